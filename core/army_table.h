@@ -1,0 +1,46 @@
+// The cell texts of the army table for one selected player: a column per unit with its
+// figures, fates, worth and scores, and a totals column.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "battle_records.h"
+
+namespace skald {
+
+inline constexpr int kArmyRows = 15;     // rows 0 to 14
+inline constexpr int kArmyColumns = 18;  // captions, units 0 to 15, totals
+inline constexpr int kTotalsColumn = 17;
+inline constexpr int kUnitNameRow = 0;
+
+// The captions of column 0, row by row.
+extern const std::array<std::string_view, kArmyRows> kArmyRowCaptions;
+
+struct UnitPicture {
+    bool shown = false;
+    std::string unitType;  // UTF-8; names the picture and is its tooltip
+};
+
+struct ArmyTable {
+    // UTF-8 texts, [row][column]; column 0 holds the row captions.
+    std::array<std::array<std::string, kArmyColumns>, kArmyRows> cells;
+    // Whether a player was drawn. When none was (the selected slot is empty), the unit
+    // pictures keep what they showed before.
+    bool playerDrawn = false;
+    std::array<UnitPicture, kShownUnits> pictures;
+};
+
+// The table as it is drawn when the button of `selectedSlot` (0 to 7) is selected. Sums
+// are held in 32 bits; a unit or a total with cost 0 leaves its two score cells empty.
+ArmyTable BuildArmyTable(const Players& players, int selectedSlot,
+                         std::string_view decimalSeparator = ".");
+
+// The picture file of a unit type (UTF-8), relative to the working folder:
+// "unitbmp/<type>.bmp". None for a type that would lead out of the "unitbmp" folder (it
+// holds '/', '\', ':', a NUL or "..", or is empty); such a unit is shown as a missing picture.
+std::optional<std::string> UnitPicturePath(std::string_view unitType);
+
+}  // namespace skald

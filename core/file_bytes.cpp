@@ -1,0 +1,57 @@
+#include "file_bytes.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+namespace skald {
+
+namespace {
+
+std::filesystem::path PathOf(const std::string& utf8) {
+    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+FileBytes Failure(FileStatus status, std::string reason) {
+    FileBytes result;
+    result.status = status;
+    result.reason = std::move(reason);
+    return result;
+}
+
+}  // namespace
+
+FileBytes ReadFileBytes(const std::string& path) {
+    const std::filesystem::path p = PathOf(path);
+    std::error_code ec;
+    const auto state = std::filesystem::status(p, ec);
+    if (ec || !std::filesystem::exists(state)) {
+        if (ec && ec != std::errc::no_such_file_or_directory)
+            return Failure(FileStatus::CannotRead, ec.message());
+        return Failure(FileStatus::NotFound, "No such file or directory");
+    }
+    if (std::filesystem::is_directory(state))
+        return Failure(FileStatus::CannotRead, "It is a folder");
+
+    errno = 0;
+    std::ifstream in(p, std::ios::binary);
+    if (!in) {
+        const int error = errno;
+        return Failure(FileStatus::CannotRead,
+                       error ? std::generic_category().message(error) : "It cannot be opened");
+    }
+    FileBytes result;
+    result.status = FileStatus::Read;
+    const auto size = std::filesystem::file_size(p, ec);
+    if (!ec) result.bytes.reserve(size);
+    char chunk[1 << 16];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
+        result.bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
+    if (in.bad()) return Failure(FileStatus::CannotRead, "A read error occurred");
+    return result;
+}
+
+}  // namespace skald

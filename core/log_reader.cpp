@@ -1,0 +1,238 @@
+#include "log_reader.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "key_table.h"
+#include "log_header.h"
+#include "text_rules.h"
+
+namespace skald {
+
+namespace {
+
+using P = PlayerRecord;
+using U = UnitRecord;
+using C = Conversion;
+
+const std::array<KeyField<P>, 11> kPlayerKeys = {{
+    {"Player Type::", 14, kToEnd, C::TrimmedText, &P::playerType},
+    {"Stance::", 9, kToEnd, C::TrimmedText, &P::stance},
+    {"Florins Allocated::", 20, kToEnd, C::Leading32, nullptr, &P::florinsAllocated},
+    {"Florins Spent::", 16, kToEnd, C::Leading32, nullptr, &P::florinsSpent},
+    {"Number of Units::", 18, kToEnd, C::Leading16, nullptr, nullptr, &P::numberOfUnits},
+    {"Total Troop Count::", 20, kToEnd, C::Leading16, nullptr, nullptr, &P::totalTroopCount},
+    {"Total Men Killed::", 19, kToEnd, C::Leading16, nullptr, nullptr, &P::totalMenKilled},
+    {"Total Men Captured::", 21, kToEnd, C::Leading16, nullptr, nullptr, &P::totalMenCaptured},
+    {"Total Men Routed::", 19, kToEnd, C::Leading16, nullptr, nullptr, &P::totalMenRouted},
+    {"Total Enemy Killed::", 21, kToEnd, C::Leading16, nullptr, nullptr, &P::totalEnemyKilled},
+    {"Total Enemy Captured::", 23, kToEnd, C::Leading16, nullptr, nullptr, &P::totalEnemyCaptured},
+}};
+
+const std::array<KeyField<U>, 5> kUnitKeys = {{
+    {kUnitTypeKey, 11, kToEnd, C::TrimmedText, &U::unitType},
+    {"Is General:", 12, kToEnd, C::TrimmedText, &U::isGeneral},
+    {"Kills This Battle:", 19, kToEnd, C::Strict16, nullptr, nullptr, &U::kills},
+    {"Losses This Battle:", 20, kToEnd, C::Strict16, nullptr, nullptr, &U::losses},
+    {"Inital Cost of Unit:", 21, kToEnd, C::Strict16, nullptr, nullptr, &U::initialCost},
+}};
+
+constexpr std::size_t kPlayerNameFrom = 14;
+constexpr std::size_t kPlayerNameLength = 110;
+
+// The line a warning about the end of the input refers to: the last line there was.
+int LastLine(const LineCursor& log) {
+    return std::max(1, log.lineNumber());
+}
+
+int16_t SoldierNumber(std::string_view column, ReadWarnings* warnings, int line) {
+    const auto r = RoundHalfEven16(LeadingNumber(column));
+    if (r.held)
+        Warn(warnings, line,
+             "a soldier column does not fit its field; held at " + NumberText(r.value));
+    return r.value;
+}
+
+// Columns 3, 5, 7, 9, 11 and 13 and the status of one soldier row.
+void ReadSoldierRow(std::string_view regel, SoldierRecord& soldier, ReadWarnings* warnings,
+                    int line) {
+    std::size_t previous = 1, position = 1;
+    auto column = [&](int calls) {
+        std::string_view field;
+        for (int i = 0; i < calls; ++i) field = NextSoldierField(regel, previous, position);
+        return SoldierNumber(field, warnings, line);
+    };
+    soldier.honour = column(3);
+    soldier.column5 = column(2);
+    soldier.armour = column(2);
+    soldier.weapon = column(2);
+    soldier.column11 = column(2);
+    soldier.column13 = column(2);
+    position += 4;  // over the tab that ended column 13 and three more characters
+    soldier.status.assign(NextSoldierField(regel, previous, position));
+}
+
+class PlayerSectionReader {
+public:
+    PlayerSectionReader(LineCursor& log, Players& players, ReadWarnings* warnings)
+        : log_(log), players_(players), warnings_(warnings) {}
+
+    void Run() {
+        while (!log_.AtEnd()) {
+            regel_ = log_.Next();
+            if (StartsWithKey(regel_, kPlayerNameKey) && !ReadPlayerBlock()) return;
+            if (StartsWithKey(regel_, kUnitTypeKey) && !ReadUnitBlock()) return;
+        }
+    }
+
+private:
+    // The "Player Name::" line in regel_ and the key lines up to "General's Rank::". Returns
+    // false when the log ends first.
+    bool ReadPlayerBlock() {
+        ++playerBlocks_;
+        unitBlocks_ = 0;
+        player_ = playerBlocks_ <= kPlayerSlots ? &players_[playerBlocks_ - 1] : nullptr;
+        if (player_) {
+            player_->name.assign(Trimmed(ValueFrom(regel_, kPlayerNameFrom, kPlayerNameLength)));
+        } else {
+            Warn(warnings_, log_.lineNumber(),
+                 "a player block beyond the " + NumberText(kPlayerSlots) +
+                     " player slots is read over");
+        }
+        while (!StartsWithKey(regel_, kGeneralsRankKey)) {
+            if (log_.AtEnd()) {
+                Warn(warnings_, LastLine(log_),
+                     "the log ends inside a player's key lines, before \"General's Rank::\"");
+                return false;
+            }
+            regel_ = log_.Next();
+            if (player_) ReadDataPlayer(regel_, *player_, warnings_, log_.lineNumber());
+        }
+        return true;
+    }
+
+    // The "Unit Type:" line in regel_, the unit's key lines and its soldier table. Returns
+    // false when the log ends before the "Soldier" line.
+    bool ReadUnitBlock() {
+        UnitRecord* unit = OpenUnitSlot();
+        while (!StartsWithKey(regel_, kSoldierKey)) {
+            if (unit) ReadDataUnit(regel_, *unit, warnings_, log_.lineNumber());
+            if (log_.AtEnd()) {
+                Warn(warnings_, LastLine(log_),
+                     "the log ends inside a unit's key lines, before its \"Soldier\" line");
+                return false;
+            }
+            regel_ = log_.Next();
+        }
+        ReadDataSoldier(regel_, log_, unit, warnings_);
+        return true;
+    }
+
+    // The slot the unit block starting at regel_ fills, or null when it is read over.
+    UnitRecord* OpenUnitSlot() {
+        if (playerBlocks_ == 0) {
+            Warn(warnings_, log_.lineNumber(),
+                 "a \"Unit Type:\" block before any \"Player Name::\" line is read over");
+            return nullptr;
+        }
+        if (!player_) return nullptr;  // the whole player block is read over
+        if (unitBlocks_ == kUnitSlots) {
+            Warn(warnings_, log_.lineNumber(),
+                 "a unit block beyond the " + NumberText(kUnitSlots) +
+                     " unit slots of a player is read over");
+            return nullptr;
+        }
+        ++unitBlocks_;
+        player_->unitsRead = static_cast<int16_t>(unitBlocks_);
+        return &player_->units[unitBlocks_ - 1];
+    }
+
+    LineCursor& log_;
+    Players& players_;
+    ReadWarnings* warnings_;
+    std::string_view regel_;
+    int playerBlocks_ = 0;            // player blocks seen, the current one included
+    int unitBlocks_ = 0;              // unit slots filled for the current player
+    PlayerRecord* player_ = nullptr;  // null while a block beyond the table is read over
+};
+
+}  // namespace
+
+void ReadDataPlayer(std::string_view regel, PlayerRecord& player, ReadWarnings* warnings,
+                    int lineNumber) {
+    ApplyKeys(kPlayerKeys, regel, player, warnings, lineNumber);
+}
+
+void ReadDataUnit(std::string_view regel, UnitRecord& unit, ReadWarnings* warnings,
+                  int lineNumber) {
+    ApplyKeys(kUnitKeys, regel, unit, warnings, lineNumber);
+}
+
+std::string_view NextSoldierField(std::string_view regel, std::size_t& previous,
+                                  std::size_t& position) {
+    previous = position;
+    // The first tab at or after 1-based position previous + 1, which is 0-based `previous`.
+    const std::size_t tab =
+        previous < regel.size() ? regel.find('\t', previous) : std::string_view::npos;
+    position = tab == std::string_view::npos ? regel.size() + 1 : tab + 1;
+    if (previous > regel.size()) return {};
+    return regel.substr(previous - 1, position - previous);
+}
+
+void ReadDataSoldier(std::string_view& regel, LineCursor& log, UnitRecord* unit,
+                     ReadWarnings* warnings) {
+    int rowCount = 0;
+    bool surplusTold = false;
+    for (;;) {
+        if (log.AtEnd()) {
+            Warn(warnings, LastLine(log),
+                 "the log ends inside a soldier table, before the empty line that ends it");
+            break;
+        }
+        regel = log.Next();
+        if (regel.size() < 2) break;
+        if (!unit) continue;
+        if (rowCount == kMaxSoldierRows) {
+            if (!surplusTold)
+                Warn(warnings, log.lineNumber(),
+                     "soldier rows beyond the " + NumberText(kMaxSoldierRows) +
+                         " of a unit are read over");
+            surplusTold = true;
+            continue;
+        }
+        ++rowCount;
+        ReadSoldierRow(regel, unit->soldiers[rowCount], warnings, log.lineNumber());
+    }
+    if (!unit) return;
+    unit->soldierCount = static_cast<int16_t>(rowCount);
+    unit->honour = unit->soldiers[1].honour;
+    unit->armour = unit->soldiers[1].armour;
+    unit->weapon = unit->soldiers[1].weapon;
+}
+
+void ReadLogfile(std::string_view bytes, BattleRecords& records, CoreHost& host,
+                 ReadWarnings* warnings) {
+    host.BeginBusy();
+    host.Repaint();
+    LineCursor log(bytes);
+    bool headerEnded = false;
+    while (!log.AtEnd()) {
+        const std::string_view regel = log.Next();
+        ReadDataOverall(regel, records.summary, warnings, log.lineNumber());
+        if (StartsWithKey(regel, kHeaderEndKey)) {
+            headerEnded = true;
+            break;
+        }
+    }
+    host.Repaint();
+    if (headerEnded) {
+        PlayerSectionReader(log, *records.players, warnings).Run();
+    } else {
+        Warn(warnings, LastLine(log),
+             "the log ends before its \"" + std::string(kHeaderEndKey) + "\" line");
+    }
+    host.EndBusy();
+}
+
+}  // namespace skald

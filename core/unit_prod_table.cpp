@@ -1,0 +1,92 @@
+#include "unit_prod_table.h"
+
+#include <limits>
+
+#include "file_bytes.h"
+#include "line_cursor.h"
+#include "text_rules.h"
+
+namespace skald {
+
+namespace {
+
+constexpr std::string_view kDataStartKey = "DATA START";
+constexpr std::string_view kTableEndKey = "KHorse";
+
+using R = UnitProdRecord;
+constexpr std::array<std::string R::*, 11> kTextColumns = {
+    &R::column1, &R::column2, nullptr, nullptr,      nullptr,     nullptr,
+    nullptr,     nullptr,     nullptr, &R::column10, &R::column11};
+constexpr std::array<int16_t R::*, 11> kNumberColumns = {
+    nullptr,     nullptr,     &R::column3, &R::column4, &R::column5, &R::column6,
+    &R::column7, &R::column8, &R::column9, nullptr,     nullptr};
+
+// Cuts and stores columns 1 to 11 of a data row; false when the row ends the load (a
+// missing tab, or a number that does not fit 16 bits). The columns cut before stay.
+bool StoreDataRow(std::string_view line, UnitProdRecord& record) {
+    int16_t position = 0;
+    for (std::size_t c = 0; c < kTextColumns.size(); ++c) {
+        std::string_view field;
+        if (!NextTabField(line, position, field)) return false;
+        if (kTextColumns[c]) {
+            (record.*kTextColumns[c]).assign(field);
+            continue;
+        }
+        const auto number = RoundHalfEven16(LeadingNumber(field));
+        if (number.held) return false;
+        record.*kNumberColumns[c] = number.value;
+    }
+    return true;
+}
+
+bool SkipPreamble(LineCursor& file) {
+    while (!file.AtEnd())
+        if (StartsWithKey(file.Next(), kDataStartKey)) return true;
+    return false;
+}
+
+}  // namespace
+
+bool NextTabField(std::string_view line, int16_t& position, std::string_view& field) {
+    const std::size_t from = static_cast<std::size_t>(position);  // 0-based index of position + 1
+    const std::size_t tab = from < line.size() ? line.find('\t', from) : std::string_view::npos;
+    if (tab == std::string_view::npos || tab + 1 > std::numeric_limits<int16_t>::max())
+        return false;
+    field = line.substr(from, tab - from);
+    position = static_cast<int16_t>(tab + 1);
+    return true;
+}
+
+UnitProdLoad ReadUnitProdBytes(std::string_view bytes, UnitProdTable& table) {
+    table = UnitProdTable{};
+    LineCursor file(bytes);
+    if (!SkipPreamble(file)) return UnitProdLoad::Stopped;
+    for (;;) {
+        if (file.AtEnd()) return UnitProdLoad::Stopped;
+        const std::string_view dataRow = file.Next();
+        if (StartsWithKey(dataRow, kTableEndKey)) return UnitProdLoad::Complete;
+        // The line after a data row is read and ignored; a file that ends there ends the
+        // load before the row is stored.
+        if (file.AtEnd()) return UnitProdLoad::Stopped;
+        file.Next();
+        if (table.rowCount == kMaxUnitProdRows) return UnitProdLoad::Stopped;
+        ++table.rowCount;
+        if (!StoreDataRow(dataRow, table.rows[table.rowCount])) return UnitProdLoad::Stopped;
+    }
+}
+
+UnitProdLoad ReadUnitProd(const std::string& path, UnitProdTable& table, CoreHost& host) {
+    const FileBytes file = ReadFileBytes(path);
+    if (file.status == FileStatus::NotFound) {
+        table = UnitProdTable{};
+        host.ShowMessage(kUnitProdMissingMessage);
+        return UnitProdLoad::Missing;
+    }
+    if (file.status != FileStatus::Read) {
+        table = UnitProdTable{};
+        return UnitProdLoad::Stopped;
+    }
+    return ReadUnitProdBytes(file.bytes, table);
+}
+
+}  // namespace skald

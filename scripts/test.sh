@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Skald and runs every test: once in a normal build (with
+# the window, its widget tests on Qt's offscreen platform and the end-to-end tests under
+# Xvfb), once more with AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzz
+# targets for a bounded time. Benchmarks are built, not run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh
+
+jobs=$(nproc 2>/dev/null || echo 2)
+export QT_QPA_PLATFORM=offscreen
+export CTEST_OUTPUT_ON_FAILURE=1
+
+echo "== build and test"
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSKALD_BUILD_BENCH=ON
+cmake --build build/release -j "$jobs"
+ctest --test-dir build/release -j "$jobs" --timeout 900
+
+echo "== build and test with sanitizers"
+cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSKALD_SANITIZE=ON \
+  -DSKALD_BUILD_GUI=OFF
+cmake --build build/sanitize -j "$jobs"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --test-dir build/sanitize -j "$jobs" --timeout 900
+
+if [ -f fuzz/CMakeLists.txt ] && [ -x scripts/fuzz.sh ]; then
+  echo "== fuzz"
+  bash scripts/fuzz.sh
+fi
+echo "All tests passed."
