@@ -236,8 +236,10 @@ def random_unit(rng, kind, unit_size, full_strength, is_general, winner):
                 split_counts(rng, soldiers, profile))
 
 
-def random_army(rng, faction, size, unit_size, winner, full_strength=False, general=None):
-    """A general's unit first, then a mix weighted towards the line infantry."""
+def random_army(rng, faction, size, unit_size, winner, full_strength=False, general=None,
+                include=()):
+    """A general's unit first, then the named kinds, then a mix weighted towards
+    the line infantry."""
     kinds = [k for k in CATALOGUE if k.faction == faction]
     guard = next((k for k in kinds if k.category == BODYGUARD), None)
     if general is None:
@@ -247,6 +249,8 @@ def random_army(rng, faction, size, unit_size, winner, full_strength=False, gene
         line = [k for k in line if k.men * unit_size / 60 >= MAX_SOLDIERS]
     weights = [{SPEAR: 4, HEAVY: 3, MISSILE: 3, LEVY: 2}.get(k.category, 2) for k in line]
     units = [random_unit(rng, general, unit_size, full_strength, True, winner)]
+    for name in include:
+        units.append(random_unit(rng, KINDS[name], unit_size, full_strength, False, winner))
     while len(units) < size:
         kind = rng.choices(line, weights)[0]
         units.append(random_unit(rng, kind, unit_size, full_strength, False, winner))
@@ -274,17 +278,21 @@ def share_out(rng, total, weights):
 def assign_kills(rng, players):
     """Hands each side the enemy dead as kills, so that a side's 'Total Enemy
     Killed' matches the other sides' 'Total Men Killed'. A third party (a player
-    on neither side) shares the dead of each side with the remaining one."""
+    on neither side) shares the dead of each side with the remaining one, in
+    proportion to the soldiers each brought."""
     groups = sorted({p.stance for p in players})
+    troops = {g: sum(u.soldiers for p in players if p.stance == g for u in p.units)
+              for g in groups}
     pool = {g: 0 for g in groups}
     captured = {g: 0 for g in groups}
     for g in groups:
         others = [h for h in groups if h != g]
+        weights = [troops[h] for h in others]
         dead = sum(p.total(DEAD) for p in players if p.stance == g)
         taken = sum(p.total(CAPTURED) for p in players if p.stance == g)
-        for h, part in zip(others, share_out(rng, dead, [1] * len(others))):
+        for h, part in zip(others, share_out(rng, dead, weights)):
             pool[h] += part
-        for h, part in zip(others, share_out(rng, taken, [1] * len(others))):
+        for h, part in zip(others, share_out(rng, taken, weights)):
             captured[h] += part
     for g in groups:
         side = [p for p in players if p.stance == g]
@@ -519,7 +527,7 @@ def battles():
     rng = random.Random(SEED + 4)
     players = [
         Player("Sígurd Ærøskøbing", "Attacker", "Norse", "4 Stars",
-               random_army(rng, "Norse", 8, 80, winner=True)),
+               random_army(rng, "Norse", 8, 80, winner=True, include=["Bogmaðr"])),
         Player("Þórvaldr", "Attacker", "Norse", "2 Stars",
                random_army(rng, "Norse", 8, 80, winner=True)),
         Player("[Éire]Donnchadh Ó Briain", "Defender", "Irish", "3 Stars",
@@ -651,24 +659,30 @@ def glyph_bow(x, y):
 
 
 def glyph_horse(x, y):
-    return (in_ellipse(x, y, 22, 27, 9, 4.5)
-            or in_polygon(x, y, [(26, 26), (31, 25), (34.5, 15.5), (30.5, 14)])
-            or in_ellipse(x, y, 33.5, 15.5, 4.2, 2.4)
-            or in_polygon(x, y, [(30.5, 13), (31.5, 9), (33.5, 13)])
-            or on_segment(x, y, 15.5, 30, 14.5, 38, 1.1) or on_segment(x, y, 19, 31, 19, 38, 1.1)
-            or on_segment(x, y, 25.5, 31, 26.5, 38, 1.1) or on_segment(x, y, 29, 30, 31, 37, 1.1)
-            or on_segment(x, y, 13.5, 25.5, 11, 33, 1.2))
+    return (in_ellipse(x, y, 21.5, 27, 9.5, 4.5)
+            or in_polygon(x, y, [(25, 25.5), (30.5, 26), (32.5, 17), (28, 15.5)])
+            or in_polygon(x, y, [(28, 15), (32, 12.5), (37.5, 18), (36, 20.5), (31.5, 19)])
+            or in_polygon(x, y, [(28.5, 14), (29, 10), (31.5, 13)])
+            or on_segment(x, y, 15, 30, 14, 38, 1.1) or on_segment(x, y, 18.5, 31, 18.5, 38, 1.1)
+            or on_segment(x, y, 25, 31, 26, 38, 1.1) or on_segment(x, y, 28.5, 30, 30.5, 37, 1.1)
+            or on_segment(x, y, 12.5, 25.5, 10.5, 33, 1.2))
+
+
+def axe_head(x, y, shaft_x, top_y, facing):
+    """A bearded axe head on a shaft at shaft_x, its edge towards facing (+1 or -1)."""
+    dx = (x - shaft_x) * facing
+    return (in_polygon(dx, y, [(-0.5, top_y + 1), (5.5, top_y - 1), (7, top_y + 4),
+                               (5.5, top_y + 9.5), (-0.5, top_y + 6)])
+            or in_ellipse(dx, y, 6, top_y + 4.2, 1.8, 5.6))
 
 
 def glyph_axe(x, y):
-    return (on_segment(x, y, 17, 39, 28, 11, 1.2)
-            or (in_ellipse(x, y, 29, 15, 6, 7) and x >= 28 - (y - 11) * 11 / 28 + 1))
+    return on_segment(x, y, 19, 39, 25, 11, 1.2) or axe_head(x, y, 25, 12, 1)
 
 
 def glyph_crossed_axes(x, y):
-    return (on_segment(x, y, 15, 39, 32, 12, 1.1) or on_segment(x, y, 33, 39, 16, 12, 1.1)
-            or (in_ellipse(x, y, 15, 14, 5, 6) and x <= 16.5)
-            or (in_ellipse(x, y, 33, 14, 5, 6) and x >= 31.5))
+    return (on_segment(x, y, 14, 39, 30, 11, 1.1) or on_segment(x, y, 34, 39, 18, 11, 1.1)
+            or axe_head(x, y, 29.5, 12, 1) or axe_head(x, y, 18.5, 12, -1))
 
 
 def glyph_pitchfork(x, y):
@@ -792,11 +806,6 @@ Everything here is generated; do not edit it by hand. To regenerate it:
 """
 
 
-def used_kinds(all_battles):
-    names = {u.kind.name for b in all_battles for p in b.players for u in p.units}
-    return [k for k in CATALOGUE if k.name in names]
-
-
 def write_demo(out):
     out.mkdir(parents=True, exist_ok=True)
     pictures = out / "unitbmp"
@@ -812,7 +821,7 @@ def write_demo(out):
     # A log names its unit types in Windows-1252 bytes; the tool decodes them
     # before it opens "unitbmp/<type>.bmp", so on a UTF-8 file system the
     # picture is named with the type's UTF-8 spelling, not the raw bytes.
-    for kind in used_kinds(all_battles):
+    for kind in CATALOGUE:
         (pictures / f"{kind.name}.bmp").write_bytes(bmp_bytes(draw_unit_picture(kind)))
     (out / "README.md").write_text(README, encoding="utf-8", newline="\n")
     return all_battles
