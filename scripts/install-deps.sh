@@ -12,6 +12,7 @@ packages=(
   fonts-liberation2
   xvfb xauth xdotool xclip x11-utils imagemagick
   python3 dpkg-dev file
+  librsvg2-bin desktop-file-utils
 )
 
 missing=()
