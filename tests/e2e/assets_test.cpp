@@ -2,6 +2,8 @@
 // dropped by the linker would leave every picture blank without any error.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -14,14 +16,19 @@ namespace {
 
 struct Asset {
   const char* name;
-  int width;   // the size the window shows it at; 0 when it is stretched or square
+  int width;  // the size the window shows it at
   int height;
+  bool opaque;  // covers must hide their panels completely; shaped pictures may leave corners clear
 };
 
+void PrintTo(const Asset& a, std::ostream* os) { *os << a.name; }
+
 const Asset kAssets[] = {
-    {"cover_file_panel", 369, 193}, {"cover_players", 181, 193}, {"cover_warbelt", 468, 196},
-    {"background", 1027, 748},      {"logo", 330, 100},          {"opening", 160, 160},
-    {"message", 186, 359},          {"message_button", 113, 49}, {"skald", 256, 256},
+    {"cover_file_panel", 369, 193, true}, {"cover_players", 181, 193, true},
+    {"cover_warbelt", 468, 196, true},    {"background", 1027, 748, true},
+    {"logo", 330, 100, true},             {"opening", 160, 160, false},
+    {"message", 186, 359, true},          {"message_button", 113, 49, true},
+    {"skald", 256, 256, false},
 };
 
 class AssetTest : public testing::TestWithParam<Asset> {};
@@ -35,21 +42,19 @@ TEST_P(AssetTest, IsCompiledInAndRendersAtItsSize) {
   ASSERT_TRUE(svg.isValid()) << path.toStdString() << " does not parse";
   EXPECT_EQ(svg.defaultSize(), QSize(a.width, a.height)) << path.toStdString();
 
-  // Drawn at its size, the picture covers its whole area (no transparent corners left by a
-  // misplaced viewBox) except the icon, whose shield shape may leave corners free.
+  // Drawn at its size, an opaque picture covers its whole area (a misplaced viewBox or a
+  // forgotten backdrop would let the panel under a cover show through); every picture is
+  // drawn in its centre.
   QImage img(a.width, a.height, QImage::Format_ARGB32_Premultiplied);
   img.fill(Qt::transparent);
   QPainter p(&img);
   svg.render(&p);
   p.end();
-  const bool opaqueCorners = std::string(a.name) != "skald";
-  if (opaqueCorners) {
-    for (QPoint c : {QPoint(1, 1), QPoint(a.width - 2, 1), QPoint(1, a.height - 2),
-                     QPoint(a.width - 2, a.height - 2), QPoint(a.width / 2, a.height / 2)}) {
+  EXPECT_EQ(qAlpha(img.pixel(a.width / 2, a.height / 2)), 255) << a.name << " is empty in its centre";
+  if (a.opaque) {
+    for (QPoint c : {QPoint(0, 0), QPoint(a.width - 1, 0), QPoint(0, a.height - 1), QPoint(a.width - 1, a.height - 1)}) {
       EXPECT_EQ(qAlpha(img.pixel(c)), 255) << a.name << " is transparent at " << c.x() << "," << c.y();
     }
-  } else {
-    EXPECT_EQ(qAlpha(img.pixel(a.width / 2, a.height / 2)), 255) << "the icon is empty in its centre";
   }
 }
 
