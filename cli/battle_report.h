@@ -1,0 +1,35 @@
+// One battle log read for the report as a click on it reads it with "Show immediatly stats"
+// ticked, into records of its own: the summary, the players, the army table of every shown
+// slot and the War Belt report as the window's list and the clipboard receive it.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/army_table.h"
+#include "core/battle_records.h"
+#include "core/file_bytes.h"
+#include "core/read_warnings.h"
+
+namespace skald::cli {
+
+struct BattleReport {
+    std::string file;  // the path as given
+    FileStatus status = FileStatus::Read;
+    std::string reason;  // why the file could not be read; empty when it was
+
+    BattleRecords records;
+    std::vector<ReadWarning> warnings;
+    std::vector<ArmyTable> armyTables;     // slots 0 to 7, each as drawn when it is selected
+    std::vector<std::string> warBeltList;  // the War Belt list, heading first
+    std::string clipboard;                 // the clipboard text, CR LF line ends
+
+    bool Read() const { return status == FileStatus::Read; }
+};
+
+// Reads the log at `path` into fresh, empty records. When the file cannot be read, only
+// file, status and reason are set.
+BattleReport ReadBattleReport(const std::string& path, std::string_view decimalSeparator);
+
+}  // namespace skald::cli

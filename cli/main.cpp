@@ -1,0 +1,13 @@
+// skald-report: the battle summary, army tables and War Belt report of battle logs, as text
+// or JSON.
+#include <iostream>
+
+#include "cli/report_command.h"
+#include "cli/report_options.h"
+
+int main(int argc, char** argv) {
+    const skald::cli::CommandLine line =
+        skald::cli::ParseCommandLine(argc, argv, std::cout, std::cerr);
+    if (line.exitCode) return *line.exitCode;
+    return skald::cli::ReportCommand(line.options, std::cout, std::cerr).Run();
+}

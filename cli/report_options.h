@@ -1,0 +1,37 @@
+// The command line of skald-report: what to report on and how.
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace skald::cli {
+
+inline constexpr const char* kProgramName = "skald-report";
+
+enum class ReportMode {
+    Text,      // summary, army tables and War Belt report, for a terminal
+    Json,      // one JSON document per log, one per line
+    UnitProd,  // the rows of a unit production file as a JSON array
+};
+
+struct ReportOptions {
+    ReportMode mode = ReportMode::Text;
+    std::vector<std::string> logs;  // as given, in order
+    std::string unitProdFile;
+    std::string decimalSeparator = ".";
+};
+
+struct CommandLine {
+    ReportOptions options;
+    // Set when the run ends with the parsing: 0 after --help or --version (written to
+    // `out`), 2 after bad arguments (the reason and the usage written to `err`).
+    std::optional<int> exitCode;
+};
+
+// Parses the arguments; on success the decimal separator is the system locale's.
+CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& out,
+                             std::ostream& err);
+
+}  // namespace skald::cli

@@ -1,0 +1,14 @@
+// The plain-text report of one battle log for a terminal: a heading naming the file, the
+// battle summary with the captions of the summary panel and the two sides, the army table of
+// every player slot in use, and the War Belt report as it goes to the clipboard.
+#pragma once
+
+#include <ostream>
+
+#include "cli/battle_report.h"
+
+namespace skald::cli {
+
+void WriteTextReport(const BattleReport& report, std::ostream& out);
+
+}  // namespace skald::cli
