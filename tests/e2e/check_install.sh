@@ -1,0 +1,51 @@
+#!/bin/sh
+# Installs the build into a fresh folder and checks that everything a desktop user needs
+# lands where the desktop looks for it, and that the installed report tool runs on the
+# installed demo folder.
+# Usage: check_install.sh BUILD_DIR [skald] [skald-report]
+set -eu
+
+build=$1
+shift
+root=$(mktemp -d "${TMPDIR:-/tmp}/skald-install-XXXXXX")
+trap 'rm -rf "$root"' EXIT
+
+cmake --install "$build" --prefix "$root" >/dev/null
+
+status=0
+need() {
+  if [ ! -e "$root/$1" ]; then
+    echo "missing after install: $1" >&2
+    status=1
+  fi
+}
+
+for program in "$@"; do
+  need "bin/$program"
+  [ -x "$root/bin/$program" ] || { echo "not executable: bin/$program" >&2; status=1; }
+done
+case " $* " in
+  *" skald "*)
+    need share/applications/skald.desktop
+    need share/icons/hicolor/scalable/apps/skald.svg
+    grep -qx 'Exec=skald' "$root/share/applications/skald.desktop" || { echo "the desktop entry does not start skald" >&2; status=1; }
+    grep -qx 'Icon=skald' "$root/share/applications/skald.desktop" || { echo "the desktop entry does not name the skald icon" >&2; status=1; }
+    ;;
+esac
+need share/skald/demo/VIKINGS_UNIT_PROD.txt
+need share/skald/demo/unitbmp
+ls "$root"/share/skald/demo/internet*.log >/dev/null 2>&1 || { echo "no demo log installed" >&2; status=1; }
+
+case " $* " in
+  *" skald-report "*)
+    for log in "$root"/share/skald/demo/internet*.log; do
+      if ! "$root/bin/skald-report" --json "$log" >/dev/null; then
+        echo "the installed skald-report fails on $(basename "$log")" >&2
+        status=1
+      fi
+    done
+    ;;
+esac
+
+[ $status -eq 0 ] && echo "install layout complete"
+exit $status
