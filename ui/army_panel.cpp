@@ -1,0 +1,186 @@
+#include "ui/army_panel.h"
+
+#include <QHeaderView>
+
+#include "ui/fonts.h"
+#include "ui/form1_layout.h"
+#include "ui/message_box.h"
+#include "ui/shown_text.h"
+
+namespace skald::ui {
+
+const char* const kMissingPicturesMessage =
+    "Its most likely that you missed some or all the unitbitmaps in the right folder!\n\n"
+    "And if you read a vikingfaction the unitcosts may appear wrongly as well.\n\n"
+    "Stay tuned, perhaps the next version this has been corrected.";
+
+namespace {
+
+// The army table is measured in twips, 15 to a pixel on the screens it is made for.
+constexpr int Pixels(int twips) {
+    return (twips + 7) / 15;
+}
+
+constexpr int kCaptionWidth = Pixels(1175);
+constexpr int kColumnWidth = Pixels(725);
+constexpr int kRowHeight = Pixels(232);
+constexpr int kPictureSide = Pixels(750);
+constexpr int kPictureTop = 2;
+constexpr int kGridLeft = 2;  // so that picture u lies over column u + 1
+constexpr int kGridTop = kPictureTop + kPictureSide + 2;
+constexpr QRgb kPictureBack = 0xC0C0C0;
+constexpr QRgb kCaptionBack = 0xE0E0E0;
+
+int PictureLeft(int unit) {
+    return Pixels(1200 + 720 * unit);
+}
+int ColumnLeft(int column) {
+    return kGridLeft + kCaptionWidth + (column - 1) * kColumnWidth;
+}
+
+QLabel* SmallLabel(QWidget* parent, const QString& text, const QRect& place, qreal points) {
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setFont(LayoutFont(QStringLiteral("Arial"), points));
+    label->setGeometry(place);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor(layout::kLightText));
+    label->setPalette(palette);
+    return label;
+}
+
+}  // namespace
+
+ArmyPanel::ArmyPanel(QWidget* parent) : QFrame(parent), grid_(new QTableWidget(this)) {
+    setObjectName(QStringLiteral("FrameAttacker"));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    for (int u = 0; u < kShownUnits; ++u) {
+        auto* pic = new QLabel(this);
+        pic->setObjectName(QStringLiteral("unitpic%1").arg(u));
+        pic->setGeometry(PictureLeft(u), kPictureTop, kPictureSide, kPictureSide);
+        QPalette grey = pic->palette();
+        grey.setColor(QPalette::Window, QColor(kPictureBack));
+        pic->setPalette(grey);
+        pic->setAutoFillBackground(true);
+        pic->hide();
+        unitpic_[u] = pic;
+    }
+    grid_->setObjectName(QStringLiteral("ArmyGrid"));
+    grid_->setFrameShape(QFrame::NoFrame);
+    grid_->setGeometry(kGridLeft, kGridTop, kCaptionWidth + (kArmyColumns - 1) * kColumnWidth,
+                       kArmyRows * kRowHeight);
+    grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    grid_->horizontalHeader()->hide();
+    grid_->verticalHeader()->hide();
+    PlaceLabels();
+}
+
+// The hint over the caption column, "Total" over the totals column, the legends at the right.
+void ArmyPanel::PlaceLabels() {
+    auto* hint = SmallLabel(this, tr("Moving mousepointer over picture reveals unitname"),
+                            QRect(kGridLeft, kPictureTop, kCaptionWidth - 2, kPictureSide), 6.75);
+    hint->setObjectName(QStringLiteral("Label15"));
+    auto* total =
+        SmallLabel(this, tr("Total"),
+                   QRect(ColumnLeft(kTotalsColumn) + 2, kGridTop - 18, kColumnWidth - 2, 16), 8.25);
+    total->setObjectName(QStringLiteral("Label13"));
+    total->setAlignment(Qt::AlignCenter);
+    total->setFont(LayoutFont(QStringLiteral("Arial"), 8.25, true));
+
+    const int x = ColumnLeft(kTotalsColumn) + kColumnWidth + 4;
+    const int width = layout::kFrameAttacker.width() - x - 2;
+    struct Legend {
+        const char* name;
+        QString text;
+        int top, height;
+    };
+    const Legend legends[] = {
+        {"Label25",
+         tr("WarBelt Score= worth of only victorious men / initial costs with original valour"),
+         kGridTop, 78},
+        {"Label22",
+         tr("Worth is based on victorious and routed soldiers and initial cost of the original "
+            "valour of the men"),
+         kGridTop + 82, 96},
+        {"Label19", tr("Battle Score= worth/initial costs"), kGridTop + 182, 40},
+    };
+    for (const Legend& l : legends)
+        SmallLabel(this, l.text, QRect(x, l.top, width, l.height), 6.75)
+            ->setObjectName(QString::fromLatin1(l.name));
+}
+
+void ArmyPanel::SetupArmyGrid() {
+    grid_->setRowCount(kArmyRows);
+    grid_->setColumnCount(kArmyColumns);
+    grid_->horizontalHeader()->setMinimumSectionSize(1);
+    grid_->verticalHeader()->setMinimumSectionSize(1);
+    grid_->setColumnWidth(0, kCaptionWidth);
+    for (int c = 1; c < kArmyColumns; ++c) grid_->setColumnWidth(c, kColumnWidth);
+    for (int r = 0; r < kArmyRows; ++r) grid_->setRowHeight(r, kRowHeight);
+    QFont eight = grid_->font();
+    eight.setPointSize(8);
+    QFont five = grid_->font();
+    five.setPointSize(5);
+    for (int r = 0; r < kArmyRows; ++r) {
+        auto* caption = new QTableWidgetItem(FromUtf8(kArmyRowCaptions[r]));
+        caption->setFont(eight);
+        caption->setBackground(QColor(kCaptionBack));
+        caption->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        grid_->setItem(r, 0, caption);
+        for (int c = 1; c < kArmyColumns; ++c) {
+            auto* cell = new QTableWidgetItem;
+            cell->setTextAlignment(Qt::AlignCenter);
+            cell->setFont(r == kUnitNameRow && c != kTotalsColumn ? five : eight);
+            grid_->setItem(r, c, cell);
+        }
+    }
+}
+
+void ArmyPanel::ClearArmyGrid() {
+    for (int r = 0; r < grid_->rowCount(); ++r)
+        for (int c = 1; c < grid_->columnCount(); ++c)
+            if (QTableWidgetItem* cell = grid_->item(r, c)) cell->setText(QString());
+}
+
+void ArmyPanel::Draw(const ArmyTable& table) {
+    ClearArmyGrid();
+    for (int r = 0; r < grid_->rowCount(); ++r)
+        for (int c = 1; c < grid_->columnCount(); ++c)
+            if (QTableWidgetItem* cell = grid_->item(r, c))
+                cell->setText(FromUtf8(table.cells[r][c]));
+    if (table.playerDrawn) ShowPictures(table);
+}
+
+void ArmyPanel::ShowPictures(const ArmyTable& table) {
+    bool told = false;
+    for (int u = 0; u < kShownUnits; ++u) {
+        QLabel* pic = unitpic_[u];
+        const UnitPicture& unit = table.pictures[u];
+        if (!unit.shown) {
+            pic->hide();
+            continue;
+        }
+        pic->setToolTip(FromUtf8(unit.unitType));
+        const QPixmap picture = pictures_.Find(unit.unitType);
+        if (picture.isNull()) {
+            pic->hide();
+            if (!told) ShowMessageBox(window(), QString::fromLatin1(kMissingPicturesMessage));
+            told = true;
+            continue;
+        }
+        pic->setPixmap(picture);
+        pic->resize(picture.deviceIndependentSize().toSize());
+        pic->show();
+    }
+}
+
+}  // namespace skald::ui

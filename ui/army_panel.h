@@ -1,0 +1,44 @@
+// The army frame FrameAttacker: a row of unit pictures (unitpic 0 to 15) over ArmyGrid, the
+// "Total" caption over the totals column, the hint in the top left corner and the three
+// legends at the right edge. It shows the cells the core builds; it computes nothing.
+#pragma once
+
+#include <QFrame>
+#include <QLabel>
+#include <QTableWidget>
+#include <array>
+
+#include "core/army_table.h"
+#include "ui/unit_pictures.h"
+
+namespace skald::ui {
+
+// The one message of a drawing with missing unit pictures.
+extern const char* const kMissingPicturesMessage;
+
+class ArmyPanel : public QFrame {
+    Q_OBJECT
+public:
+    explicit ArmyPanel(QWidget* parent);
+
+    // Column widths, row heights, the captions of column 0 and the cells' fonts.
+    void SetupArmyGrid();
+    // Empties columns 1 to 17; the captions and the pictures stay.
+    void ClearArmyGrid();
+    // Shows `table`: its cells and, when a player was drawn, the unit pictures. A missing
+    // picture hides its box; the first of a drawing is told in one message.
+    void Draw(const ArmyTable& table);
+
+    QTableWidget* Grid() const { return grid_; }
+    QLabel* Picture(int unit) const { return unitpic_[unit]; }
+
+private:
+    void PlaceLabels();
+    void ShowPictures(const ArmyTable& table);
+
+    QTableWidget* grid_;
+    std::array<QLabel*, kShownUnits> unitpic_{};
+    UnitPictures pictures_;
+};
+
+}  // namespace skald::ui

@@ -1,0 +1,48 @@
+// The artwork: SVG pictures from the program's resources, drawn crisp at any pixel ratio,
+// with a plain coloured box in the place of a picture that is missing.
+#pragma once
+
+#include <QColor>
+#include <QIcon>
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+namespace skald::ui {
+
+namespace art {
+inline const QString kCoverFilePanel = QStringLiteral(":/assets/cover_file_panel.svg");
+inline const QString kCoverPlayers = QStringLiteral(":/assets/cover_players.svg");
+inline const QString kCoverWarBelt = QStringLiteral(":/assets/cover_warbelt.svg");
+inline const QString kBackground = QStringLiteral(":/assets/background.svg");
+inline const QString kLogo = QStringLiteral(":/assets/logo.svg");
+inline const QString kOpening = QStringLiteral(":/assets/opening.svg");
+inline const QString kMessage = QStringLiteral(":/assets/message.svg");
+inline const QString kMessageButton = QStringLiteral(":/assets/message_button.svg");
+inline const QString kIcon = QStringLiteral(":/assets/skald.svg");
+}  // namespace art
+
+// The picture at `resource` stretched over `size` logical pixels, drawn at `ratio` device
+// pixels per logical pixel; a box of `fallback` when the resource is missing or unreadable.
+QPixmap RenderArt(const QString& resource, QSize size, qreal ratio, const QColor& fallback);
+
+// The picture at `resource` as an icon, drawn at the usual icon sizes.
+QIcon ArtIcon(const QString& resource, const QColor& fallback);
+
+// Shows one picture stretched over the whole widget, redrawn when the widget's size or
+// pixel ratio changes.
+class ArtPicture : public QWidget {
+    Q_OBJECT
+public:
+    ArtPicture(const QString& resource, const QColor& fallback, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString resource_;
+    QColor fallback_;
+    QPixmap drawn_;
+};
+
+}  // namespace skald::ui

@@ -1,0 +1,57 @@
+#include "ui/chooser_panel.h"
+
+#include <QAbstractItemView>
+#include <QDir>
+
+#include "ui/form1_layout.h"
+
+namespace skald::ui {
+
+namespace {
+
+void Colour(QWidget* w, QRgb back, QRgb text) {
+    QPalette palette = w->palette();
+    for (QPalette::ColorRole role : {QPalette::Base, QPalette::Window, QPalette::Button})
+        palette.setColor(role, QColor(back));
+    for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+        palette.setColor(role, QColor(text));
+    w->setPalette(palette);
+    w->setAutoFillBackground(true);
+}
+
+}  // namespace
+
+ChooserPanel::ChooserPanel(QWidget* picture1)
+    : QObject(picture1),
+      drive2_(new DriveList(picture1)),
+      dir2_(new FolderList(picture1)),
+      file2_(new LogFileList(picture1)),
+      readLogfileCheck_(new QCheckBox(tr("Show immediatly stats"), picture1)) {
+    dir2_->setGeometry(layout::kDir2);
+    file2_->setGeometry(layout::kFile2);
+    drive2_->setGeometry(layout::kDrive2);
+    readLogfileCheck_->setGeometry(layout::kReadLogfileCheck);
+    readLogfileCheck_->setObjectName(QStringLiteral("ReadLogfileCheck"));
+    readLogfileCheck_->setChecked(true);
+    // The drive list and the check box stand over the lower edge of the two lists.
+    drive2_->raise();
+    readLogfileCheck_->raise();
+
+    Colour(dir2_, layout::kChooserBack, layout::kLightText);
+    Colour(file2_, layout::kChooserBack, layout::kLightText);
+    Colour(drive2_, layout::kChooserBack, layout::kLightText);
+    Colour(drive2_->view(), layout::kChooserBack, layout::kLightText);
+    Colour(readLogfileCheck_, layout::kCheckBack, layout::kLightText);
+
+    connect(drive2_, &DriveList::driveChanged, dir2_, &FolderList::SetPath);
+    connect(dir2_, &FolderList::pathChanged, file2_, &LogFileList::SetFolder);
+    connect(dir2_, &FolderList::pathChanged, drive2_, &DriveList::ShowDriveOf);
+    connect(file2_, &LogFileList::logChosen, this, &ChooserPanel::logChosen);
+    dir2_->SetPath(QDir::currentPath());
+}
+
+QList<QWidget*> ChooserPanel::Controls() const {
+    return {drive2_, dir2_, file2_, readLogfileCheck_};
+}
+
+}  // namespace skald::ui

@@ -1,0 +1,66 @@
+#include "ui/folder_list.h"
+
+#include <QDir>
+#include <QStyle>
+
+namespace skald::ui {
+
+namespace {
+
+constexpr int kPathRole = Qt::UserRole;
+
+// The folder and every folder above it, the root first.
+QStringList FoldersDownTo(const QString& path) {
+    QStringList chain;
+    QDir dir(path);
+    chain.prepend(dir.absolutePath());
+    while (!dir.isRoot() && dir.cdUp()) chain.prepend(dir.absolutePath());
+    return chain;
+}
+
+QString FolderName(const QString& path) {
+    const QString name = QDir(path).dirName();
+    return name.isEmpty() ? QDir::toNativeSeparators(path) : name;
+}
+
+}  // namespace
+
+FolderList::FolderList(QWidget* parent) : QListWidget(parent) {
+    setObjectName(QStringLiteral("Dir2"));
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setIconSize(QSize(16, 16));
+    connect(this, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { SetPath(item->data(kPathRole).toString()); });
+}
+
+void FolderList::SetPath(const QString& path) {
+    const QString clean = QDir(path).absolutePath();
+    if (clean == path_) return;
+    path_ = clean;
+    Fill();
+    emit pathChanged(path_);
+}
+
+void FolderList::Fill() {
+    clear();
+    const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
+    const QIcon closed = style()->standardIcon(QStyle::SP_DirIcon);
+    const QStringList chain = FoldersDownTo(path_);
+    const QString indent = QStringLiteral("  ");
+    for (int depth = 0; depth < chain.size(); ++depth) {
+        auto* item = new QListWidgetItem(open, indent.repeated(depth) + FolderName(chain[depth]));
+        item->setData(kPathRole, chain[depth]);
+        addItem(item);
+    }
+    setCurrentRow(count() - 1);
+    const QDir dir(path_);
+    const QFileInfoList inside =
+        dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo& folder : inside) {
+        auto* item = new QListWidgetItem(closed, indent.repeated(chain.size()) + folder.fileName());
+        item->setData(kPathRole, folder.absoluteFilePath());
+        addItem(item);
+    }
+}
+
+}  // namespace skald::ui

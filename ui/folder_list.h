@@ -1,0 +1,29 @@
+// Dir2: the folder list. It shows the open folder with the folders above it, one level of
+// indent per level, and the folders inside it; activating one (double click, Enter) opens it.
+// Browsing here never changes the program's working folder.
+#pragma once
+
+#include <QListWidget>
+#include <QString>
+
+namespace skald::ui {
+
+class FolderList : public QListWidget {
+    Q_OBJECT
+public:
+    explicit FolderList(QWidget* parent);
+
+    QString Path() const { return path_; }
+    // Opens `path`; tells pathChanged when it differs from the folder open before.
+    void SetPath(const QString& path);
+
+signals:
+    void pathChanged(const QString& path);
+
+private:
+    void Fill();
+
+    QString path_;
+};
+
+}  // namespace skald::ui

@@ -1,0 +1,141 @@
+#include "ui/form1.h"
+
+#include <QFocusEvent>
+#include <QLocale>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "core/army_table.h"
+#include "ui/army_panel.h"
+#include "ui/art.h"
+#include "ui/background_view.h"
+#include "ui/chooser_panel.h"
+#include "ui/fonts.h"
+#include "ui/form1_layout.h"
+#include "ui/message_splash.h"
+#include "ui/player_selector.h"
+#include "ui/summary_panel.h"
+#include "ui/war_belt_list.h"
+
+namespace skald::ui {
+
+namespace {
+
+// The black border line around the army frame, standing out from under the frame.
+class FrameBorder : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setPen(
+            QPen(Qt::black, layout::kFrameBorder, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        const qreal half = layout::kFrameBorder / 2.0;
+        painter.drawRect(QRectF(rect()).adjusted(half, half, -half, -half));
+    }
+};
+
+}  // namespace
+
+Form1::Form1(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(
+        tr("Skald 0.3 (22-06-2003) - battle log reader - sponsored by the War Belt "
+           "League, www.warbelt-league.example"));
+    setWindowIcon(ArtIcon(art::kIcon, QColor(0x880000)));
+    // The controls' own font, which every control without a font of the layout uses.
+    setFont(LayoutFont(QStringLiteral("MS Sans Serif"), 8.25));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(new BackgroundView(BuildPicture1(), this));
+    messageSplash_ = new MessageSplash(this);
+    ConnectPanels();
+    FollowKeyboard();
+}
+
+Form1::~Form1() = default;
+
+// The controls in the order they stack, lowest first; the covers go on top.
+QWidget* Form1::BuildPicture1() {
+    auto* picture1 = new QWidget;
+    picture1->setObjectName(QStringLiteral("Picture1"));
+    picture1->setFixedSize(layout::kPicture1);
+    chooser_ = new ChooserPanel(picture1);
+    players_ = new PlayerSelector(picture1);
+    warBeltList_ = new WarBeltList(picture1);
+    summary_ = new SummaryPanel(picture1);
+    PlaceLogoAndFrame(picture1);
+    covers_ = new Covers(picture1);
+    return picture1;
+}
+
+void Form1::PlaceLogoAndFrame(QWidget* picture1) {
+    auto* border = new FrameBorder(picture1);
+    border->setAttribute(Qt::WA_TransparentForMouseEvents);
+    const int out = layout::kFrameBorder / 2;
+    border->setGeometry(layout::kFrameAttacker.adjusted(-out, -out, out, out));
+    army_ = new ArmyPanel(picture1);
+    army_->setGeometry(layout::kFrameAttacker);
+    auto* logo = new ArtPicture(art::kLogo, QColor(0x2a1c10), picture1);
+    logo->setObjectName(QStringLiteral("logo"));
+    logo->setGeometry(layout::kLogo);
+}
+
+void Form1::ConnectPanels() {
+    connect(chooser_, &ChooserPanel::logChosen, this, &Form1::LoadBattleLog);
+    connect(players_, &PlayerSelector::playerClicked, this, &Form1::OnPlayerClicked);
+    QList<QWidget*> order = chooser_->Controls() + players_->Controls();
+    order << warBeltList_ << army_->Grid();
+    for (int i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+// The panels under the covers are reached by the keyboard too: Tab into a covered panel, or
+// a key in the file list after a log was chosen, uncovers it as the mouse over its cover does.
+void Form1::FollowKeyboard() {
+    for (QWidget* w : chooser_->Controls()) coverOf_.insert(w, kFilePanelCover);
+    for (QWidget* w : players_->Controls()) coverOf_.insert(w, kPlayerPanelCover);
+    coverOf_.insert(warBeltList_, kWarBeltCover);
+    for (auto it = coverOf_.cbegin(); it != coverOf_.cend(); ++it)
+        it.key()->installEventFilter(this);
+    connect(chooser_->File2(), &LogFileList::keyHandled, this,
+            [this] { covers_->MouseOver(kFilePanelCover); });
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+            covers_->MouseOver(coverOf_.value(watched, -1));
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form1::SetupArmyGrid() {
+    army_->SetupArmyGrid();
+}
+
+void Form1::SetLogChosen(bool chosen) {
+    CoverState state = covers_->State();
+    state.logChosen = chosen;
+    covers_->SetState(state);
+}
+
+void Form1::FillCommonData() {
+    summary_->FillCommonData(records_.summary);
+}
+
+void Form1::FillArmyGrid() {
+    army_->Draw(BuildArmyTable(*records_.players, players_->SelectedSlot(), DecimalSeparator()));
+}
+
+void Form1::OnPlayerClicked(int slot) {
+    if (IsGreetingName(players_->Caption(slot))) messageSplash_->Greet();
+    FillArmyGrid();
+}
+
+std::string Form1::DecimalSeparator() {
+    return QLocale::system().decimalPoint().toStdString();
+}
+
+}  // namespace skald::ui

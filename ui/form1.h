@@ -1,0 +1,80 @@
+// Form1, the main window: the file panel, the player panel and the War Belt panel along the
+// top, each under its cover picture; the side labels and the army frame; the logo and the
+// battle summary in the lower band. Everything stands in Picture1, 1027 x 748 pixels,
+// centred over the stretched background.
+//
+// Form1 is the core's host: it runs the loading of a log and shows what the core read and
+// computed. The records belong to Form1 for the whole run; a new log overwrites them.
+#pragma once
+
+#include <QHash>
+#include <QWidget>
+#include <string>
+
+#include "core/battle_records.h"
+#include "core/core_host.h"
+#include "ui/covers.h"
+
+namespace skald::ui {
+
+class ArmyPanel;
+class ChooserPanel;
+class MessageSplash;
+class PlayerSelector;
+class SummaryPanel;
+class WarBeltList;
+
+class Form1 : public QWidget, public CoreHost {
+    Q_OBJECT
+public:
+    explicit Form1(QWidget* parent = nullptr);
+    ~Form1() override;
+
+    // Prepares the army grid: widths, heights, captions; run once at start-up.
+    void SetupArmyGrid();
+    // Reads the log at `path` as a click on it in File2 does.
+    void LoadBattleLog(const QString& path);
+    // Copies the battle summary into the summary panel.
+    void FillCommonData();
+    // Draws the army of the player whose button is selected.
+    void FillArmyGrid();
+
+    bool LogChosen() const { return covers_->State().logChosen; }
+    void SetLogChosen(bool chosen);
+    const BattleRecords& Records() const { return records_; }
+
+    // CoreHost.
+    void BeginBusy() override;
+    void EndBusy() override;
+    void Repaint() override;
+    void ClearWarBeltList() override;
+    void AddWarBeltLine(std::string_view line) override;
+    void ClearClipboard() override;
+    void SetClipboardText(std::string_view text) override;
+    void ShowMessage(std::string_view text) override;
+    void SummaryRead() override;
+    void PlayersTallied() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* BuildPicture1();
+    void PlaceLogoAndFrame(QWidget* picture1);
+    void ConnectPanels();
+    void FollowKeyboard();
+    void OnPlayerClicked(int slot);
+    static std::string DecimalSeparator();
+
+    BattleRecords records_;
+    ChooserPanel* chooser_ = nullptr;
+    PlayerSelector* players_ = nullptr;
+    WarBeltList* warBeltList_ = nullptr;
+    SummaryPanel* summary_ = nullptr;
+    ArmyPanel* army_ = nullptr;
+    Covers* covers_ = nullptr;
+    MessageSplash* messageSplash_ = nullptr;
+    QHash<QObject*, int> coverOf_;  // the cover over each focusable control
+};
+
+}  // namespace skald::ui

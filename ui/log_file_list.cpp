@@ -1,0 +1,56 @@
+#include "ui/log_file_list.h"
+
+#include <QDir>
+#include <QKeyEvent>
+
+namespace skald::ui {
+
+bool IsBattleLogName(const QString& fileName) {
+    return fileName.startsWith(QLatin1String("internet"), Qt::CaseInsensitive) &&
+           fileName.endsWith(QLatin1String(".log"), Qt::CaseInsensitive) && fileName.size() >= 12;
+}
+
+LogFileList::LogFileList(QWidget* parent) : QListWidget(parent) {
+    setObjectName(QStringLiteral("File2"));
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(this, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { emit logChosen(PathOf(item->text())); });
+    connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, &LogFileList::Refresh);
+}
+
+void LogFileList::SetFolder(const QString& folder) {
+    if (!watcher_.directories().isEmpty()) watcher_.removePaths(watcher_.directories());
+    folder_ = folder;
+    clear();
+    Refresh();
+    if (QDir(folder_).exists()) watcher_.addPath(folder_);
+}
+
+QString LogFileList::PathOf(const QString& fileName) const {
+    return QDir(folder_).filePath(fileName);
+}
+
+// Lists the folder again, keeping the log that was current where it still is.
+void LogFileList::Refresh() {
+    const QString current = currentItem() ? currentItem()->text() : QString();
+    QStringList names;
+    const QFileInfoList files =
+        QDir(folder_).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo& file : files)
+        if (IsBattleLogName(file.fileName())) names << file.fileName();
+    clear();
+    addItems(names);
+    const qsizetype keep = names.indexOf(current);
+    if (keep >= 0) setCurrentRow(static_cast<int>(keep));
+}
+
+void LogFileList::keyPressEvent(QKeyEvent* event) {
+    QListWidgetItem* before = currentItem();
+    QListWidget::keyPressEvent(event);
+    QListWidgetItem* after = currentItem();
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (after && (enter || after != before)) emit logChosen(PathOf(after->text()));
+    emit keyHandled();
+}
+
+}  // namespace skald::ui

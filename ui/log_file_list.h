@@ -1,0 +1,43 @@
+// File2: the battle logs of the open folder, files named "internet*.log" in any letter case.
+// The list follows its folder: a log written while the tool is open appears by itself, a
+// removed one disappears.
+//
+// A click on a log chooses it; so does Enter, and moving to another log with the keys.
+#pragma once
+
+#include <QFileSystemWatcher>
+#include <QListWidget>
+#include <QString>
+
+namespace skald::ui {
+
+// Whether `fileName` is named like a battle log: "internet*.log", letter case aside.
+bool IsBattleLogName(const QString& fileName);
+
+class LogFileList : public QListWidget {
+    Q_OBJECT
+public:
+    explicit LogFileList(QWidget* parent);
+
+    QString Folder() const { return folder_; }
+    // Lists the logs of `folder` and follows it from now on.
+    void SetFolder(const QString& folder);
+    // The path of the log listed as `fileName`.
+    QString PathOf(const QString& fileName) const;
+
+signals:
+    void logChosen(const QString& path);
+    // A key press was handled (after any logChosen it caused).
+    void keyHandled();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void Refresh();
+
+    QString folder_;
+    QFileSystemWatcher watcher_;
+};
+
+}  // namespace skald::ui

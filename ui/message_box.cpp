@@ -1,0 +1,42 @@
+#include "ui/message_box.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace skald::ui {
+
+namespace {
+
+MessageHandler& Handler() {
+    static MessageHandler handler;
+    return handler;
+}
+
+// A message can come in the middle of a load, while the busy pointer is up; the box itself
+// gets the ordinary pointer so that its OK button looks clickable.
+void ShowInBox(QWidget* parent, const QString& text) {
+    const bool busy = QApplication::overrideCursor() != nullptr;
+    if (busy) QApplication::setOverrideCursor(Qt::ArrowCursor);
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text,
+                    QMessageBox::Ok, parent);
+    box.exec();
+    if (busy) QApplication::restoreOverrideCursor();
+}
+
+}  // namespace
+
+MessageHandler SetMessageHandler(MessageHandler handler) {
+    MessageHandler previous = std::move(Handler());
+    Handler() = std::move(handler);
+    return previous;
+}
+
+void ShowMessageBox(QWidget* parent, const QString& text) {
+    if (Handler()) {
+        Handler()(parent, text);
+        return;
+    }
+    ShowInBox(parent, text);
+}
+
+}  // namespace skald::ui

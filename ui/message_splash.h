@@ -1,0 +1,31 @@
+// MessageSplash: the sponsor's greeting, a small window of its own that opens without
+// blocking the main window when certain players are chosen.
+#pragma once
+
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+
+namespace skald::ui {
+
+// The greeting, the sponsor's web address first.
+extern const char* const kGreeting;
+
+// Whether choosing the player named `caption` brings up the greeting: it holds "Gormax" or
+// "Hrok", letter case as written.
+bool IsGreetingName(const QString& caption);
+
+class MessageSplash : public QWidget {
+    Q_OBJECT
+public:
+    explicit MessageSplash(QWidget* parent);
+
+    // Sets the greeting into MessageLabel1 and shows the window, centred, without waiting.
+    void Greet();
+
+private:
+    QLabel* messageLabel1_;
+    QPushButton* messageCommand_;
+};
+
+}  // namespace skald::ui

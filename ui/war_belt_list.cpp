@@ -1,0 +1,38 @@
+#include "ui/war_belt_list.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+
+#include "ui/fonts.h"
+#include "ui/form1_layout.h"
+
+namespace skald::ui {
+
+WarBeltList::WarBeltList(QWidget* parent) : QListWidget(parent) {
+    setObjectName(QStringLiteral("WarBeltList"));
+    setGeometry(layout::kWarBeltList);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setFont(LayoutFont(QStringLiteral("Courier New"), 8.25));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Base, QColor(layout::kWarBeltBack));
+    palette.setColor(QPalette::Text, Qt::black);
+    setPalette(palette);
+}
+
+void WarBeltList::CopySelection() const {
+    QString text;
+    for (int row = 0; row < count(); ++row)
+        if (item(row)->isSelected()) text += item(row)->text() + QLatin1String("\r\n");
+    if (!text.isEmpty()) QGuiApplication::clipboard()->setText(text);
+}
+
+void WarBeltList::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Copy)) {
+        CopySelection();
+        return;
+    }
+    QListWidget::keyPressEvent(event);
+}
+
+}  // namespace skald::ui
