@@ -1,0 +1,154 @@
+// Fuzz target: the whole reading of one battle log as skald-report --json runs it, both
+// passes, the tally and the War Belt report, the army table of every shown slot and the
+// JSON document, with checks that nothing landed outside the tables.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/army_table.h"
+#include "core/battle_log.h"
+#include "core/battle_records.h"
+#include "core/core_host.h"
+#include "core/war_belt_report.h"
+#include "fuzz/records_json.h"
+
+namespace {
+
+using namespace skald;
+
+void Require(bool condition, const char* what) {
+    if (condition) return;
+    std::fprintf(stderr, "fuzz_battle_log: broken invariant: %s\n", what);
+    std::abort();
+}
+
+// Takes what the core hands to the window and counts the steps it announces.
+class RecordingHost : public CoreHost {
+public:
+    void BeginBusy() override { ++busy; }
+    void EndBusy() override { --busy; }
+    void ClearWarBeltList() override { report.listLines.clear(); }
+    void AddWarBeltLine(std::string_view line) override { report.listLines.emplace_back(line); }
+    void ClearClipboard() override { report.clipboardText.clear(); }
+    void SetClipboardText(std::string_view text) override { report.clipboardText = text; }
+    void SummaryRead() override { ++summaryReads; }
+    void PlayersTallied() override { ++tallies; }
+
+    WarBeltReport report;
+    int busy = 0;
+    int summaryReads = 0;
+    int tallies = 0;
+};
+
+bool IsEmpty(const SoldierRecord& s) {
+    return s.honour == 0 && s.column5 == 0 && s.column11 == 0 && s.column13 == 0 &&
+           s.status.empty() && s.armour == 0 && s.weapon == 0;
+}
+
+bool Untallied(const UnitRecord& u) {
+    return u.deadCount == 0 && u.capturedCount == 0 && u.victoriousCount == 0 &&
+           u.withdrewCount == 0 && u.routedCount == 0 && u.cost == 0 && u.worth == 0 &&
+           u.victoriousWorth == 0;
+}
+
+void CheckUnit(const UnitRecord& u, bool tallied) {
+    Require(u.soldierCount >= 0 && u.soldierCount <= kMaxSoldierRows, "soldierCount in range");
+    Require(IsEmpty(u.soldiers[0]), "soldier slot 0 stays empty");
+    for (int s = u.soldierCount + 1; s < kSoldierSlots; ++s)
+        Require(IsEmpty(u.soldiers[s]), "no soldier stored beyond soldierCount");
+    Require(u.friendlyKills == 0, "friendlyKills stays 0");
+    if (!tallied) {
+        Require(Untallied(u), "units outside the shown slots are not tallied");
+        return;
+    }
+    const int fates =
+        u.deadCount + u.capturedCount + u.victoriousCount + u.withdrewCount + u.routedCount;
+    Require(fates <= u.soldierCount, "no more fates than soldier rows");
+    Require(u.cost == u.initialCost, "cost is the initial cost");
+}
+
+void CheckPlayers(const Players& players) {
+    for (int p = 0; p < kPlayerSlots; ++p) {
+        const PlayerRecord& player = players[p];
+        Require(player.unitsRead >= 0 && player.unitsRead <= kUnitSlots, "unitsRead in range");
+        for (int u = 0; u < kUnitSlots; ++u) {
+            const UnitRecord& unit = player.units[u];
+            if (u >= player.unitsRead)
+                Require(!unit.InUse() && unit.soldierCount == 0, "no unit beyond unitsRead");
+            const bool tallied =
+                p < kShownPlayers && player.InUse() && u < kShownUnits && unit.InUse();
+            CheckUnit(unit, tallied);
+        }
+    }
+}
+
+// The list holds the heading, 6 lines per reported player and 13 more; the clipboard text
+// is the same lines less the heading, each ended by CR LF.
+void CheckWarBelt(const Players& players, const WarBeltReport& report) {
+    std::size_t reported = 0;
+    for (int p = 0; p < kShownPlayers; ++p)
+        if (players[p].InUse() &&
+            (players[p].stance == "Attacker" || players[p].stance == "Defender"))
+            ++reported;
+    Require(report.listLines.size() == 14 + 6 * reported, "War Belt list length");
+    Require(report.listLines.front() == kWarBeltHeading, "War Belt heading first");
+    std::string clipboard;
+    for (std::size_t i = 1; i < report.listLines.size(); ++i)
+        clipboard += report.listLines[i] + "\r\n";
+    Require(clipboard == report.clipboardText, "clipboard text is the list less its heading");
+}
+
+// A picture path never leads out of the picture folder.
+void CheckPicture(const UnitPicture& picture) {
+    if (!picture.shown) return;
+    const auto path = UnitPicturePath(picture.unitType);
+    if (!path) return;
+    const std::string_view p = *path;
+    Require(p.starts_with("unitbmp/") && p.ends_with(".bmp"), "picture path shape");
+    const std::string_view name = p.substr(8, p.size() - 12);
+    Require(name.find_first_of("/\\:") == std::string_view::npos &&
+                name.find("..") == std::string_view::npos,
+            "picture path stays in unitbmp");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    // One set of records for the whole run, as the window keeps one: the players are cleared
+    // by the read, the summary here, so that no value carries over from the input before.
+    static BattleRecords records;
+    records.summary = BattleSummary{};
+    RecordingHost host;
+    ReadOptions options;
+    options.showStats = true;
+    const std::vector<ReadWarning> warnings = ReadBattleLogBytes(bytes, records, host, options);
+
+    Require(host.busy == 0, "busy pointer calls balance");
+    Require(host.summaryReads == 1 && host.tallies == 1, "each step announced once");
+    int lastLine = 1;
+    for (const ReadWarning& w : warnings) {
+        Require(w.line >= lastLine, "warnings ordered by line, from line 1");
+        lastLine = w.line;
+    }
+    CheckPlayers(*records.players);
+    CheckWarBelt(*records.players, host.report);
+
+    std::array<ArmyTable, kShownPlayers> tables;
+    for (int slot = 0; slot < kShownPlayers; ++slot) {
+        tables[slot] = BuildArmyTable(*records.players, slot);
+        for (int row = 0; row < kArmyRows; ++row)
+            Require(tables[slot].cells[row][0] == kArmyRowCaptions[row], "captions in column 0");
+        for (const UnitPicture& picture : tables[slot].pictures) CheckPicture(picture);
+    }
+
+    // dump() throws on a text that is not UTF-8, which ends the run as a crash.
+    const std::string json = fuzz::RecordsJson({records, tables, host.report, warnings}).dump();
+    Require(!json.empty(), "a document");
+    return 0;
+}

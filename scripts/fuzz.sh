@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang (ASan and UBSan) in build/fuzz and runs each for a bounded
+# time on a copy of its seed corpus; the committed corpus is never written to. Any crash,
+# leak, slow input (over a second), memory blow-up or sanitizer report fails the script.
+#
+#   scripts/fuzz.sh              fuzz every target for SKALD_FUZZ_SECONDS (default 60)
+#   scripts/fuzz.sh --coverage   afterwards, the line coverage of core/ reached by the
+#                                corpus (seeds and finds) in a coverage build
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seconds=${SKALD_FUZZ_SECONDS:-60}
+coverage=0
+for arg in "$@"; do
+  case "$arg" in
+    --coverage) coverage=1 ;;
+    *) echo "usage: $0 [--coverage]" >&2; exit 2 ;;
+  esac
+done
+
+targets=(fuzz_battle_log fuzz_unit_prod)
+build=build/fuzz
+jobs=$(nproc 2>/dev/null || echo 2)
+
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+  -DSKALD_BUILD_FUZZ=ON -DSKALD_BUILD_GUI=OFF -DSKALD_BUILD_TESTS=OFF >/dev/null
+cmake --build "$build" -j "$jobs" --target "${targets[@]}"
+
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:symbolize=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+failed=0
+summary=()
+for target in "${targets[@]}"; do
+  corpus="fuzz/corpus/${target#fuzz_}"
+  work="$build/corpus-work/${target#fuzz_}"
+  artifacts="$build/artifacts/${target#fuzz_}/"
+  log="$build/$target.log"
+  rm -rf "$work" "$artifacts"
+  mkdir -p "$work" "$artifacts"
+  cp -R "$corpus/." "$work/"
+  seeds=$(find "$work" -type f | wc -l)
+
+  echo "== $target: $seconds s on $seeds seeds"
+  status=0
+  "$build/fuzz/$target" "$work" -dict="fuzz/${target#fuzz_}.dict" \
+    -max_total_time="$seconds" -timeout=1 -rss_limit_mb=2048 -detect_leaks=1 \
+    -print_final_stats=1 -artifact_prefix="$artifacts" >"$log" 2>&1 || status=$?
+
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
+  finds=$(find "$work" -type f | wc -l)
+  # A sanitizer that recovers still prints its report; treat that as a failure too.
+  if [ "$status" -ne 0 ] || grep -qE 'ERROR: (AddressSanitizer|LeakSanitizer|libFuzzer)|runtime error:|SUMMARY: ' "$log"; then
+    echo "FAILED: $target (exit status $status); the log is $log, the inputs are in $artifacts" >&2
+    grep -E 'ERROR:|runtime error:|SUMMARY:|Test unit written' "$log" | head -n 20 >&2 || true
+    failed=1
+  fi
+  summary+=("$target: ${runs:-0} executions in $seconds s, corpus $seeds -> $finds inputs")
+done
+
+echo "== fuzz results"
+printf '%s\n' "${summary[@]}"
+[ "$failed" -eq 0 ] || exit 1
+
+if [ "$coverage" -eq 1 ]; then
+  # The replay programs built with clang's source-based coverage, run over each work corpus.
+  cov=build/fuzz-coverage
+  flags="-fprofile-instr-generate -fcoverage-mapping"
+  cmake -S . -B "$cov" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
+    -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" \
+    -DSKALD_BUILD_FUZZ=ON -DSKALD_BUILD_GUI=OFF -DSKALD_BUILD_TESTS=OFF >/dev/null
+  replays=()
+  for target in "${targets[@]}"; do replays+=("${target}_replay"); done
+  cmake --build "$cov" -j "$jobs" --target "${replays[@]}"
+  rm -rf "$cov/profiles"
+  mkdir -p "$cov/profiles"
+  objects=()
+  for target in "${targets[@]}"; do
+    LLVM_PROFILE_FILE="$cov/profiles/$target-%p.profraw" \
+      "$cov/fuzz/${target}_replay" "$build/corpus-work/${target#fuzz_}"
+    objects+=(-object "$cov/fuzz/${target}_replay")
+  done
+  llvm-profdata merge -sparse "$cov"/profiles/*.profraw -o "$cov/core.profdata"
+  echo "== line coverage of core/ reached by the corpus"
+  llvm-cov report -instr-profile="$cov/core.profdata" "${objects[@]:1}" "$(pwd)/core"
+fi

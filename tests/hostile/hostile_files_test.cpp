@@ -1,0 +1,212 @@
+// Files a user may click that are not battle logs as the game writes them: empty, holding
+// NUL bytes, saved as UTF-16, a folder, gone by the time of the click, or unreadable.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#if defined(__unix__) || defined(__APPLE__)
+#include <unistd.h>
+#define SKALD_POSIX_PERMISSIONS 1
+#endif
+
+#include "core/army_table.h"
+#include "core/battle_log.h"
+#include "core/battle_records.h"
+#include "core/core_host.h"
+#include "core/war_belt_report.h"
+#include "core/windows_1252.h"
+#include "tests/hostile/record_text.h"
+#include "tests/hostile/test_files.h"
+
+namespace skald::test {
+namespace {
+
+// Counts every call the core makes to the window and keeps the War Belt list.
+class RecordingHost : public CoreHost {
+public:
+    void BeginBusy() override { ++calls; }
+    void EndBusy() override { ++calls; }
+    void Repaint() override { ++calls; }
+    void ClearWarBeltList() override {
+        ++calls;
+        warBeltList.clear();
+    }
+    void AddWarBeltLine(std::string_view line) override {
+        ++calls;
+        warBeltList.emplace_back(line);
+    }
+    void ClearClipboard() override { ++calls; }
+    void SetClipboardText(std::string_view) override { ++calls; }
+    void ShowMessage(std::string_view) override { ++calls; }
+    void SummaryRead() override { ++calls; }
+    void PlayersTallied() override { ++calls; }
+
+    int calls = 0;
+    std::vector<std::string> warBeltList;
+};
+
+bool MentionsHeaderEnd(const std::vector<ReadWarning>& warnings) {
+    for (const ReadWarning& w : warnings)
+        if (w.message.find("Battle Terminated How?::") != std::string::npos) return true;
+    return false;
+}
+
+class HostileFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder_ = std::filesystem::temp_directory_path() /
+                  (std::string("skald-hostile-") + info->name() + "-" +
+                   std::to_string(std::hash<std::string>{}(SKALD_FIXTURES) % 100000));
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_, ec))
+            std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all, ec);
+        std::filesystem::remove_all(folder_, ec);
+    }
+
+    std::string Write(const std::string& name, const std::string& bytes) {
+        const auto path = folder_ / name;
+        WriteAll(path, bytes);
+        return path.string();
+    }
+
+    // Records holding a battle read before, as the window holds them when the user clicks.
+    void ReadSmallBattle(BattleRecords& records) {
+        CoreHost host;
+        const auto read = ReadBattleLog(HostileFixture("small_battle.log").string(), records, host);
+        ASSERT_EQ(read.status, FileStatus::Read);
+        ASSERT_TRUE((*records.players)[0].InUse());
+    }
+
+    // A failed read leaves the records as they were and tells the window nothing.
+    void ExpectUntouched(const std::string& path, FileStatus expected) {
+        BattleRecords records;
+        ReadSmallBattle(records);
+        const std::string before = RecordsText(records);
+        RecordingHost host;
+        const BattleLogRead read = ReadBattleLog(path, records, host);
+        EXPECT_EQ(read.status, expected);
+        EXPECT_FALSE(read.reason.empty());
+        EXPECT_TRUE(read.warnings.empty());
+        EXPECT_EQ(host.calls, 0);
+        EXPECT_EQ(RecordsText(records), before);
+    }
+
+    std::filesystem::path folder_;
+};
+
+TEST_F(HostileFileTest, EmptyFileReadsAsALogWithoutHeaderEnd) {
+    BattleRecords records;
+    RecordingHost host;
+    const BattleLogRead read = ReadBattleLog(Write("internet_empty.log", ""), records, host);
+    ASSERT_EQ(read.status, FileStatus::Read);
+    EXPECT_EQ(RecordsText(records), RecordsText(BattleRecords{}));
+    ASSERT_EQ(read.warnings.size(), 1u);
+    EXPECT_EQ(read.warnings[0].line, 1);
+    EXPECT_TRUE(MentionsHeaderEnd(read.warnings));
+    // The War Belt report of no players: the heading and the two side totals.
+    ASSERT_EQ(host.warBeltList.size(), 14u);
+    EXPECT_EQ(host.warBeltList[0], kWarBeltHeading);
+}
+
+TEST_F(HostileFileTest, NulBytesStayInTheTextsAndBreakOnlyWhatTheyTouch) {
+    std::string log = ReadAll(HostileFixture("small_battle.log"));
+    auto replace = [&log](std::string_view from, std::string_view to) {
+        const auto at = log.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        log.replace(at, from.size(), to);
+    };
+    using namespace std::string_view_literals;
+    replace("Date::", "\0Date::"sv);                            // no longer a key
+    replace("Season::", "\0\0\0\r\nSeason::"sv);                // a line of NULs
+    replace("Player Name:: Ulf", "Player Name:: U\0lf"sv);      // inside a name
+    replace("Unit Type: Huscarls", "Unit Type: Hus\0carls"sv);  // inside a unit type
+    replace("Inital Cost of Unit: 900",
+            "Inital Cost of Unit: 9\0"
+            "00"sv);
+    replace("2\t\t\t\tVICTORIOUS", "2\t\t\t\tVICTOR\0IOUS"sv);  // the first soldier's fate
+
+    BattleRecords records;
+    RecordingHost host;
+    const BattleLogRead read = ReadBattleLog(Write("internet_nul.log", log), records, host);
+    ASSERT_EQ(read.status, FileStatus::Read);
+    EXPECT_EQ(records.summary.date, "");
+    EXPECT_EQ(records.summary.season, "Winter");
+    const PlayerRecord& ulf = (*records.players)[0];
+    EXPECT_EQ(ulf.name, "U\0lf"sv);
+    const UnitRecord& huscarls = ulf.units[0];
+    EXPECT_EQ(huscarls.unitType, "Hus\0carls"sv);
+    EXPECT_EQ(huscarls.initialCost, 0);  // "9\0" "00" is not a number
+    EXPECT_EQ(huscarls.soldierCount, 3);
+    EXPECT_EQ(huscarls.soldiers[1].status, "VICTOR\0IOUS"sv);
+    EXPECT_EQ(huscarls.victoriousCount, 0);
+    EXPECT_EQ(huscarls.routedCount, 1);
+    EXPECT_EQ(huscarls.deadCount, 1);
+    EXPECT_EQ((*records.players)[1].name, "Brand");  // what follows is read as before
+
+    // The window shows the NUL, and never takes the unit type for a picture file name.
+    const ArmyTable table = BuildArmyTable(*records.players, 0);
+    EXPECT_EQ(table.cells[kUnitNameRow][1], "Hus\0carls"sv);
+    EXPECT_FALSE(UnitPicturePath(table.pictures[0].unitType));
+    EXPECT_EQ(host.warBeltList.at(2), "Attacker: U\0lf"sv);
+
+    bool toldNotANumber = false;
+    for (const ReadWarning& w : read.warnings)
+        toldNotANumber |= w.message.find("Inital Cost of Unit:") != std::string::npos;
+    EXPECT_TRUE(toldNotANumber);
+}
+
+TEST_F(HostileFileTest, Utf16LogMatchesNoKeyAndLeavesFreshRecordsEmpty) {
+    const std::string log = ReadAll(HostileFixture("small_battle.log"));
+    std::string utf16 = "\xFF\xFE";
+    for (const char c : log) {
+        ASSERT_LT(static_cast<unsigned char>(c), 0x80);
+        utf16 += c;
+        utf16 += '\0';
+    }
+    BattleRecords records;
+    RecordingHost host;
+    const BattleLogRead read = ReadBattleLog(Write("internet_utf16.log", utf16), records, host);
+    ASSERT_EQ(read.status, FileStatus::Read);
+    EXPECT_EQ(RecordsText(records), RecordsText(BattleRecords{}));
+    EXPECT_TRUE(MentionsHeaderEnd(read.warnings));
+    EXPECT_EQ(host.warBeltList.size(), 14u);
+}
+
+TEST_F(HostileFileTest, FolderNamedLikeALogCannotBeRead) {
+    const auto folder = folder_ / "internet_2003-06-14_2130.log";
+    std::filesystem::create_directory(folder);
+    ExpectUntouched(folder.string(), FileStatus::CannotRead);
+}
+
+TEST_F(HostileFileTest, FileGoneBetweenListingAndClickIsNotFound) {
+    Write("internet_2003-06-14_2130.log", ReadAll(HostileFixture("small_battle.log")));
+    std::vector<std::filesystem::path> listed;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_))
+        listed.push_back(entry.path());
+    ASSERT_EQ(listed.size(), 1u);
+    std::filesystem::remove(listed[0]);
+    ExpectUntouched(listed[0].string(), FileStatus::NotFound);
+}
+
+TEST_F(HostileFileTest, FileWithoutReadPermissionCannotBeRead) {
+#ifdef SKALD_POSIX_PERMISSIONS
+    if (geteuid() == 0) GTEST_SKIP() << "root reads any file";
+    const std::string path =
+        Write("internet_2003-06-14_2130.log", ReadAll(HostileFixture("small_battle.log")));
+    std::filesystem::permissions(path, std::filesystem::perms::none);
+    ExpectUntouched(path, FileStatus::CannotRead);
+#else
+    GTEST_SKIP() << "read permission cannot be taken away here";
+#endif
+}
+
+}  // namespace
+}  // namespace skald::test
