@@ -35,6 +35,9 @@ FileBytes ReadFileBytes(const std::string& path) {
     }
     if (std::filesystem::is_directory(state))
         return Failure(FileStatus::CannotRead, "It is a folder");
+    // A pipe or a device named like a log would make the read wait for ever or never end.
+    if (!std::filesystem::is_regular_file(state))
+        return Failure(FileStatus::CannotRead, "It is not a regular file");
 
     errno = 0;
     std::ifstream in(p, std::ios::binary);

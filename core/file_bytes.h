@@ -13,7 +13,8 @@ struct FileBytes {
     std::string reason;  // a plain sentence when it is not, e.g. "Permission denied"
 };
 
-// Opens, reads and closes `path` (UTF-8 on every system). A folder cannot be read.
+// Opens, reads and closes `path` (UTF-8 on every system). Only a regular file can be read: a
+// folder, a pipe or a device cannot.
 FileBytes ReadFileBytes(const std::string& path);
 
 }  // namespace skald

@@ -2,14 +2,19 @@
 // NUL bytes, saved as UTF-16, a folder, gone by the time of the click, or unreadable.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #if defined(__unix__) || defined(__APPLE__)
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
-#define SKALD_POSIX_PERMISSIONS 1
+#define SKALD_POSIX 1
 #endif
 
 #include "core/army_table.h"
@@ -197,7 +202,7 @@ TEST_F(HostileFileTest, FileGoneBetweenListingAndClickIsNotFound) {
 }
 
 TEST_F(HostileFileTest, FileWithoutReadPermissionCannotBeRead) {
-#ifdef SKALD_POSIX_PERMISSIONS
+#ifdef SKALD_POSIX
     if (geteuid() == 0) GTEST_SKIP() << "root reads any file";
     const std::string path =
         Write("internet_2003-06-14_2130.log", ReadAll(HostileFixture("small_battle.log")));
@@ -205,6 +210,31 @@ TEST_F(HostileFileTest, FileWithoutReadPermissionCannotBeRead) {
     ExpectUntouched(path, FileStatus::CannotRead);
 #else
     GTEST_SKIP() << "read permission cannot be taken away here";
+#endif
+}
+
+TEST_F(HostileFileTest, PipeNamedLikeALogCannotBeRead) {
+#ifdef SKALD_POSIX
+    const auto path = folder_ / "internet_2003-06-14_2130.log";
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    // A read that opens the pipe waits for a writer for ever. This writer turns up for any
+    // reader, so that such a read ends (and the test fails) instead of hanging.
+    std::atomic<bool> done = false;
+    std::thread writer([&] {
+        while (!done) {
+            const int fd = open(path.c_str(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                close(fd);
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    });
+    ExpectUntouched(path.string(), FileStatus::CannotRead);
+    done = true;
+    writer.join();
+#else
+    GTEST_SKIP() << "no named pipes here";
 #endif
 }
 
