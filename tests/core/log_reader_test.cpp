@@ -166,32 +166,40 @@ void ExpectOnlyField(const Record& record, const std::vector<FieldOf<Record>>& f
     }
 }
 
-#define TEXT_FIELD(R, f)                                \
-    {                                                   \
-#f, [](const R& r) { return std::string(r.f); } \
-    }
-#define NUMBER_FIELD(R, f)                             \
-    {                                                  \
-#f, [](const R& r) { return NumberText(r.f); } \
-    }
+template <typename Record>
+FieldOf<Record> Text(const char* name, std::string Record::*member) {
+    return {name, [member](const Record& r) { return r.*member; }};
+}
 
-const std::vector<FieldOf<PlayerRecord>> kPlayerFields = {
-    TEXT_FIELD(PlayerRecord, playerType),           TEXT_FIELD(PlayerRecord, stance),
-    NUMBER_FIELD(PlayerRecord, florinsAllocated),   NUMBER_FIELD(PlayerRecord, florinsSpent),
-    NUMBER_FIELD(PlayerRecord, numberOfUnits),      NUMBER_FIELD(PlayerRecord, totalTroopCount),
-    NUMBER_FIELD(PlayerRecord, totalMenKilled),     NUMBER_FIELD(PlayerRecord, totalMenCaptured),
-    NUMBER_FIELD(PlayerRecord, totalMenRouted),     NUMBER_FIELD(PlayerRecord, totalEnemyKilled),
-    NUMBER_FIELD(PlayerRecord, totalEnemyCaptured), TEXT_FIELD(PlayerRecord, name),
+template <typename Record, typename Int>
+FieldOf<Record> Number(const char* name, Int Record::*member) {
+    return {name, [member](const Record& r) { return NumberText(r.*member); }};
+}
+
+using P = PlayerRecord;
+const std::vector<FieldOf<P>> kPlayerFields = {
+    Text("playerType", &P::playerType),
+    Text("stance", &P::stance),
+    Number("florinsAllocated", &P::florinsAllocated),
+    Number("florinsSpent", &P::florinsSpent),
+    Number("numberOfUnits", &P::numberOfUnits),
+    Number("totalTroopCount", &P::totalTroopCount),
+    Number("totalMenKilled", &P::totalMenKilled),
+    Number("totalMenCaptured", &P::totalMenCaptured),
+    Number("totalMenRouted", &P::totalMenRouted),
+    Number("totalEnemyKilled", &P::totalEnemyKilled),
+    Number("totalEnemyCaptured", &P::totalEnemyCaptured),
+    Text("name", &P::name),
 };
 
-const std::vector<FieldOf<UnitRecord>> kUnitFields = {
-    TEXT_FIELD(UnitRecord, unitType),      TEXT_FIELD(UnitRecord, isGeneral),
-    NUMBER_FIELD(UnitRecord, kills),       NUMBER_FIELD(UnitRecord, losses),
-    NUMBER_FIELD(UnitRecord, initialCost),
+using U = UnitRecord;
+const std::vector<FieldOf<U>> kUnitFields = {
+    Text("unitType", &U::unitType),
+    Text("isGeneral", &U::isGeneral),
+    Number("kills", &U::kills),
+    Number("losses", &U::losses),
+    Number("initialCost", &U::initialCost),
 };
-
-#undef TEXT_FIELD
-#undef NUMBER_FIELD
 
 struct KeyCase {
     const char* name;
@@ -518,12 +526,13 @@ std::vector<OddLogCase> OddLogCases() {
                              EXPECT_FALSE(players[1].units[0].InUse());
                          }});
     }
-    {  // 121 soldier rows: the last is read over, and the next unit is read as usual
+    {  // 123 soldier rows: the last three are read over with one warning at the first of
+       // them, and the next unit is read as usual
         std::vector<std::string> lines = With(kPlayer, {"Unit Type: Huscarls", "Soldier"});
-        for (int row = 1; row <= 121; ++row)  // row k at line 5 + k
+        for (int row = 1; row <= 123; ++row)  // row k at line 5 + k
             lines.push_back(SoldierRow(row <= 120 ? 1 : 9, 0, 0, row <= 120 ? "DEAD" : "ROUTED"));
         lines = With(lines, {"", "Unit Type: Archers", "Soldier", SoldierRow(3, 3, 3, "DEAD"), ""});
-        cases.push_back({"OneHundredTwentyOneRows", lines, 126, [](const BattleRecords& r) {
+        cases.push_back({"OneHundredTwentyThreeRows", lines, 126, [](const BattleRecords& r) {
                              const PlayerRecord& p = (*r.players)[0];
                              EXPECT_EQ(p.units[0].soldierCount, 120);
                              EXPECT_EQ(p.units[0].soldiers[120].honour, 1);

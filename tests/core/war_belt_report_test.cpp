@@ -107,8 +107,9 @@ TEST(BuildWarBeltReport, AttackersFirstThenDefendersEachInSlotOrder) {
     SetPlayer(*players, 2, "D2", "Defender", 100, 30);
     SetPlayer(*players, 3, "N3", "Neutral", 1000, 1000);  // neither side
     SetPlayer(*players, 4, "A4", "Attacker", 300, 60);
-    SetPlayer(*players, 5, "L5", "attacker", 1000, 1000);  // the stance is compared exactly
-    SetPlayer(*players, 6, "", "Attacker", 1000, 1000);    // not in use
+    // The stance is compared exactly; the reader trims spaces only, so a tab stays.
+    SetPlayer(*players, 5, "T5", "Attacker\t", 1000, 1000);
+    SetPlayer(*players, 6, "", "Attacker", 1000, 1000);  // not in use
     SetPlayer(*players, 7, "D7", "Defender", 200, 20);
     SetPlayer(*players, 8, "A8", "Attacker", 1000, 1000);  // slot 8 is never reported
 
