@@ -78,6 +78,7 @@ ArmyPanel::ArmyPanel(QWidget* parent) : QFrame(parent), grid_(new QTableWidget(t
     grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->setTabKeyNavigation(false);  // Tab goes on to the next control; arrows move in the grid
     grid_->setSelectionMode(QAbstractItemView::ContiguousSelection);
     grid_->horizontalHeader()->hide();
     grid_->verticalHeader()->hide();

@@ -5,11 +5,25 @@
 
 namespace skald::ui {
 
+namespace {
+
+// The whole box of a button takes the click, its empty part too: a button that reads
+// nothing is still there to be chosen.
+class PlayerNameButton : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+}  // namespace
+
 PlayerSelector::PlayerSelector(QWidget* picture1)
     : QObject(picture1), group_(new QButtonGroup(this)) {
     group_->setExclusive(true);
     for (int i = 0; i < kShownPlayers; ++i) {
-        auto* button = new QRadioButton(picture1);
+        auto* button = new PlayerNameButton(picture1);
         button->setObjectName(QStringLiteral("PlayerNameOption%1").arg(i));
         button->setGeometry(layout::kPlayerNameOption.translated(0, layout::kPlayerNameStep * i));
         QPalette palette = button->palette();

@@ -1,0 +1,97 @@
+// The army table's pictures: read from the working folder's "unitbmp", a missing one hidden
+// and told once per drawing, a hostile unit type never opened; an empty slot draws totals only.
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTableWidget>
+
+#include "ui/folder_list.h"
+#include "ui_test_support.h"
+
+namespace skald::ui::test {
+namespace {
+
+const QString kMissingPictures = QStringLiteral(
+    "Its most likely that you missed some or all the unitbitmaps in the right folder!\n\n"
+    "And if you read a vikingfaction the unitcosts may appear wrongly as well.\n\n"
+    "Stay tuned, perhaps the next version this has been corrected.");
+
+class ArmyTableTest : public Form1Test {
+protected:
+    QLabel* Picture(int unit) const { return Find<QLabel>(QStringLiteral("unitpic%1").arg(unit)); }
+    void RemovePicture(const QString& unitType) const {
+        ASSERT_TRUE(QFile::remove(folder.File("unitbmp/" + unitType + ".bmp")));
+    }
+};
+
+TEST_F(ArmyTableTest, MissingPicturesAreHiddenAndToldOncePerDrawing) {
+    RemovePicture("Thralls");
+    RemovePicture(QString::fromUtf8("Þrælar"));
+    ClickLog("internet_duel.log");
+
+    EXPECT_EQ(messages.texts, QStringList{kMissingPictures});
+    EXPECT_FALSE(Picture(0)->isHidden());
+    EXPECT_EQ(Picture(0)->size(), QSize(48, 48)) << "a box takes the size of its picture";
+    EXPECT_EQ(Picture(0)->toolTip(), "Hirdmen");
+    EXPECT_TRUE(Picture(1)->isHidden());
+    EXPECT_EQ(Picture(1)->toolTip(), "Thralls");
+    EXPECT_TRUE(Picture(2)->isHidden());
+    EXPECT_EQ(Picture(2)->toolTip(), QString::fromUtf8("Þrælar"));
+    for (int u = 3; u < kShownUnits; ++u) EXPECT_TRUE(Picture(u)->isHidden()) << u;
+    EXPECT_EQ(GridCells(), TableCells(ReadAlone(folder.File("internet_duel.log")), 0))
+        << "every figure is shown whatever pictures are missing";
+
+    ClickPlayer(0);  // the same player drawn again: one more message
+    EXPECT_EQ(messages.texts.size(), 2);
+    ClickPlayer(1);  // all of this player's pictures are there
+    EXPECT_EQ(messages.texts.size(), 2);
+    EXPECT_FALSE(Picture(0)->isHidden());
+    EXPECT_FALSE(Picture(1)->isHidden());
+    EXPECT_TRUE(Picture(2)->isHidden());
+}
+
+TEST_F(ArmyTableTest, AUnitTypeLeadingOutOfTheFolderOpensNoFile) {
+    // "unitbmp/../evil.bmp" would be this file.
+    folder.AddPicture("evil");
+    ASSERT_TRUE(QFile::rename(folder.File("unitbmp/evil.bmp"), folder.File("evil.bmp")));
+    ClickLog("internet_hostile.log");
+
+    EXPECT_EQ(messages.texts, QStringList{kMissingPictures});
+    EXPECT_FALSE(Picture(0)->isHidden());
+    EXPECT_TRUE(Picture(1)->isHidden());
+    EXPECT_EQ(Picture(1)->toolTip(), "../evil");
+    EXPECT_FALSE(Picture(2)->isHidden());
+}
+
+TEST_F(ArmyTableTest, PicturesComeFromTheWorkingFolderNotTheBrowsedOne) {
+    QDir(folder.Path()).mkdir("elsewhere");
+    const QString elsewhere = folder.File("elsewhere");
+    folder.CopyLog("internet_second.log", elsewhere);
+    folder.AddPicture("Fyrd Spearmen", elsewhere);
+    RemovePicture("Fyrd Spearmen");
+    Find<FolderList>("Dir2")->SetPath(elsewhere);
+    ClickLog("internet_second.log");
+
+    EXPECT_EQ(messages.texts, QStringList{kMissingPictures});
+    EXPECT_TRUE(Picture(0)->isHidden());
+    EXPECT_EQ(QDir::currentPath(), QDir(folder.Path()).absolutePath())
+        << "browsing changed the working folder";
+}
+
+TEST_F(ArmyTableTest, AnEmptySlotDrawsTheTotalsAloneAndKeepsThePictures) {
+    ClickLog("internet_duel.log");
+    ClickPlayer(5);
+
+    const auto* grid = Find<QTableWidget>("ArmyGrid");
+    for (int r = 0; r < kArmyRows; ++r) {
+        for (int c = 1; c <= kShownUnits; ++c)
+            EXPECT_EQ(grid->item(r, c)->text(), "") << r << "," << c;
+        const bool zero = r == 1 || (r >= 5 && r <= 12);
+        EXPECT_EQ(grid->item(r, kTotalsColumn)->text(), zero ? "0" : "") << "totals row " << r;
+    }
+    for (int u = 0; u < 3; ++u) EXPECT_FALSE(Picture(u)->isHidden()) << u;
+    EXPECT_TRUE(messages.texts.isEmpty());
+}
+
+}  // namespace
+}  // namespace skald::ui::test

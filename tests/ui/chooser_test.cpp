@@ -1,0 +1,102 @@
+// The file panel: only battle logs are listed, the list follows its folder, browsing never
+// changes the working folder, a drive that is not ready is refused, and Tab reaches every
+// control (uncovering the panel it enters).
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QTableWidget>
+#include <QTest>
+#include <set>
+
+#include "ui/drive_list.h"
+#include "ui/folder_list.h"
+#include "ui_test_support.h"
+
+namespace skald::ui::test {
+namespace {
+
+using ChooserTest = Form1Test;
+
+QStringList Listed(const QListWidget* list) {
+    QStringList names;
+    for (int i = 0; i < list->count(); ++i) names << list->item(i)->text();
+    return names;
+}
+
+TEST_F(ChooserTest, OnlyBattleLogsAreListedAndTheListFollowsItsFolder) {
+    const QString logs = folder.File("logs");
+    QDir(folder.Path()).mkpath("logs/internet_folder.log");  // a folder named like a log
+    QDir(folder.Path()).mkpath("logs/empty");
+    for (const char* name : {"internet_a.log", "INTERNET_B.LOG", "notes.txt", "battle.log",
+                             "internet.txt", "my_internet_c.log", "internet_d.log.bak"})
+        folder.WriteFile(QStringLiteral("logs/") + name, "Date:: 01/01/03\r\n");
+    auto* dir2 = Find<FolderList>("Dir2");
+    dir2->SetPath(logs);
+    EXPECT_EQ(Listed(File2()), (QStringList{"internet_a.log", "INTERNET_B.LOG"}));
+
+    folder.WriteFile("logs/internet_new.log", "Date:: 02/01/03\r\n");
+    EXPECT_TRUE(WaitFor([&] { return Listed(File2()).contains("internet_new.log"); }))
+        << "a log written while the tool is open did not appear";
+    ASSERT_TRUE(QFile::remove(folder.File("logs/internet_a.log")));
+    EXPECT_TRUE(WaitFor([&] { return !Listed(File2()).contains("internet_a.log"); }))
+        << "a removed log did not disappear";
+
+    // Into the empty folder with the keys, as a user opens it.
+    const QList<QListWidgetItem*> empty = dir2->findItems("empty", Qt::MatchEndsWith);
+    ASSERT_EQ(empty.size(), 1);
+    dir2->setCurrentItem(empty.front());
+    QTest::keyClick(dir2, Qt::Key_Return);
+    EXPECT_EQ(dir2->Path(), folder.File("logs/empty"));
+    EXPECT_EQ(File2()->count(), 0);
+    EXPECT_EQ(QDir::currentPath(), QDir(folder.Path()).absolutePath());
+}
+
+TEST_F(ChooserTest, ADriveThatIsNotReadyIsRefusedAndTheListGoesBack) {
+    auto* drive2 = Find<DriveList>("Drive2");
+    auto* dir2 = Find<FolderList>("Dir2");
+    const QString other = folder.File("other");
+    QDir(folder.Path()).mkdir("other");
+    folder.CopyLog("internet_duel.log", other);
+    drive2->SetDrives({QDir::rootPath(), other});
+    bool ready = false;
+    drive2->SetReadyProbe([&](const QString&) { return ready; });
+    const QString shownBefore = dir2->Path();
+
+    QTest::keyClick(drive2, Qt::Key_Down);
+    ASSERT_EQ(messages.texts.size(), 1);
+    EXPECT_TRUE(messages.texts[0].contains(QDir::toNativeSeparators(other)));
+    EXPECT_EQ(drive2->currentIndex(), 0);
+    EXPECT_EQ(dir2->Path(), shownBefore);
+
+    ready = true;
+    QTest::keyClick(drive2, Qt::Key_Down);
+    EXPECT_EQ(messages.texts.size(), 1);
+    EXPECT_EQ(dir2->Path(), other);
+    EXPECT_EQ(Listed(File2()), QStringList{"internet_duel.log"});
+}
+
+TEST_F(ChooserTest, TabReachesEveryControlAndUncoversItsPanel) {
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    Find<QWidget>("ArmyGrid")->setFocus();
+    std::set<QString> reached;
+    for (int i = 0; i < 20; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* now = QApplication::focusWidget();
+        ASSERT_NE(now, nullptr);
+        reached.insert(now->objectName());
+        if (now->objectName() == "Dir2") {
+            EXPECT_TRUE(Find<QWidget>("SelectLogfilePicture0")->isHidden());
+        }
+        if (now->objectName() == "WarBeltList") {
+            EXPECT_TRUE(Find<QWidget>("SelectLogfilePicture2")->isHidden());
+        }
+    }
+    for (const char* name : {"Drive2", "Dir2", "File2", "ReadLogfileCheck", "PlayerNameOption0",
+                             "WarBeltList", "ArmyGrid"})
+        EXPECT_TRUE(reached.count(name)) << name << " is never reached";
+}
+
+}  // namespace
+}  // namespace skald::ui::test

@@ -1,0 +1,42 @@
+// The player buttons: a click redraws the army table and, for the greeting names in their
+// own letter case, opens the greeting without blocking the main window.
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "ui/message_splash.h"
+#include "ui_test_support.h"
+
+namespace skald::ui::test {
+namespace {
+
+using PlayerSelectorTest = Form1Test;
+
+TEST_F(PlayerSelectorTest, GreetingNamesGreetInTheirOwnLetterCaseOnly) {
+    ClickLog("internet_greetings.log");
+    auto* splash = Find<QWidget>("MessageSplash");
+    const struct {
+        const char* caption;
+        bool greets;
+    } cases[] = {
+        {"[Clan]Gormax", true}, {"Hrok", true},     {"gormax", false}, {"HROK", false},
+        {"Sven Hrokson", true}, {"Gor max", false}, {"", false},       {"", false},
+    };
+    for (int slot = 0; slot < kShownPlayers; ++slot) {
+        SCOPED_TRACE(cases[slot].caption);
+        ASSERT_EQ(Find<QAbstractButton>(QStringLiteral("PlayerNameOption%1").arg(slot))->text(),
+                  cases[slot].caption);
+        ClickPlayer(slot);
+        EXPECT_EQ(splash->isVisible(), cases[slot].greets);
+        EXPECT_EQ(GridCells(), TableCells(ReadAlone(folder.File("internet_greetings.log")), slot));
+        if (!splash->isVisible()) continue;
+        EXPECT_EQ(Find<QLabel>("MessageLabel1")->text(), QString::fromLatin1(kGreeting));
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        QTest::mouseClick(Find<QPushButton>("MessageCommand"), Qt::LeftButton);
+        EXPECT_FALSE(splash->isVisible());
+    }
+}
+
+}  // namespace
+}  // namespace skald::ui::test
