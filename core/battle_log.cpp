@@ -38,20 +38,59 @@ void ReadSummaryFromEveryLine(std::string_view bytes, BattleSummary& summary,
     }
 }
 
+namespace {
+
+struct SummaryPass {
+    BattleSummary& summary;
+    ReadWarnings& warnings;
+};
+
+void ApplyToSummary(void* context, std::string_view regel, int lineNumber) {
+    auto* pass = static_cast<SummaryPass*>(context);
+    ReadDataOverall(regel, pass->summary, &pass->warnings, lineNumber);
+}
+
+// A full read in one scan of the lines. Its result is that of the two passes a click runs
+// (every line through ReadDataOverall, then ReadLogfile): the summary sees every line as the
+// first pass does while the player section is read, and the header lines are applied once
+// more at the end, as the second pass applies them after the first.
+std::vector<ReadWarning> ReadFull(std::string_view bytes, BattleRecords& records, CoreHost& host) {
+    ReadWarnings summaryWarnings, playerWarnings;
+    SummaryPass pass{records.summary, summaryWarnings};
+    ClearPlayers(*records.players);
+    host.BeginBusy();
+    host.Repaint();
+    LineCursor log(bytes);
+    log.Observe(&ApplyToSummary, &pass);
+    const bool headerEnded = ReadHeaderLines(log, nullptr, &playerWarnings);
+    const std::size_t headerBytes = log.offset();
+    host.Repaint();
+    if (headerEnded) ReadPlayerSection(log, *records.players, &playerWarnings);
+    while (!log.AtEnd()) log.Next();
+    host.EndBusy();
+    host.SummaryRead();
+    if (headerEnded) {
+        LineCursor header(bytes.substr(0, headerBytes));
+        ReadHeaderLines(header, &records.summary, nullptr);
+    }
+    return Merged(summaryWarnings, playerWarnings);
+}
+
+}  // namespace
+
 std::vector<ReadWarning> ReadBattleLogBytes(std::string_view bytes, BattleRecords& records,
                                             CoreHost& host, const ReadOptions& options) {
-    ReadWarnings summaryWarnings;
-    ReadSummaryFromEveryLine(bytes, records.summary, &summaryWarnings);
-    host.SummaryRead();
-    if (!options.showStats) return summaryWarnings.Listing();
-
-    ReadWarnings playerWarnings;
-    ClearPlayers(*records.players);
-    ReadLogfile(bytes, records, host, &playerWarnings);
+    if (!options.showStats) {
+        ReadWarnings warnings;
+        ReadSummaryFromEveryLine(bytes, records.summary, &warnings);
+        host.SummaryRead();
+        return warnings.Listing();
+    }
+    std::vector<ReadWarning> warnings = ReadFull(bytes, records, host);
     ProcessData(*records.players);
     host.PlayersTallied();
     FillWarBeltList(*records.players, host, options.decimalSeparator);
-    return Merged(summaryWarnings, playerWarnings);
+    return warnings;
 }
 
 BattleLogRead ReadBattleLog(const std::string& path, BattleRecords& records, CoreHost& host,

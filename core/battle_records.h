@@ -42,6 +42,8 @@ struct BattleSummary {
     std::string morale;
     std::string restrictedCamera;
     std::string terminatedHow;
+
+    bool operator==(const BattleSummary&) const = default;
 };
 
 struct SoldierRecord {
@@ -52,6 +54,8 @@ struct SoldierRecord {
     std::string status;    // the soldier's fate, as written
     int16_t armour = 0;    // column 7
     int16_t weapon = 0;    // column 9
+
+    bool operator==(const SoldierRecord&) const = default;
 };
 
 struct UnitRecord {
@@ -76,6 +80,7 @@ struct UnitRecord {
     int16_t initialCost = 0;
 
     bool InUse() const { return !unitType.empty(); }
+    bool operator==(const UnitRecord&) const = default;
 };
 
 struct PlayerRecord {
@@ -98,6 +103,7 @@ struct PlayerRecord {
     int16_t totalEnemyCaptured = 0;
 
     bool InUse() const { return !name.empty(); }
+    bool operator==(const PlayerRecord&) const = default;
 };
 
 using Players = std::array<PlayerRecord, kPlayerSlots>;

@@ -46,7 +46,23 @@ int LastLine(const LineCursor& log) {
     return std::max(1, log.lineNumber());
 }
 
-int16_t SoldierNumber(std::string_view column, ReadWarnings* warnings, int line) {
+// A column as the game writes it: the tab that ended the column before, then up to four
+// digits. Read directly; LeadingNumber would give the same.
+inline bool PlainSmallNumber(std::string_view column, int16_t& value) {
+    std::size_t i = !column.empty() && column[0] == '\t' ? 1 : 0;
+    const std::size_t digits = column.size() - i;
+    if (digits == 0 || digits > 4) return false;
+    int v = 0;
+    for (; i < column.size(); ++i) {
+        const char c = column[i];
+        if (c < '0' || c > '9') return false;
+        v = v * 10 + (c - '0');
+    }
+    value = static_cast<int16_t>(v);
+    return true;
+}
+
+int16_t HeldSoldierNumber(std::string_view column, ReadWarnings* warnings, int line) {
     const auto r = RoundHalfEven16(LeadingNumber(column));
     if (r.held)
         Warn(warnings, line,
@@ -54,13 +70,27 @@ int16_t SoldierNumber(std::string_view column, ReadWarnings* warnings, int line)
     return r.value;
 }
 
-// Columns 3, 5, 7, 9, 11 and 13 and the status of one soldier row.
-void ReadSoldierRow(std::string_view regel, SoldierRecord& soldier, ReadWarnings* warnings,
-                    int line) {
+inline int16_t SoldierNumber(std::string_view column, ReadWarnings* warnings, int line) {
+    if (int16_t value; PlainSmallNumber(column, value)) return value;
+    return HeldSoldierNumber(column, warnings, line);
+}
+
+// Cuts one soldier row as successive NextSoldierField calls do. `nextTab` gives the 1-based
+// position of the first tab at or after a 1-based position, or the line's length + 1.
+template <typename NextTab>
+void CutSoldierRow(std::string_view regel, NextTab nextTab, SoldierRecord& soldier,
+                   ReadWarnings* warnings, int line) {
     std::size_t previous = 1, position = 1;
+    auto cut = [&] {
+        previous = position;
+        position = nextTab(previous + 1);
+        return previous > regel.size()
+                   ? std::string_view()
+                   : std::string_view(regel.data() + previous - 1, position - previous);
+    };
     auto column = [&](int calls) {
         std::string_view field;
-        for (int i = 0; i < calls; ++i) field = NextSoldierField(regel, previous, position);
+        for (int i = 0; i < calls; ++i) field = cut();
         return SoldierNumber(field, warnings, line);
     };
     soldier.honour = column(3);
@@ -70,7 +100,49 @@ void ReadSoldierRow(std::string_view regel, SoldierRecord& soldier, ReadWarnings
     soldier.column11 = column(2);
     soldier.column13 = column(2);
     position += 4;  // over the tab that ended column 13 and three more characters
-    soldier.status.assign(NextSoldierField(regel, previous, position));
+    soldier.status.assign(cut());
+}
+
+// Columns 3, 5, 7, 9, 11 and 13 and the status of one soldier row, whose tabs were noted
+// while the line was split, so that the row is scanned only once.
+void ReadSoldierRow(std::string_view regel, const LineTabs& tabs, SoldierRecord& soldier,
+                    ReadWarnings* warnings, int line) {
+    const std::size_t* tab = tabs.offsets;
+    if (tabs.count > LineTabs::kNoted || tabs.count < 13 || tab[0] == 0) {
+        // A short row, an empty first column or very many columns: cut as the algorithm
+        // says, searching the line.
+        CutSoldierRow(
+            regel,
+            [&](std::size_t from) {
+                const std::size_t found = regel.find('\t', from - 1);
+                return found == std::string_view::npos ? regel.size() + 1 : found + 1;
+            },
+            soldier, warnings, line);
+        return;
+    }
+    // A row as the game writes it: column k >= 2 runs from the tab ending column k - 1 up to
+    // the tab ending column k, as NextSoldierField cuts it.
+    auto column = [&](int k) {
+        const std::size_t from = tab[k - 2];
+        return SoldierNumber(regel.substr(from, tab[k - 1] - from), warnings, line);
+    };
+    soldier.honour = column(3);
+    soldier.column5 = column(5);
+    soldier.armour = column(7);
+    soldier.weapon = column(9);
+    soldier.column11 = column(11);
+    soldier.column13 = column(13);
+    // The status starts three characters after the tab ending column 13 and runs to the
+    // next tab after its first character.
+    const std::size_t start = tab[12] + 4;
+    if (start >= regel.size()) {
+        soldier.status.clear();
+        return;
+    }
+    const std::size_t* next = tab + 13;
+    while (next != tab + tabs.count && *next <= start) ++next;
+    const std::size_t end = next != tab + tabs.count ? *next : regel.size();
+    soldier.status.assign(regel.data() + start, end - start);
 }
 
 class PlayerSectionReader {
@@ -184,13 +256,14 @@ void ReadDataSoldier(std::string_view& regel, LineCursor& log, UnitRecord* unit,
                      ReadWarnings* warnings) {
     int rowCount = 0;
     bool surplusTold = false;
+    LineTabs tabs;
     for (;;) {
         if (log.AtEnd()) {
             Warn(warnings, LastLine(log),
                  "the log ends inside a soldier table, before the empty line that ends it");
             break;
         }
-        regel = log.Next();
+        regel = log.Next(tabs);
         if (regel.size() < 2) break;
         if (!unit) continue;
         if (rowCount == kMaxSoldierRows) {
@@ -202,7 +275,7 @@ void ReadDataSoldier(std::string_view& regel, LineCursor& log, UnitRecord* unit,
             continue;
         }
         ++rowCount;
-        ReadSoldierRow(regel, unit->soldiers[rowCount], warnings, log.lineNumber());
+        ReadSoldierRow(regel, tabs, unit->soldiers[rowCount], warnings, log.lineNumber());
     }
     if (!unit) return;
     unit->soldierCount = static_cast<int16_t>(rowCount);
@@ -211,27 +284,29 @@ void ReadDataSoldier(std::string_view& regel, LineCursor& log, UnitRecord* unit,
     unit->weapon = unit->soldiers[1].weapon;
 }
 
+bool ReadHeaderLines(LineCursor& log, BattleSummary* summary, ReadWarnings* warnings) {
+    while (!log.AtEnd()) {
+        const std::string_view regel = log.Next();
+        if (summary) ReadDataOverall(regel, *summary, warnings, log.lineNumber());
+        if (StartsWithKey(regel, kHeaderEndKey)) return true;
+    }
+    Warn(warnings, LastLine(log),
+         "the log ends before its \"" + std::string(kHeaderEndKey) + "\" line");
+    return false;
+}
+
+void ReadPlayerSection(LineCursor& log, Players& players, ReadWarnings* warnings) {
+    PlayerSectionReader(log, players, warnings).Run();
+}
+
 void ReadLogfile(std::string_view bytes, BattleRecords& records, CoreHost& host,
                  ReadWarnings* warnings) {
     host.BeginBusy();
     host.Repaint();
     LineCursor log(bytes);
-    bool headerEnded = false;
-    while (!log.AtEnd()) {
-        const std::string_view regel = log.Next();
-        ReadDataOverall(regel, records.summary, warnings, log.lineNumber());
-        if (StartsWithKey(regel, kHeaderEndKey)) {
-            headerEnded = true;
-            break;
-        }
-    }
+    const bool headerEnded = ReadHeaderLines(log, &records.summary, warnings);
     host.Repaint();
-    if (headerEnded) {
-        PlayerSectionReader(log, *records.players, warnings).Run();
-    } else {
-        Warn(warnings, LastLine(log),
-             "the log ends before its \"" + std::string(kHeaderEndKey) + "\" line");
-    }
+    if (headerEnded) ReadPlayerSection(log, *records.players, warnings);
     host.EndBusy();
 }
 

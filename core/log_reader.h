@@ -27,6 +27,13 @@ inline constexpr std::string_view kSoldierKey = "Soldier";
 void ReadLogfile(std::string_view bytes, BattleRecords& records, CoreHost& host,
                  ReadWarnings* warnings);
 
+// The two halves of ReadLogfile, for a caller that drives the lines itself. ReadHeaderLines
+// reads lines up to and including the "Battle Terminated How?::" line, applying each to
+// `summary` when given; false (with a warning) when the log ends first.
+bool ReadHeaderLines(LineCursor& log, BattleSummary* summary, ReadWarnings* warnings);
+// Reads every player block from the lines that follow the header.
+void ReadPlayerSection(LineCursor& log, Players& players, ReadWarnings* warnings);
+
 // Applies the player keys to one key line of a player block.
 void ReadDataPlayer(std::string_view regel, PlayerRecord& player, ReadWarnings* warnings = nullptr,
                     int lineNumber = 0);

@@ -171,7 +171,35 @@ std::string_view ValueFrom(std::string_view regel, std::size_t from, std::size_t
     return regel.substr(from - 1, count);
 }
 
+namespace {
+
+// Most numbers in a log are small whole numbers; they are read here without the general
+// scanner. Anything else (a fraction, an exponent, many digits) goes the general way.
+std::optional<double> SmallWholeNumber(std::string_view text) {
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    auto skipBlanks = [&] {
+        while (i < n && IsBlank(text[i])) ++i;
+    };
+    skipBlanks();
+    bool negative = false;
+    if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    long long value = 0;
+    int digits = 0;
+    for (skipBlanks(); i < n && IsDigit(text[i]); skipBlanks()) {
+        if (++digits > 15) return std::nullopt;
+        value = value * 10 + (text[i++] - '0');
+    }
+    if (digits == 0) return negative || i < n ? std::nullopt : std::optional<double>(0.0);
+    if (i < n && (text[i] == '.' || text[i] == 'e' || text[i] == 'E')) return std::nullopt;
+    const double v = static_cast<double>(value);
+    return negative ? -v : v;
+}
+
+}  // namespace
+
 double LeadingNumber(std::string_view text) {
+    if (const auto small = SmallWholeNumber(text)) return *small;
     NumberScanner scanner(text, /*skipBlanks=*/true);
     if (!scanner.Scan()) return 0.0;
     return ToDouble(scanner.number());

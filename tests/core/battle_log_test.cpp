@@ -102,9 +102,10 @@ TEST(ReadBattleLog, ReadsTheSummaryPlayersTallyAndReport) {
     EXPECT_EQ(bjorn.costTotal, 100);
     EXPECT_FALSE(players[3].InUse());  // cleared before the read
 
-    // The window takes part in this order: summary, the busy read, players, report.
-    const std::vector<std::string> calls = {"SummaryRead",      "BeginBusy",       "Repaint",
-                                            "Repaint",          "EndBusy",         "PlayersTallied",
+    // The window takes part in this order: the busy read (one scan gives the summary and the
+    // players), the summary shown, the players shown, the report.
+    const std::vector<std::string> calls = {"BeginBusy",        "Repaint",         "Repaint",
+                                            "EndBusy",          "SummaryRead",     "PlayersTallied",
                                             "ClearWarBeltList", "Repaint",         "ClearClipboard",
                                             "AddWarBeltLine",   "SetClipboardText"};
     EXPECT_EQ(host.Folded(), calls);
