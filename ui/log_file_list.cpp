@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QKeyEvent>
+#include <QScrollBar>
 
 namespace skald::ui {
 
@@ -33,6 +34,7 @@ QString LogFileList::PathOf(const QString& fileName) const {
 // Lists the folder again, keeping the log that was current where it still is.
 void LogFileList::Refresh() {
     const QString current = currentItem() ? currentItem()->text() : QString();
+    const int scrolled = verticalScrollBar()->value();
     QStringList names;
     const QFileInfoList files =
         QDir(folder_).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
@@ -42,6 +44,7 @@ void LogFileList::Refresh() {
     addItems(names);
     const qsizetype keep = names.indexOf(current);
     if (keep >= 0) setCurrentRow(static_cast<int>(keep));
+    verticalScrollBar()->setValue(scrolled);
 }
 
 void LogFileList::keyPressEvent(QKeyEvent* event) {

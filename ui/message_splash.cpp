@@ -28,6 +28,7 @@ MessageSplash::MessageSplash(QWidget* parent)
 
     auto* picture = new ArtPicture(art::kMessage, QColor(0x402810), this);
     picture->setGeometry(0, 0, 186, 359);
+    picture->lower();  // the greeting's text runs over the picture's right edge
 
     messageLabel1_->setObjectName(QStringLiteral("MessageLabel1"));
     messageLabel1_->setGeometry(168, 40, 153, 217);
