@@ -170,6 +170,10 @@ public:
         ReadInto(full_, fullRecords_);
         summaryLines_ = TextLines(SummaryText(fullRecords_.summary));
         emptySummaryLines_ = TextLines(SummaryText(BattleSummary{}));
+        for (const PlayerRecord& player : *fullRecords_.players) {
+            playerKeyTexts_.push_back(PlayerKeyText(player));
+            for (const UnitRecord& unit : player.units) unitKeyTexts_.push_back(UnitKeyText(unit));
+        }
     }
 
     const LogLayout& layout() const { return layout_; }
@@ -222,13 +226,13 @@ private:
                 continue;
             }
             const PlayerLayout& layout = layout_.players[p];
-            if (Whole(layout.lastLine) && PlayerText(got[p]) != PlayerText(want[p]))
+            if (Whole(layout.lastLine) && !Equal(got[p], want[p]))
                 return Fail("whole " + where, PlayerText(got[p]), PlayerText(want[p]));
-            if (Whole(layout.rankLine) && PlayerKeyText(got[p]) != PlayerKeyText(want[p]))
-                return Fail("key lines of " + where, PlayerKeyText(got[p]), PlayerKeyText(want[p]));
+            if (Whole(layout.rankLine) && PlayerKeyText(got[p]) != playerKeyTexts_[p])
+                return Fail("key lines of " + where, PlayerKeyText(got[p]), playerKeyTexts_[p]);
             for (std::size_t u = 0; u < kUnitSlots; ++u)
                 if (!CheckUnit(where + ", unit " + std::to_string(u), got[p].units[u],
-                               want[p].units[u],
+                               want[p].units[u], p * kUnitSlots + u,
                                u < layout.units.size() ? &layout.units[u] : nullptr))
                     return false;
         }
@@ -236,18 +240,18 @@ private:
     }
 
     bool CheckUnit(const std::string& where, const UnitRecord& got, const UnitRecord& want,
-                   const UnitLayout* layout) {
+                   std::size_t index, const UnitLayout* layout) {
         if (!layout || !Begun(layout->firstLine)) {
             if (!IsEmpty(got)) return Fail(where + " after the cut", UnitText(got), "(empty)\n");
             return true;
         }
-        if (Whole(layout->lastLine) && UnitText(got) != UnitText(want))
+        if (Whole(layout->lastLine) && !Equal(got, want))
             return Fail("whole " + where, UnitText(got), UnitText(want));
-        if (Whole(layout->soldierLine) && UnitKeyText(got) != UnitKeyText(want))
-            return Fail("key lines of " + where, UnitKeyText(got), UnitKeyText(want));
+        if (Whole(layout->soldierLine) && UnitKeyText(got) != unitKeyTexts_[index])
+            return Fail("key lines of " + where, UnitKeyText(got), unitKeyTexts_[index]);
         for (std::size_t r = 0; r < layout->rows.size(); ++r) {
             const SoldierRecord& row = got.soldiers[r + 1];
-            if (Whole(layout->rows[r]) && SoldierText(row) != SoldierText(want.soldiers[r + 1]))
+            if (Whole(layout->rows[r]) && !Equal(row, want.soldiers[r + 1]))
                 return Fail(where + ", whole soldier row " + std::to_string(r + 1),
                             SoldierText(row), SoldierText(want.soldiers[r + 1]));
             if (!Begun(layout->rows[r]) && !IsEmpty(row))
@@ -260,7 +264,10 @@ private:
     std::string full_;
     LogLayout layout_;
     BattleRecords fullRecords_, prefixRecords_;
+    // The full log's summary lines and key fields, per player slot and per unit slot
+    // (player * 17 + unit).
     std::vector<std::string> summaryLines_, emptySummaryLines_;
+    std::vector<std::string> playerKeyTexts_, unitKeyTexts_;
     std::size_t cut_ = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string_view>
+#include <tuple>
 
 namespace skald::test {
 
@@ -148,6 +149,46 @@ std::string RecordsText(const BattleRecords& r) {
     for (int p = 0; p < kPlayerSlots; ++p)
         f.Block("player " + std::to_string(p), PlayerText((*r.players)[p]));
     return f.str();
+}
+
+namespace {
+
+auto Tied(const SoldierRecord& s) {
+    return std::tie(s.honour, s.column5, s.column11, s.column13, s.status, s.armour, s.weapon);
+}
+
+auto Tied(const UnitRecord& u) {
+    return std::tie(u.isGeneral, u.honour, u.unitType, u.kills, u.losses, u.deadCount,
+                    u.capturedCount, u.victoriousCount, u.withdrewCount, u.routedCount,
+                    u.friendlyKills, u.cost, u.worth, u.victoriousWorth, u.soldierCount, u.armour,
+                    u.weapon, u.initialCost);
+}
+
+auto Tied(const PlayerRecord& p) {
+    return std::tie(p.name, p.playerType, p.stance, p.florinsAllocated, p.florinsSpent,
+                    p.worthTotal, p.victoriousWorthTotal, p.costTotal, p.numberOfUnits, p.unitsRead,
+                    p.totalTroopCount, p.totalMenKilled, p.totalMenCaptured, p.totalMenRouted,
+                    p.totalEnemyKilled, p.totalEnemyCaptured);
+}
+
+}  // namespace
+
+bool Equal(const SoldierRecord& a, const SoldierRecord& b) {
+    return Tied(a) == Tied(b);
+}
+
+bool Equal(const UnitRecord& a, const UnitRecord& b) {
+    if (Tied(a) != Tied(b)) return false;
+    for (int s = 0; s < kSoldierSlots; ++s)
+        if (!Equal(a.soldiers[s], b.soldiers[s])) return false;
+    return true;
+}
+
+bool Equal(const PlayerRecord& a, const PlayerRecord& b) {
+    if (Tied(a) != Tied(b)) return false;
+    for (int u = 0; u < kUnitSlots; ++u)
+        if (!Equal(a.units[u], b.units[u])) return false;
+    return true;
 }
 
 bool IsEmpty(const SoldierRecord& s) {

@@ -22,6 +22,12 @@ std::string PlayerText(const PlayerRecord& p);
 // The summary and every player slot.
 std::string RecordsText(const BattleRecords& r);
 
+// Whether two slots hold the same in every field, inner slots included (the text above
+// tells where they differ).
+bool Equal(const SoldierRecord& a, const SoldierRecord& b);
+bool Equal(const UnitRecord& a, const UnitRecord& b);
+bool Equal(const PlayerRecord& a, const PlayerRecord& b);
+
 // Whether a slot holds nothing at all: every text empty, every number 0, every inner slot too.
 bool IsEmpty(const SoldierRecord& s);
 bool IsEmpty(const UnitRecord& u);
