@@ -48,11 +48,19 @@ FileBytes ReadFileBytes(const std::string& path) {
     }
     FileBytes result;
     result.status = FileStatus::Read;
+    // Read straight into the buffer; a file that grows or shrinks meanwhile is read as far as
+    // it goes.
     const auto size = std::filesystem::file_size(p, ec);
-    if (!ec) result.bytes.reserve(size);
-    char chunk[1 << 16];
-    while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
-        result.bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
+    std::size_t filled = 0;
+    result.bytes.resize(ec ? 0 : static_cast<std::size_t>(size));
+    for (;;) {
+        if (filled == result.bytes.size()) result.bytes.resize(filled + (1 << 16));
+        in.read(result.bytes.data() + filled,
+                static_cast<std::streamsize>(result.bytes.size() - filled));
+        filled += static_cast<std::size_t>(in.gcount());
+        if (!in) break;
+    }
+    result.bytes.resize(filled);
     if (in.bad()) return Failure(FileStatus::CannotRead, "A read error occurred");
     return result;
 }

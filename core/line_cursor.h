@@ -81,14 +81,12 @@ public:
             while (end + 8 <= bytes_.size()) {
                 uint64_t word;
                 std::memcpy(&word, bytes_.data() + end, 8);
-                uint64_t stops = line_cursor_detail::BytesEqual(word, '\t') |
-                                 line_cursor_detail::BytesEqual(word, '\r') |
-                                 line_cursor_detail::BytesEqual(word, '\n');
-                for (; stops; stops &= stops - 1) {
-                    const std::size_t at = end + std::countr_zero(stops) / 8;
-                    if (bytes_[at] != '\t') return Finish(start, at);
-                    note(at);
-                }
+                uint64_t found = line_cursor_detail::BytesEqual(word, '\t');
+                const uint64_t ends = line_cursor_detail::BytesEqual(word, '\r') |
+                                      line_cursor_detail::BytesEqual(word, '\n');
+                if (ends) found &= (ends & (~ends + 1)) - 1;  // the tabs before the line end
+                for (; found; found &= found - 1) note(end + std::countr_zero(found) / 8);
+                if (ends) return Finish(start, end + std::countr_zero(ends) / 8);
                 end += 8;
             }
         }
