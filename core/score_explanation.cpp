@@ -1,7 +1,9 @@
 #include "score_explanation.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include "army_table.h"
@@ -41,11 +43,25 @@ int DecimalsOf(const std::string& text) {
     return dot == std::string::npos ? 0 : static_cast<int>(text.size() - dot - 1);
 }
 
-// Whether `x` lies above the decimal `shown`, which it is near to and differs from: the
-// digits of their magnitudes compare as texts once the decimals are as many.
-bool Above(double x, const std::string& shown) {
+// A quotient of whole numbers, as the arithmetic is meant; the tally computes it in double
+// precision, which may fall a hair off it.
+struct Ratio {
+    long long numerator = 0;
+    long long denominator = 1;  // not 0
+
+    // Whether it is a decimal of at most `decimals` decimals.
+    bool Terminates(int decimals) const {
+        long long scaled = std::llabs(numerator);
+        for (int i = 0; i < decimals; ++i) scaled *= 10;
+        return scaled % std::llabs(denominator) == 0;
+    }
+};
+
+// Whether `x` lies above the decimal `near`, which it is near to and differs from: the
+// digits of their magnitudes compare as texts once they have as many decimals.
+bool Above(double x, std::string near) {
     std::string exact = Fixed(std::fabs(x), kExactDecimals);
-    std::string near = shown.front() == '-' ? shown.substr(1) : shown;
+    if (near.front() == '-') near.erase(0, 1);
     if (near.find('.') == std::string::npos) near += '.';
     if (exact.find('.') == std::string::npos) exact += '.';
     const std::size_t length = std::max(exact.size(), near.size());
@@ -54,24 +70,23 @@ bool Above(double x, const std::string& shown) {
     return (exact > near) != (x < 0);
 }
 
-// The value `x` and how it rounds to `result` (its text with a point, `resultDecimals`
-// decimals at most), followed by `unit`: "8.5, rounded to 8", "400", "about 86.67, rounded
-// to 86.7 %". A value that is not exactly the tie it seems to be is told "a hair below" or
-// "a hair above" it, which decides its rounding.
-std::string Rounding(double x, int resultDecimals, const std::string& result, std::string_view unit,
-                     std::string_view separator) {
+// The value of `ratio`, computed in double precision as `x`, and how it rounds to `result`
+// (its text with a point, at most `resultDecimals` decimals), followed by `unit`: "8.5,
+// rounded to 8", "400", "about 86.67, rounded to 86.7 %", "about 69.7 %". A computed value a
+// hair off the tie it seems to be is told as such, as its rounding follows the hair.
+std::string Rounding(const Ratio& ratio, double x, int resultDecimals, const std::string& result,
+                     std::string_view unit, std::string_view separator) {
     const int decimals = resultDecimals + 1;
-    std::string shown = Fixed(x, kExactDecimals);
-    const bool exact = DecimalsOf(shown) <= decimals;
-    if (!exact) shown = Fixed(x, decimals);
+    const std::string shown = Fixed(x, decimals);
     const std::string rounded = WithSeparator(result, separator) + std::string(unit);
-    if (shown == result) return rounded;
-    std::string prefix;
-    if (!exact) {
-        const bool seemsATie = DecimalsOf(shown) == decimals && shown.back() == '5';
-        prefix = !seemsATie ? "about " : Above(x, shown) ? "a hair above " : "a hair below ";
-    }
-    return prefix + WithSeparator(shown, separator) + ", rounded to " + rounded;
+    const bool exact = ratio.Terminates(decimals);
+    const bool seemsATie = DecimalsOf(shown) == decimals && shown.back() == '5';
+    if (seemsATie && Fixed(x, kExactDecimals) != shown)
+        return (Above(x, shown) ? "a hair above " : "a hair below ") +
+               WithSeparator(shown, separator) + ", rounded to " + rounded;
+    const std::string about = exact ? "" : "about ";
+    if (shown == result) return about + rounded;
+    return about + WithSeparator(shown, separator) + ", rounded to " + rounded;
 }
 
 std::string Men(long long n) {
@@ -81,8 +96,8 @@ std::string Men(long long n) {
 std::string Percent(long long part, long long cost, std::string_view separator) {
     const std::optional<double> score = ScorePercent(part, cost);
     if (!score) return "no score: the cost is 0";
-    return NumberText(part) + "/" + NumberText(cost) +
-           " x 100 = " + Rounding(*score, 1, ScoreNumberText(*score), " %", separator);
+    return NumberText(part) + "/" + NumberText(cost) + " x 100 = " +
+           Rounding({part * 100, cost}, *score, 1, ScoreNumberText(*score), " %", separator);
 }
 
 // "share/men x cost = value" for a share of a unit's men, as the tally computes it.
@@ -90,7 +105,9 @@ std::string ShareOfCost(long long share, const UnitRecord& unit, int16_t result,
                         std::string_view separator) {
     const double x = (static_cast<double>(share) / unit.soldierCount) * unit.initialCost;
     return NumberText(share) + "/" + NumberText(unit.soldierCount) + " x " +
-           NumberText(unit.initialCost) + " = " + Rounding(x, 0, NumberText(result), "", separator);
+           NumberText(unit.initialCost) + " = " +
+           Rounding({share * unit.initialCost, unit.soldierCount}, x, 0, NumberText(result), "",
+                    separator);
 }
 
 // "6 victorious + 1 withdrew + half of 3 routed", leaving out the fates no man had.
@@ -135,8 +152,9 @@ std::string ExplainWorth(const UnitRecord& unit, std::string_view separator) {
     if (unit.soldierCount == 0) return "no soldier rows: worth 0";
     const double survivors = unit.victoriousCount + unit.withdrewCount + 0.5 * unit.routedCount;
     const int16_t rounded = RoundHalfEven16(survivors).value;
+    const Ratio halves{2LL * unit.victoriousCount + 2LL * unit.withdrewCount + unit.routedCount, 2};
     return SurvivorTerms(unit) + " = " +
-           Rounding(survivors, 0, NumberText(rounded), "", separator) + " of " +
+           Rounding(halves, survivors, 0, NumberText(rounded), "", separator) + " of " +
            Men(unit.soldierCount) + "; " + ShareOfCost(rounded, unit, unit.worth, separator);
 }
 

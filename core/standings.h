@@ -32,6 +32,8 @@ struct PlayerStanding {
     // Over the sums; none while the cost is 0.
     std::optional<double> BattleScore() const;
     std::optional<double> WarBeltScore() const;
+
+    bool operator==(const PlayerStanding&) const = default;
 };
 
 enum class LogOutcome { Read, Warned, Failed };
