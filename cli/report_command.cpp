@@ -5,11 +5,15 @@
 #include <utility>
 
 #include "cli/battle_report.h"
+#include "cli/forum_report.h"
 #include "cli/json_report.h"
+#include "cli/standings_report.h"
 #include "cli/text_report.h"
 #include "cli/unit_prod_json.h"
+#include "core/battle_log_folder.h"
 #include "core/core_host.h"
 #include "core/file_bytes.h"
+#include "core/unit_csv.h"
 #include "core/unit_prod_table.h"
 
 namespace skald::cli {
@@ -30,28 +34,99 @@ ReportCommand::ReportCommand(ReportOptions options, std::ostream& out, std::ostr
     : options_(std::move(options)), out_(out), err_(err) {}
 
 int ReportCommand::Run() {
-    return options_.mode == ReportMode::UnitProd ? ReportUnitProd() : ReportLogs();
+    if (options_.mode == ReportMode::UnitProd) return ReportUnitProd();
+    return options_.standings ? ReportStandings() : ReportLogs();
 }
 
 int ReportCommand::ReportLogs() {
     int status = kExitSuccess;
+    LogCounts counts;
+    if (options_.mode == ReportMode::Csv) out_ << UnitCsvHeader();
     for (const std::string& path : options_.logs) {
         const BattleReport report = ReadBattleReport(path, options_.decimalSeparator);
         if (!report.Read()) {
-            out_.flush();
-            err_ << kProgramName << ": cannot read " << path << ": " << report.reason << '\n';
+            TellFailure(path, report.reason);
+            counts.CountFailure();
             status = kExitFileFailure;
             continue;
         }
-        if (options_.mode == ReportMode::Json)
-            out_ << CompactJson(BattleReportJson(report)) << '\n';
-        else
-            WriteTextReport(report, out_);
-        out_.flush();
-        for (const ReadWarning& w : report.warnings)
-            err_ << path << ':' << w.line << ": " << w.message << '\n';
+        WriteReport(report, counts.read == 0);
+        TellWarnings(path, report.warnings);
+        counts.CountRead(!report.warnings.empty());
     }
+    TellCounts(counts);
     return Finished(status);
+}
+
+void ReportCommand::WriteReport(const BattleReport& report, bool first) {
+    switch (options_.mode) {
+        case ReportMode::Json:
+            out_ << CompactJson(BattleReportJson(report)) << '\n';
+            break;
+        case ReportMode::BBCode:
+        case ReportMode::Markdown:
+            if (!first) out_ << '\n';
+            WriteForumReport(
+                report,
+                options_.mode == ReportMode::BBCode ? ForumFormat::BBCode : ForumFormat::Markdown,
+                out_);
+            break;
+        case ReportMode::Csv:
+            out_ << UnitCsvLines(report.file, report.records);
+            break;
+        default:
+            WriteTextReport(report, out_);
+    }
+    out_.flush();
+}
+
+int ReportCommand::ReportStandings() {
+    Standings standings;
+    for (const std::string& path : options_.logs) {
+        if (!IsFolder(path)) {
+            AddToStandings(standings, path);
+            continue;
+        }
+        const FolderLogs folder = BattleLogsInFolder(path);
+        if (!folder.reason.empty()) {
+            TellFailure(path, folder.reason);
+            standings.AddFailure(path, folder.reason);
+        }
+        for (const std::string& log : folder.paths) AddToStandings(standings, log);
+    }
+    if (options_.mode == ReportMode::Json)
+        out_ << CompactJson(StandingsJson(standings)) << '\n';
+    else if (options_.mode == ReportMode::Csv)
+        WriteStandingsCsv(standings, out_);
+    else
+        WriteStandingsText(standings, options_.decimalSeparator, out_);
+    TellCounts(standings.Counts());
+    return Finished(standings.Counts().failed > 0 ? kExitFileFailure : kExitSuccess);
+}
+
+void ReportCommand::AddToStandings(Standings& standings, const std::string& path) {
+    const BattleLogRead read = standings.AddLogFile(path);
+    if (read.status != FileStatus::Read)
+        TellFailure(path, read.reason);
+    else
+        TellWarnings(path, read.warnings);
+}
+
+void ReportCommand::TellFailure(const std::string& path, const std::string& reason) {
+    out_.flush();
+    err_ << kProgramName << ": cannot read " << path << ": " << reason << '\n';
+}
+
+void ReportCommand::TellWarnings(const std::string& path,
+                                 const std::vector<ReadWarning>& warnings) {
+    for (const ReadWarning& w : warnings)
+        err_ << path << ':' << w.line << ": " << w.message << '\n';
+}
+
+// The last line of a run over more than one log.
+void ReportCommand::TellCounts(const LogCounts& counts) {
+    if (counts.read + counts.failed > 1)
+        err_ << kProgramName << ": " << LogCountsText(counts) << '\n';
 }
 
 int ReportCommand::ReportUnitProd() {

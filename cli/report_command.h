@@ -1,10 +1,16 @@
 // One run of skald-report: reads each log given (or the unit production file) and writes
-// its report; tells on standard error what could not be read.
+// its report, or the standings across all the logs; tells on standard error what could not
+// be read and, after more than one log, how many were read, warned and failed.
 #pragma once
 
 #include <ostream>
+#include <string>
+#include <vector>
 
+#include "cli/battle_report.h"
 #include "cli/report_options.h"
+#include "core/log_counts.h"
+#include "core/standings.h"
 
 namespace skald::cli {
 
@@ -21,7 +27,13 @@ public:
 
 private:
     int ReportLogs();
+    void WriteReport(const BattleReport& report, bool first);
+    int ReportStandings();
+    void AddToStandings(Standings& standings, const std::string& path);
     int ReportUnitProd();
+    void TellFailure(const std::string& path, const std::string& reason);
+    void TellWarnings(const std::string& path, const std::vector<ReadWarning>& warnings);
+    void TellCounts(const LogCounts& counts);
     int Finished(int status);
 
     ReportOptions options_;

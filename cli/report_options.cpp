@@ -1,6 +1,7 @@
 #include "cli/report_options.h"
 
 #include <CLI/CLI.hpp>
+#include <map>
 
 #include "cli/locale_separator.h"
 
@@ -12,6 +13,8 @@ constexpr int kBadArguments = 2;
 
 constexpr const char* kUsage =
     "Usage: skald-report [--json] LOG...\n"
+    "       skald-report --format text|bbcode|markdown|json|csv LOG...\n"
+    "       skald-report --standings [--format text|json|csv] LOG|FOLDER...\n"
     "       skald-report --unit-prod FILE\n"
     "       skald-report --help | --version\n";
 
@@ -22,16 +25,33 @@ constexpr const char* kHelp =
     "columns. Reads files only; writes none.\n"
     "\n"
     "Options:\n"
-    "  --json            one JSON document per log instead, one per line\n"
+    "  --format FORMAT   text (the default), bbcode or markdown (the army tables and the\n"
+    "                    War Belt report for a forum post), json (one JSON document per\n"
+    "                    log, one per line) or csv (one line per unit of every log)\n"
+    "  --json            the same as --format json\n"
+    "  --standings       one line per player name across all the logs: battles, sides,\n"
+    "                    wins, the sums of cost, worth and victorious worth, and the\n"
+    "                    scores over them; a FOLDER stands for its internet*.log files\n"
     "  --unit-prod FILE  the rows of a unit production table as a JSON array\n"
     "  -h, --help        print this help and exit\n"
     "  --version         print the version and exit\n"
     "\n"
     "Scores are written with the decimal separator of the system's locale (LC_ALL,\n"
-    "LC_NUMERIC, LANG). Read warnings go to standard error as FILE:LINE: message.\n"
+    "LC_NUMERIC, LANG), except in CSV, which always has a point. Read warnings go to\n"
+    "standard error as FILE:LINE: message; with more than one log, a last line there\n"
+    "counts the logs read, those with warnings and those that failed.\n"
     "\n"
     "Exit status: 0 when every file was read, 1 when a file could not be read,\n"
     "2 for bad arguments.\n";
+
+const std::map<std::string, ReportMode> kFormats = {
+    {"text", ReportMode::Text}, {"bbcode", ReportMode::BBCode}, {"markdown", ReportMode::Markdown},
+    {"json", ReportMode::Json}, {"csv", ReportMode::Csv},
+};
+
+bool StandingsTake(ReportMode mode) {
+    return mode == ReportMode::Text || mode == ReportMode::Json || mode == ReportMode::Csv;
+}
 
 }  // namespace
 
@@ -49,9 +69,14 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
     CLI::App app(kProgramName, kProgramName);
     app.set_help_flag();  // --help is answered below, with the text above
     bool help = false, version = false, json = false;
+    std::string format;
     app.add_flag("-h,--help", help);
     app.add_flag("--version", version);
     app.add_flag("--json", json);
+    app.add_flag("--standings", options.standings);
+    CLI::Option* formatOption =
+        app.add_option("--format", format)
+            ->check(CLI::IsMember({"text", "bbcode", "markdown", "json", "csv"}));
     CLI::Option* unitProd = app.add_option("--unit-prod", options.unitProdFile);
     app.add_option("LOG", options.logs);
     try {
@@ -70,14 +95,22 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
         result.exitCode = 0;
         return result;
     }
+    const bool formatGiven = formatOption->count() > 0;
     if (unitProd->count() > 0) {
-        if (json || !options.logs.empty())
-            return usageError("--unit-prod takes neither --json nor battle logs");
+        if (json || formatGiven || options.standings || !options.logs.empty())
+            return usageError(
+                "--unit-prod takes neither --json, --format, --standings nor "
+                "battle logs");
         options.mode = ReportMode::UnitProd;
     } else if (options.logs.empty()) {
         return usageError("no battle log given");
     } else {
-        options.mode = json ? ReportMode::Json : ReportMode::Text;
+        options.mode = formatGiven ? kFormats.at(format) : ReportMode::Text;
+        if (json && formatGiven && options.mode != ReportMode::Json)
+            return usageError("--json contradicts --format " + format);
+        if (json) options.mode = ReportMode::Json;
+        if (options.standings && !StandingsTake(options.mode))
+            return usageError("--standings are written as text, json or csv");
     }
     options.decimalSeparator = SystemDecimalSeparator();
     return result;

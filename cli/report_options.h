@@ -14,10 +14,16 @@ enum class ReportMode {
     Text,      // summary, army tables and War Belt report, for a terminal
     Json,      // one JSON document per log, one per line
     UnitProd,  // the rows of a unit production file as a JSON array
+    BBCode,    // army tables and War Belt report for a forum that reads BBCode
+    Markdown,  // the same in Markdown
+    Csv,       // one line per unit of every log, with a header line
 };
 
 struct ReportOptions {
     ReportMode mode = ReportMode::Text;
+    // Standings across all the logs instead of a report per log, as Text, Json or Csv; a
+    // folder among the logs stands for its battle logs.
+    bool standings = false;
     std::vector<std::string> logs;  // as given, in order
     std::string unitProdFile;
     std::string decimalSeparator = ".";
