@@ -1,6 +1,10 @@
 // Fuzz target: the whole reading of one battle log as skald-report --json runs it, both
 // passes, the tally and the War Belt report, the army table of every shown slot and the
-// JSON document, with checks that nothing landed outside the tables.
+// JSON document, with checks that nothing landed outside the tables. The fast paths of the
+// reader are held against the plain algorithms they stand for: the one-scan read against
+// the two passes, the line splitter that notes tabs against the one that does not, and the
+// soldier row cut from noted tabs against successive NextSoldierField calls.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -14,8 +18,14 @@
 #include "core/battle_log.h"
 #include "core/battle_records.h"
 #include "core/core_host.h"
+#include "core/fate_tally.h"
+#include "core/line_cursor.h"
+#include "core/log_reader.h"
+#include "core/read_warnings.h"
+#include "core/text_rules.h"
 #include "core/war_belt_report.h"
 #include "fuzz/records_json.h"
+#include "tests/hostile/record_text.h"
 
 namespace {
 
@@ -116,6 +126,124 @@ void CheckPicture(const UnitPicture& picture) {
             "picture path stays in unitbmp");
 }
 
+// Reports where two texts of records first differ, and stops.
+void RequireSameText(const std::string& got, const std::string& want, const char* what) {
+    if (got == want) return;
+    std::size_t at = 0;
+    while (at < got.size() && at < want.size() && got[at] == want[at]) ++at;
+    const std::size_t line = got.rfind('\n', at == 0 ? 0 : at - 1);
+    const std::size_t from = line == std::string::npos ? 0 : line + 1;
+    std::fprintf(stderr, "fuzz_battle_log: %s differ at\n  got:  %.200s\n  want: %.200s\n", what,
+                 got.substr(from, got.find('\n', at) - from).c_str(),
+                 want.substr(from, want.find('\n', at) - from).c_str());
+    std::abort();
+}
+
+// Both ways of splitting lines give the same lines; the noted tabs are those of the line.
+void CheckLineSplitting(std::string_view bytes) {
+    LineCursor plain(bytes), noting(bytes);
+    LineTabs tabs;
+    while (!plain.AtEnd()) {
+        const std::string_view line = plain.Next();
+        Require(!noting.AtEnd(), "both splitters reach the end together");
+        Require(noting.Next(tabs) == line, "both splitters give the same line");
+        Require(noting.offset() == plain.offset() && noting.lineNumber() == plain.lineNumber(),
+                "both splitters stand at the same place");
+        int count = 0;
+        for (std::size_t at = line.find('\t'); at != std::string_view::npos;
+             at = line.find('\t', at + 1), ++count)
+            if (count < LineTabs::kNoted)
+                Require(tabs.offsets[count] == at, "a noted tab stands where the tab is");
+        Require(tabs.count == count, "every tab of the line is counted");
+    }
+    Require(noting.AtEnd(), "both splitters reach the end together");
+}
+
+// The read as the two passes of a click run it: every line through ReadDataOverall, then
+// ClearPlayers, ReadLogfile and ProcessData.
+void CheckAgainstTwoPasses(std::string_view bytes, const BattleRecords& records,
+                           const std::vector<ReadWarning>& warnings) {
+    static BattleRecords twoPass;
+    twoPass.summary = BattleSummary{};
+    ReadWarnings first, second;
+    ReadSummaryFromEveryLine(bytes, twoPass.summary, &first);
+    ClearPlayers(*twoPass.players);
+    CoreHost host;
+    ReadLogfile(bytes, twoPass, host, &second);
+    ProcessData(*twoPass.players);
+    RequireSameText(test::SummaryText(records.summary), test::SummaryText(twoPass.summary),
+                    "the summaries of the one-scan read and the two passes");
+    for (int p = 0; p < kPlayerSlots; ++p)
+        if (!test::Equal((*records.players)[p], (*twoPass.players)[p]))
+            RequireSameText(test::PlayerText((*records.players)[p]),
+                            test::PlayerText((*twoPass.players)[p]),
+                            "the players of the one-scan read and the two passes");
+
+    // Each warning of the two passes is told once. Past the listed number the passes count
+    // their surplus differently, so the lists are compared only below it.
+    if (first.omitted > 0 || second.omitted > 0) return;
+    std::vector<ReadWarning> expected = first.items;
+    for (const ReadWarning& w : second.items) {
+        bool known = false;
+        for (const ReadWarning& k : first.items)
+            known |= k.line == w.line && k.message == w.message;
+        if (!known) expected.push_back(w);
+    }
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const ReadWarning& a, const ReadWarning& b) { return a.line < b.line; });
+    Require(expected.size() == warnings.size(), "as many warnings as the two passes give");
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        Require(expected[i].line == warnings[i].line && expected[i].message == warnings[i].message,
+                "the warnings of the two passes");
+}
+
+// The soldier row as successive NextSoldierField calls cut it.
+SoldierRecord CutWithNextSoldierField(std::string_view regel) {
+    std::size_t previous = 1, position = 1;
+    auto column = [&](int calls) {
+        std::string_view field;
+        for (int i = 0; i < calls; ++i) field = NextSoldierField(regel, previous, position);
+        return RoundHalfEven16(LeadingNumber(field)).value;
+    };
+    SoldierRecord s;
+    s.honour = column(3);
+    s.column5 = column(2);
+    s.armour = column(2);
+    s.weapon = column(2);
+    s.column11 = column(2);
+    s.column13 = column(2);
+    position += 4;
+    s.status.assign(NextSoldierField(regel, previous, position));
+    return s;
+}
+
+// The lines of the input, as far as they can be soldier rows, read as the soldier table of
+// one unit; each stored row is the row as NextSoldierField cuts it.
+void CheckSoldierRows(std::string_view bytes) {
+    std::string log =
+        "Battle Terminated How?::\r\nPlayer Name:: P\r\nGeneral's Rank::\r\n"
+        "Unit Type: U\r\nSoldier\r\n";
+    std::vector<std::string_view> rows;
+    LineCursor lines(bytes);
+    while (!lines.AtEnd() && rows.size() < kMaxSoldierRows) {
+        const std::string_view line = lines.Next();
+        if (line.size() < 2) continue;
+        rows.push_back(line);
+        log.append(line).append("\r\n");
+    }
+    static BattleRecords records;
+    ClearPlayers(*records.players);
+    CoreHost host;
+    ReadLogfile(log, records, host, nullptr);
+    const UnitRecord& unit = (*records.players)[0].units[0];
+    Require(unit.soldierCount == static_cast<int>(rows.size()), "every row is stored");
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        if (!test::Equal(unit.soldiers[r + 1], CutWithNextSoldierField(rows[r])))
+            RequireSameText(test::SoldierText(unit.soldiers[r + 1]),
+                            test::SoldierText(CutWithNextSoldierField(rows[r])),
+                            "a soldier row and its cut by NextSoldierField");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
@@ -138,6 +266,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     }
     CheckPlayers(*records.players);
     CheckWarBelt(*records.players, host.report);
+    CheckAgainstTwoPasses(bytes, records, warnings);
+    CheckLineSplitting(bytes);
+    CheckSoldierRows(bytes);
 
     std::array<ArmyTable, kShownPlayers> tables;
     for (int slot = 0; slot < kShownPlayers; ++slot) {
