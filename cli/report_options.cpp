@@ -37,9 +37,10 @@ constexpr const char* kHelp =
     "  --version         print the version and exit\n"
     "\n"
     "Scores are written with the decimal separator of the system's locale (LC_ALL,\n"
-    "LC_NUMERIC, LANG), except in CSV, which always has a point. Read warnings go to\n"
-    "standard error as FILE:LINE: message; with more than one log, a last line there\n"
-    "counts the logs read, those with warnings and those that failed.\n"
+    "LC_NUMERIC, LANG), except where they are plain numbers (CSV, the JSON of the\n"
+    "standings), which always have a point. Read warnings go to standard error as\n"
+    "FILE:LINE: message; with more than one log, a last line there counts the logs\n"
+    "read, those with warnings and those that failed.\n"
     "\n"
     "Exit status: 0 when every file was read, 1 when a file could not be read,\n"
     "2 for bad arguments.\n";
