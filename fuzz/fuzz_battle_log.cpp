@@ -164,9 +164,10 @@ void CheckLineSplitting(std::string_view bytes) {
 void CheckAgainstTwoPasses(std::string_view bytes, const BattleRecords& records,
                            const std::vector<ReadWarning>& warnings) {
     static BattleRecords twoPass;
-    twoPass.summary = BattleSummary{};
     ReadWarnings first, second;
-    ReadSummaryFromEveryLine(bytes, twoPass.summary, &first);
+    BattleSummary everyLine;
+    ReadSummaryFromEveryLine(bytes, everyLine, &first);
+    twoPass.summary = everyLine;
     ClearPlayers(*twoPass.players);
     CoreHost host;
     ReadLogfile(bytes, twoPass, host, &second);
@@ -178,6 +179,21 @@ void CheckAgainstTwoPasses(std::string_view bytes, const BattleRecords& records,
             RequireSameText(test::PlayerText((*records.players)[p]),
                             test::PlayerText((*twoPass.players)[p]),
                             "the players of the one-scan read and the two passes");
+
+    // Without the statistics a click reads the summary from every line; the players, the
+    // War Belt list and the clipboard keep the battle read before.
+    RecordingHost summaryHost;
+    ReadOptions summaryOnly;
+    summaryOnly.showStats = false;
+    ReadBattleLogBytes(bytes, twoPass, summaryHost, summaryOnly);
+    RequireSameText(test::SummaryText(twoPass.summary), test::SummaryText(everyLine),
+                    "the summary read alone and the first pass");
+    Require(summaryHost.summaryReads == 1 && summaryHost.tallies == 0 &&
+                summaryHost.report.listLines.empty() && summaryHost.report.clipboardText.empty(),
+            "the summary read alone leaves the War Belt report");
+    for (int p = 0; p < kPlayerSlots; ++p)
+        Require(test::Equal((*records.players)[p], (*twoPass.players)[p]),
+                "the summary read alone keeps the players");
 
     // Each warning of the two passes is told once. Past the listed number the passes count
     // their surplus differently, so the lists are compared only below it.
