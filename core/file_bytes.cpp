@@ -52,7 +52,11 @@ FileBytes ReadFileBytes(const std::string& path) {
     // it goes.
     const auto size = std::filesystem::file_size(p, ec);
     std::size_t filled = 0;
-    result.bytes.resize(ec ? 0 : static_cast<std::size_t>(size));
+    const std::size_t expected = ec ? 0 : static_cast<std::size_t>(size);
+    // Room for the last read too, the one that finds the end, so that the buffer is not
+    // moved (and held twice) for it.
+    result.bytes.reserve(expected + (1 << 16));
+    result.bytes.resize(expected);
     for (;;) {
         if (filled == result.bytes.size()) result.bytes.resize(filled + (1 << 16));
         in.read(result.bytes.data() + filled,
