@@ -1,0 +1,237 @@
+// A click on the largest battle log in File2, until the window shows all of it, on Qt's
+// offscreen platform, side by side with the reading benchmarks of read_bench.cpp (linked into
+// the same program, so that both figures come from one run on the same bytes).
+//
+//   BM_ClickToDrawn   a real mouse click on "internet_full.log" in File2's viewport, and the
+//                     updates it left pending painted; when it returns the summary, the army
+//                     table, the War Belt list and the clipboard are filled and the unit
+//                     pictures shown. Fifty single clicks; their median is the figure.
+//
+// The goals: the median under one frame (16 ms), and at most 3 times BM_FullRead.
+//
+// The window stands in a temporary working folder holding the log, the unit pictures of the
+// demo folder and its unit production table. Before each click the outputs are emptied (not
+// timed), and after it each is checked against what the core alone reads (not timed): a
+// click that filled nothing stops the benchmark with an error.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QLocale>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <array>
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "bench/full_battle_log.h"
+#include "core/army_table.h"
+#include "core/battle_log.h"
+#include "core/war_belt_report.h"
+#include "ui/fonts.h"
+#include "ui/form1.h"
+#include "ui/message_box.h"
+
+namespace {
+
+using namespace skald;
+
+const QString kLogName = QStringLiteral("internet_full.log");
+
+// Counts the events of drawing the application delivers: layout requests, update requests
+// and paints, to whatever receiver.
+class DrawingWatch : public QObject {
+public:
+    int events = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::UpdateRequest || type == QEvent::Paint || type == QEvent::LayoutRequest)
+            ++events;
+        return false;
+    }
+};
+
+// The working folder and the window shown over it, made once for all the clicks.
+class ClickWindow {
+public:
+    ClickWindow() {
+        previous_ = QDir::currentPath();
+        const QDir dir(folder_.path());
+        Copy(QString::fromStdString(bench::FullBattleLogFile().string()), dir.filePath(kLogName));
+        Copy(QStringLiteral(SKALD_DEMO "/VIKINGS_UNIT_PROD.txt"),
+             dir.filePath(QStringLiteral("VIKINGS_UNIT_PROD.txt")));
+        dir.mkpath(QStringLiteral("unitbmp"));
+        const QDir pictures(QStringLiteral(SKALD_DEMO "/unitbmp"));
+        for (const QString& name : pictures.entryList(QDir::Files))
+            Copy(pictures.filePath(name), dir.filePath(QStringLiteral("unitbmp/") + name));
+        QDir::setCurrent(folder_.path());
+
+        ui::SetMessageHandler([this](QWidget*, const QString& text) {
+            ++messages;
+            lastMessage = text;
+        });
+        form = std::make_unique<ui::Form1>();
+        form->SetupArmyGrid();
+        form->resize(1100, 800);
+        form->show();
+        ready_ = QTest::qWaitForWindowExposed(form.get());
+
+        list = form->findChild<QListWidget*>(QStringLiteral("File2"));
+        warBelt = form->findChild<QListWidget*>(QStringLiteral("WarBeltList"));
+        grid = form->findChild<QTableWidget*>(QStringLiteral("ArmyGrid"));
+        gameName = form->findChild<QLabel*>(QStringLiteral("GameNameLabel"));
+        for (int u = 0; u < kShownUnits; ++u)
+            pictures_[u] = form->findChild<QLabel*>(QStringLiteral("unitpic%1").arg(u));
+        qApp->installEventFilter(&drawing_);
+
+        BattleRecords records;
+        CoreHost quiet;
+        ReadOptions options;
+        options.decimalSeparator = QLocale::system().decimalPoint().toStdString();
+        ReadBattleLog(dir.filePath(kLogName).toStdString(), records, quiet, options);
+        expected_ = BuildWarBeltReport(*records.players, options.decimalSeparator);
+        expectedTable_ = BuildArmyTable(*records.players, 0, options.decimalSeparator);
+        expectedName_ = QString::fromStdString(records.summary.battleName);
+    }
+
+    ~ClickWindow() {
+        form.reset();
+        ui::SetMessageHandler({});
+        QDir::setCurrent(previous_);
+    }
+
+    // Why the window cannot be clicked; empty when it can.
+    QString Problem() const {
+        if (!folder_.isValid()) return QStringLiteral("no temporary folder");
+        if (!ready_) return QStringLiteral("the window was never exposed");
+        if (!list || !warBelt || !grid || !gameName) return QStringLiteral("a control is missing");
+        for (const QLabel* pic : pictures_)
+            if (!pic) return QStringLiteral("a unit picture box is missing");
+        if (list->findItems(kLogName, Qt::MatchExactly).size() != 1)
+            return QStringLiteral("the log is not listed in File2");
+        return {};
+    }
+
+    // Empties what a click fills.
+    void Empty() {
+        QGuiApplication::clipboard()->clear();
+        warBelt->clear();
+        gameName->clear();
+        for (int r = 0; r < grid->rowCount(); ++r)
+            for (int c = 1; c < grid->columnCount(); ++c) grid->item(r, c)->setText(QString());
+        for (QLabel* pic : pictures_) {
+            pic->clear();
+            pic->hide();
+        }
+        for (int round = 0; round < 10; ++round) QApplication::processEvents();
+    }
+
+    // The click, and the drawing it left pending: the posted events are delivered until a
+    // round of them holds no layout, update or paint. False when the drawing never ended.
+    [[gnu::noinline]] bool ClickAndDraw() {
+        QListWidgetItem* item = list->findItems(kLogName, Qt::MatchExactly).front();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(item).center());
+        for (int round = 0; round < 100; ++round) {
+            const int before = drawing_.events;
+            QApplication::processEvents();
+            if (drawing_.events == before) return true;
+        }
+        return false;
+    }
+
+    // What the click left wrong; empty when the window shows the whole log.
+    QString Wrong() const {
+        if (messages) return QStringLiteral("a message was shown: ") + lastMessage;
+        if (gameName->text() != expectedName_) return QStringLiteral("the summary is empty");
+        for (int r = 0; r < kArmyRows; ++r)
+            for (int c = 1; c < kArmyColumns; ++c)
+                if (grid->item(r, c)->text() != QString::fromStdString(expectedTable_.cells[r][c]))
+                    return QStringLiteral("army table cell %1,%2 differs").arg(r).arg(c);
+        if (warBelt->count() != static_cast<int>(expected_.listLines.size()))
+            return QStringLiteral("the War Belt list holds %1 lines").arg(warBelt->count());
+        if (QGuiApplication::clipboard()->text() != QString::fromStdString(expected_.clipboardText))
+            return QStringLiteral("the clipboard differs from the report");
+        for (int u = 0; u < kShownUnits; ++u)
+            if (pictures_[u]->isHidden() || pictures_[u]->pixmap().isNull())
+                return QStringLiteral("unit picture %1 is missing").arg(u);
+        return {};
+    }
+
+    std::unique_ptr<ui::Form1> form;
+    QListWidget* list = nullptr;
+    QListWidget* warBelt = nullptr;
+    QTableWidget* grid = nullptr;
+    QLabel* gameName = nullptr;
+    int messages = 0;
+    QString lastMessage;
+
+private:
+    static void Copy(const QString& from, const QString& to) {
+        QFile::remove(to);
+        QFile::copy(from, to);
+    }
+
+    QTemporaryDir folder_;
+    DrawingWatch drawing_;
+    QString previous_;
+    bool ready_ = false;
+    std::array<QLabel*, kShownUnits> pictures_{};
+    WarBeltReport expected_;
+    ArmyTable expectedTable_;
+    QString expectedName_;
+};
+
+// Made at the first click, gone before the application.
+std::unique_ptr<ClickWindow> theWindow;
+
+void BM_ClickToDrawn(benchmark::State& state) {
+    if (!theWindow) theWindow = std::make_unique<ClickWindow>();
+    ClickWindow& window = *theWindow;
+    if (const QString problem = window.Problem(); !problem.isEmpty()) {
+        state.SkipWithError(problem.toStdString().c_str());
+        return;
+    }
+    for (auto _ : state) {
+        window.Empty();
+        const auto start = std::chrono::steady_clock::now();
+        const bool ended = window.ClickAndDraw();
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        if (!ended) {
+            state.SkipWithError("the drawing after the click never ended");
+            break;
+        }
+        if (const QString wrong = window.Wrong(); !wrong.isEmpty()) {
+            state.SkipWithError(wrong.toStdString().c_str());
+            break;
+        }
+    }
+}
+BENCHMARK(BM_ClickToDrawn)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(50);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ui::InstallFontSubstitutes();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    theWindow.reset();
+    return 0;
+}

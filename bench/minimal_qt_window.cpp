@@ -1,0 +1,61 @@
+// The baseline of the start-up and memory benchmarks: the least a Qt Widgets program does to
+// show a window. One empty QWidget is shown; once its first expose has been handled (the
+// window painted and put on the screen) the program prints on stderr
+//
+//   shown_ms=<milliseconds from the start of main> vmhwm_kb=<peak resident memory>
+//
+// and quits. Skald measures itself the same way (startup/bench_probe.h).
+#include <QApplication>
+#include <QFile>
+#include <QWidget>
+#include <QWindow>
+#include <chrono>
+#include <cstdio>
+
+namespace {
+
+long PeakResidentKb() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').front().toLong();
+    return -1;
+}
+
+class FirstExpose : public QObject {
+public:
+    FirstExpose(QWidget* window, std::chrono::steady_clock::time_point start)
+        : window_(window), start_(start) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (done_ || event->type() != QEvent::Expose || watched != window_->windowHandle())
+            return false;
+        watched->event(event);  // handled here, so that the drawing is over when we measure
+        if (!window_->windowHandle()->isExposed()) return true;
+        done_ = true;
+        const std::chrono::duration<double, std::milli> shown =
+            std::chrono::steady_clock::now() - start_;
+        std::fprintf(stderr, "shown_ms=%.3f vmhwm_kb=%ld\n", shown.count(), PeakResidentKb());
+        QCoreApplication::exit(0);
+        return true;
+    }
+
+private:
+    QWidget* window_;
+    std::chrono::steady_clock::time_point start_;
+    bool done_ = false;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto start = std::chrono::steady_clock::now();
+    QApplication app(argc, argv);
+    QWidget window;
+    window.resize(496, 286);  // the size of Skald's opening window
+    FirstExpose watch(&window, start);
+    app.installEventFilter(&watch);
+    window.show();
+    return app.exec();
+}
