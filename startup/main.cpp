@@ -1,11 +1,15 @@
 // Skald: picks a battle log and shows its summary, each player's army and the War Belt report.
 #include <QApplication>
+#include <chrono>
 
+#include "startup/bench_probe.h"
 #include "startup/start_up.h"
 
 int main(int argc, char** argv) {
+    const auto started = std::chrono::steady_clock::now();
     QApplication app(argc, argv);
     skald::startup::StartUp startUp;
+    skald::startup::WatchForBenchmarks(startUp, started);  // only when asked for
     startUp.Run();
     return app.exec();
 }
