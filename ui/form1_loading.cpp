@@ -65,8 +65,13 @@ void Form1::EndBusy() {
     QApplication::restoreOverrideCursor();
 }
 
+// Paints at once what changed since the window was last painted (the covers of a fresh
+// click, a cleared list): the rest of it is on the screen already. Repainting the whole
+// window instead drew every control again, the army grid's cells and the background too,
+// at each of the read's steps.
 void Form1::Repaint() {
-    repaint();
+    QEvent paintNow(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(this, &paintNow);
 }
 
 void Form1::ClearWarBeltList() {
