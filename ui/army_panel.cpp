@@ -152,12 +152,17 @@ void ArmyPanel::ClearArmyGrid() {
             if (QTableWidgetItem* cell = grid_->item(r, c)) cell->setText(QString());
 }
 
+// Every cell changes, so the grid is marked for painting as a whole, once: left to mark its
+// cells one by one, it gathered hundreds of separate rectangles, and its next painting was
+// clipped to all of them, each line and each text.
 void ArmyPanel::Draw(const ArmyTable& table) {
+    grid_->setUpdatesEnabled(false);
     ClearArmyGrid();
     for (int r = 0; r < grid_->rowCount(); ++r)
         for (int c = 1; c < grid_->columnCount(); ++c)
             if (QTableWidgetItem* cell = grid_->item(r, c))
                 cell->setText(FromUtf8(table.cells[r][c]));
+    grid_->setUpdatesEnabled(true);
     if (table.playerDrawn) ShowPictures(table);
 }
 
