@@ -174,11 +174,6 @@ void CheckAgainstTwoPasses(std::string_view bytes, const BattleRecords& records,
     ProcessData(*twoPass.players);
     RequireSameText(test::SummaryText(records.summary), test::SummaryText(twoPass.summary),
                     "the summaries of the one-scan read and the two passes");
-    for (int p = 0; p < kPlayerSlots; ++p)
-        if (!test::Equal((*records.players)[p], (*twoPass.players)[p]))
-            RequireSameText(test::PlayerText((*records.players)[p]),
-                            test::PlayerText((*twoPass.players)[p]),
-                            "the players of the one-scan read and the two passes");
 
     // Without the statistics a click reads the summary from every line; the players, the
     // War Belt list and the clipboard keep the battle read before.
@@ -191,9 +186,15 @@ void CheckAgainstTwoPasses(std::string_view bytes, const BattleRecords& records,
     Require(summaryHost.summaryReads == 1 && summaryHost.tallies == 0 &&
                 summaryHost.report.listLines.empty() && summaryHost.report.clipboardText.empty(),
             "the summary read alone leaves the War Belt report");
+
+    // One comparison for both: the players of the two passes, kept through the summary read,
+    // are those of the one-scan read.
     for (int p = 0; p < kPlayerSlots; ++p)
-        Require(test::Equal((*records.players)[p], (*twoPass.players)[p]),
-                "the summary read alone keeps the players");
+        if (!test::Equal((*records.players)[p], (*twoPass.players)[p]))
+            RequireSameText(test::PlayerText((*records.players)[p]),
+                            test::PlayerText((*twoPass.players)[p]),
+                            "the players of the one-scan read and of the two passes after a "
+                            "summary read");
 
     // Each warning of the two passes is told once. Past the listed number the passes count
     // their surplus differently, so the lists are compared only below it.
