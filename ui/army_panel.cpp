@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 
+#include "core/score_explanation.h"
 #include "ui/fonts.h"
 #include "ui/form1_layout.h"
 #include "ui/message_box.h"
@@ -149,7 +150,21 @@ void ArmyPanel::SetupArmyGrid() {
 void ArmyPanel::ClearArmyGrid() {
     for (int r = 0; r < grid_->rowCount(); ++r)
         for (int c = 1; c < grid_->columnCount(); ++c)
-            if (QTableWidgetItem* cell = grid_->item(r, c)) cell->setText(QString());
+            if (QTableWidgetItem* cell = grid_->item(r, c)) {
+                cell->setText(QString());
+                if (r >= kWorthRow) cell->setToolTip(QString());  // the explained rows
+            }
+}
+
+// Painted once as a whole, as a drawing is.
+void ArmyPanel::ExplainCells(const PlayerRecord& player, std::string_view decimalSeparator) {
+    grid_->setUpdatesEnabled(false);
+    for (int r : {kWorthRow, kBattleScoreRow, kWarBeltScoreRow})
+        for (int c = 1; c < grid_->columnCount(); ++c)
+            if (QTableWidgetItem* cell = grid_->item(r, c))
+                cell->setToolTip(
+                    FromUtf8(ExplainArmyCell(player, r, c, decimalSeparator).value_or("")));
+    grid_->setUpdatesEnabled(true);
 }
 
 // Every cell changes, so the grid is marked for painting as a whole, once: left to mark its

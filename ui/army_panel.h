@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QTableWidget>
 #include <array>
+#include <string_view>
 
 #include "core/army_table.h"
 #include "ui/unit_pictures.h"
@@ -23,11 +24,15 @@ public:
 
     // Column widths, row heights, the captions of column 0 and the cells' fonts.
     void SetupArmyGrid();
-    // Empties columns 1 to 17; the captions and the pictures stay.
+    // Empties columns 1 to 17, their tooltips too; the captions and the pictures stay.
     void ClearArmyGrid();
     // Shows `table`: its cells and, when a player was drawn, the unit pictures. A missing
     // picture hides its box; the first of a drawing is told in one message.
     void Draw(const ArmyTable& table);
+    // Puts the arithmetic behind the "Worth", "Battle-score" and "WarBelt-score" cells of
+    // `player`'s table in their tooltips, as the core explains them; a cell without an
+    // explanation has no tooltip.
+    void ExplainCells(const PlayerRecord& player, std::string_view decimalSeparator);
 
     QTableWidget* Grid() const { return grid_; }
     QLabel* Picture(int unit) const { return unitpic_[unit]; }

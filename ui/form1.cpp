@@ -52,6 +52,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     messageSplash_ = new MessageSplash(this);
     ConnectPanels();
     FollowKeyboard();
+    AddCommands();
 }
 
 Form1::~Form1() = default;
@@ -126,7 +127,13 @@ void Form1::FillCommonData() {
 }
 
 void Form1::FillArmyGrid() {
-    army_->Draw(BuildArmyTable(*records_.players, players_->SelectedSlot(), DecimalSeparator()));
+    const int slot = players_->SelectedSlot();
+    const std::string separator = DecimalSeparator();
+    shownArmy_ = BuildArmyTable(*records_.players, slot, separator);
+    army_->Draw(shownArmy_);
+    if (slot >= 0 && slot < kShownPlayers)
+        army_->ExplainCells((*records_.players)[slot], separator);
+    UpdateCommands();
 }
 
 void Form1::OnPlayerClicked(int slot) {

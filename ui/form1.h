@@ -11,16 +11,20 @@
 #include <QWidget>
 #include <string>
 
+#include "core/army_table.h"
 #include "core/battle_records.h"
 #include "core/core_host.h"
+#include "core/forum_format.h"
 #include "ui/covers.h"
 
 namespace skald::ui {
 
 class ArmyPanel;
 class ChooserPanel;
+class CopyMenu;
 class MessageSplash;
 class PlayerSelector;
+class StandingsWindow;
 class SummaryPanel;
 class WarBeltList;
 
@@ -36,8 +40,14 @@ public:
     void LoadBattleLog(const QString& path);
     // Copies the battle summary into the summary panel.
     void FillCommonData();
-    // Draws the army of the player whose button is selected.
+    // Draws the army of the player whose button is selected, with the arithmetic behind its
+    // worth and scores in the cells' tooltips.
     void FillArmyGrid();
+    // Shows the log at `path` as a click on it would: File2 lists its folder with the log
+    // selected, and the log is read.
+    void ShowLog(const QString& path);
+    // Opens the standings of the folder File2 lists, read afresh.
+    void OpenStandings();
 
     bool LogChosen() const { return covers_->State().logChosen; }
     void SetLogChosen(bool chosen);
@@ -65,8 +75,13 @@ private:
     void FollowKeyboard();
     void OnPlayerClicked(int slot);
     static std::string DecimalSeparator();
+    // The context menus' commands (form1_commands.cpp), enabled from what is shown.
+    void AddCommands();
+    void UpdateCommands();
+    std::string WarBeltReportText(ForumFormat format) const;
 
     BattleRecords records_;
+    ArmyTable shownArmy_;  // the army table ArmyGrid shows
     ChooserPanel* chooser_ = nullptr;
     PlayerSelector* players_ = nullptr;
     WarBeltList* warBeltList_ = nullptr;
@@ -74,7 +89,10 @@ private:
     ArmyPanel* army_ = nullptr;
     Covers* covers_ = nullptr;
     MessageSplash* messageSplash_ = nullptr;
-    QHash<QObject*, int> coverOf_;  // the cover over each focusable control
+    CopyMenu* warBeltCopy_ = nullptr;
+    CopyMenu* armyCopy_ = nullptr;
+    StandingsWindow* standings_ = nullptr;  // made when first opened
+    QHash<QObject*, int> coverOf_;          // the cover over each focusable control
 };
 
 }  // namespace skald::ui

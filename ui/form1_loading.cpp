@@ -51,6 +51,7 @@ void Form1::LoadBattleLog(const QString& path) {
         else if (!options.showStats)
             players_->ClearCaptions();
     }
+    UpdateCommands();
     if (read.status != FileStatus::Read)
         ShowMessageBox(this, ReadFailureText(path, read.reason));
     else if (!read.warnings.empty())

@@ -1,0 +1,70 @@
+// The commands of Form1's context menus, which leave its fixed layout as it is: "Copy as
+// text", "Copy as BBCode" and "Copy as Markdown" on WarBeltList and on ArmyGrid, and
+// "Standings of this folder..." on File2, which opens the standings in a window of their own.
+#include <QAction>
+#include <QFileInfo>
+
+#include "core/war_belt_report.h"
+#include "ui/army_panel.h"
+#include "ui/chooser_panel.h"
+#include "ui/copy_menu.h"
+#include "ui/form1.h"
+#include "ui/standings_window.h"
+#include "ui/war_belt_list.h"
+
+namespace skald::ui {
+
+void Form1::AddCommands() {
+    warBeltCopy_ = new CopyMenu(warBeltList_,
+                                [this](ForumFormat format) { return WarBeltReportText(format); });
+    armyCopy_ = new CopyMenu(
+        army_->Grid(), [this](ForumFormat format) { return ArmyTableAs(shownArmy_, format); });
+
+    LogFileList* file2 = chooser_->File2();
+    auto* standings = new QAction(tr("Standings of this folder..."), file2);
+    standings->setObjectName(QStringLiteral("StandingsOfThisFolder"));
+    connect(standings, &QAction::triggered, this, &Form1::OpenStandings);
+    file2->setContextMenuPolicy(Qt::ActionsContextMenu);
+    file2->addAction(standings);
+    UpdateCommands();
+}
+
+// The War Belt report can be copied once a log was read in full (the list then holds at least
+// its heading); the army table while a player is drawn.
+void Form1::UpdateCommands() {
+    warBeltCopy_->SetEnabled(warBeltList_->count() > 0);
+    armyCopy_->SetEnabled(shownArmy_.playerDrawn);
+}
+
+// The report of the last full read: the players it read have not changed since, as a read
+// of the summary alone or one that fails leaves them as they are.
+std::string Form1::WarBeltReportText(ForumFormat format) const {
+    return WarBeltReportAs(BuildWarBeltReport(*records_.players, DecimalSeparator()), format);
+}
+
+void Form1::OpenStandings() {
+    if (!standings_) {
+        standings_ = new StandingsWindow(DecimalSeparator(), this);
+        connect(standings_, &StandingsWindow::battleChosen, this, &Form1::ShowLog);
+    }
+    standings_->ShowFolder(chooser_->File2()->Folder());
+    standings_->show();
+    standings_->raise();
+    standings_->activateWindow();
+}
+
+void Form1::ShowLog(const QString& path) {
+    const QFileInfo log(path);
+    chooser_->Dir2()->SetPath(log.absolutePath());  // File2 follows when the folder changes
+    LogFileList* file2 = chooser_->File2();
+    const QList<QListWidgetItem*> found = file2->findItems(log.fileName(), Qt::MatchExactly);
+    if (!found.isEmpty()) {
+        file2->setCurrentItem(found.front());
+        file2->scrollToItem(found.front());
+    }
+    raise();
+    activateWindow();
+    LoadBattleLog(found.isEmpty() ? path : file2->PathOf(log.fileName()));
+}
+
+}  // namespace skald::ui

@@ -1,0 +1,62 @@
+// The reading of a folder's battle logs for the standings, on a thread of its own so that the
+// windows stay responsive: the folder is listed, then each log is read into records that
+// belong to this read alone (never the main window's) and added to the standings.
+//
+// Until finished() the outcome belongs to the reading thread; after it, to whoever holds the
+// read. Destroying a read that is still going cancels it and waits for it.
+#pragma once
+
+#include <QThread>
+#include <atomic>
+#include <functional>
+#include <string>
+
+#include "core/battle_records.h"
+#include "core/player_battles.h"
+#include "core/standings.h"
+
+namespace skald::ui {
+
+struct StandingsOutcome {
+    std::string listingFailure;  // why the folder could not be listed; empty when it was
+    int total = 0;               // the logs listed
+    bool stopped = false;        // cancelled before the last log
+    Standings standings;         // every log read so far, with its status
+    PlayerBattles battles;
+};
+
+class StandingsRead : public QThread {
+    Q_OBJECT
+public:
+    // Runs on the reading thread before log `index` (0-based) is read; a test holds the read
+    // there to look at the windows while it goes on.
+    using BeforeEachLog = std::function<void(int index)>;
+
+    explicit StandingsRead(std::string folder, BeforeEachLog beforeEachLog = {},
+                           QObject* parent = nullptr);
+    ~StandingsRead() override;
+
+    // Asks the read to stop before its next log; from any thread.
+    void Cancel() { cancelled_ = true; }
+    // Valid once finished() was told.
+    const StandingsOutcome& Outcome() const { return outcome_; }
+    StandingsOutcome& Outcome() { return outcome_; }
+
+signals:
+    // The folder was listed: `total` logs are to be read.
+    void listed(int total);
+    // `done` logs of the total have been read (or failed).
+    void progressed(int done);
+
+protected:
+    void run() override;
+
+private:
+    const std::string folder_;
+    const BeforeEachLog beforeEachLog_;
+    std::atomic<bool> cancelled_ = false;
+    StandingsOutcome outcome_;
+    BattleRecords scratch_;
+};
+
+}  // namespace skald::ui

@@ -1,0 +1,83 @@
+// The standings of a folder's battle logs, in a window of its own beside the main window: one
+// row per player name across the folder's "internet*.log" files, sortable by any column. The
+// logs are read on a thread of their own, with a progress bar and a Cancel button; the
+// footer counts the logs read, with warnings and failed, and the logs that warned or failed
+// are listed with their reasons. Activating a player (double click, Enter) lists that
+// player's battles; activating a battle there asks for it to be shown in the main window.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <string>
+
+#include "core/player_battles.h"
+#include "ui/standings_read.h"
+
+class QLabel;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+class QSortFilterProxyModel;
+class QTableView;
+
+namespace skald::ui {
+
+class PlayerBattlesWindow;
+class StandingsModel;
+
+class StandingsWindow : public QWidget {
+    Q_OBJECT
+public:
+    // A window of its own over `parent`; scores are written with `decimalSeparator`.
+    StandingsWindow(std::string decimalSeparator, QWidget* parent);
+    ~StandingsWindow() override;
+
+    // Reads the logs of `folder` afresh; a read still going for another folder is cancelled.
+    void ShowFolder(const QString& folder);
+    QString Folder() const { return folder_; }
+    // Stops the read before its next log; what was read so far is shown.
+    void Cancel();
+    bool Reading() const { return read_ != nullptr; }
+    // A step run on the reading thread before each log of the reads started from now on.
+    void SetBeforeEachLog(StandingsRead::BeforeEachLog beforeEachLog);
+
+    const StandingsModel* Model() const { return model_; }
+    PlayerBattlesWindow* BattlesWindow() const { return battlesWindow_; }
+
+signals:
+    // A battle was activated in a player's list: the main window is to show this log.
+    void battleChosen(const QString& path);
+    // The read ended (its last log read, cancelled, or the folder not listed) and is shown.
+    void readFinished();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildTable();
+    void AbandonRead();
+    void OnListed(int total);
+    void OnProgressed(int done);
+    void OnFinished();
+    void ShowOutcome(StandingsOutcome& outcome);
+    void OnPlayerActivated(const QModelIndex& index);
+
+    const std::string decimalSeparator_;
+    QString folder_;
+    StandingsRead::BeforeEachLog beforeEachLog_;
+    StandingsRead* read_ = nullptr;  // the read going on, if any
+    PlayerBattles battles_;          // of the read shown
+
+    QLabel* heading_;
+    QProgressBar* progress_;
+    QPushButton* cancel_;
+    StandingsModel* model_;
+    QSortFilterProxyModel* sorted_;
+    QTableView* table_;
+    QLabel* footer_;
+    QLabel* problemsHeading_;
+    QListWidget* problems_;
+    PlayerBattlesWindow* battlesWindow_;
+};
+
+}  // namespace skald::ui
