@@ -15,16 +15,18 @@ namespace skald::startup {
 class StartUp : public QObject {
     Q_OBJECT
 public:
-    // Sets up the application (name, icon, fonts) and makes both windows, hidden.
+    // Sets up the application (name, fonts) and makes the opening window, hidden.
     StartUp();
     ~StartUp() override;
 
-    // Shows OpenSplash, prepares the army grid and reads "VIKINGS_UNIT_PROD.txt" from the
-    // working folder (a missing file is told in a message box), then brings OpenSplash to the
-    // front. Returns without waiting for the user.
+    // Shows OpenSplash and waits until it is on the screen; then, behind it, makes the main
+    // window, prepares the army grid and reads "VIKINGS_UNIT_PROD.txt" from the working
+    // folder (a missing file is told in a message box), then brings OpenSplash to the front.
+    // Returns without waiting for the user.
     void Run();
 
-    ui::Form1& MainWindow() { return *form1_; }
+    // The main window, hidden until the user enters; made by Run, or by the first call.
+    ui::Form1& MainWindow();
     OpenSplash& Splash() { return *openSplash_; }
     const UnitProdTable& UnitProd() const { return *unitProd_; }
 
