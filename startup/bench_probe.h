@@ -17,8 +17,7 @@
 
 namespace skald::startup {
 
-class StartUp;
-
-void WatchForBenchmarks(StartUp& startUp, std::chrono::steady_clock::time_point mainStarted);
+// Call before the windows are made.
+void WatchForBenchmarks(std::chrono::steady_clock::time_point mainStarted);
 
 }  // namespace skald::startup

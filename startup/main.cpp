@@ -8,8 +8,8 @@
 int main(int argc, char** argv) {
     const auto started = std::chrono::steady_clock::now();
     QApplication app(argc, argv);
+    skald::startup::WatchForBenchmarks(started);  // only when asked for
     skald::startup::StartUp startUp;
-    skald::startup::WatchForBenchmarks(startUp, started);  // only when asked for
     startUp.Run();
     return app.exec();
 }
