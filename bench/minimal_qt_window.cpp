@@ -5,8 +5,12 @@
 //   shown_ms=<milliseconds from the start of main> vmhwm_kb=<peak resident memory>
 //
 // and quits. Skald measures itself the same way (startup/bench_probe.h).
+//
+// With --with-text the window holds one line of text as well: not the baseline, but what
+// drawing any text adds to it (the fonts found and loaded), for comparison.
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QWidget>
 #include <QWindow>
 #include <chrono>
@@ -54,6 +58,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QWidget window;
     window.resize(496, 286);  // the size of Skald's opening window
+    if (argc > 1 && QByteArray(argv[1]) == "--with-text")
+        (new QLabel(QStringLiteral("Battle Log Reader"), &window))->move(180, 8);
     FirstExpose watch(&window, start);
     app.installEventFilter(&watch);
     window.show();
