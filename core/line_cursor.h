@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <string_view>
 
 namespace skald {
@@ -117,7 +118,7 @@ private:
                 ++pos_;
             ++pos_;
         }
-        ++lineNumber_;
+        if (lineNumber_ < std::numeric_limits<int>::max()) ++lineNumber_;  // held past 2^31 lines
         const std::string_view line = bytes_.substr(start, end - start);
         if (observer_) observer_(observerContext_, line, lineNumber_);
         return line;
