@@ -3,6 +3,7 @@
 #include <QHeaderView>
 
 #include "core/score_explanation.h"
+#include "ui/army_cell_delegate.h"
 #include "ui/fonts.h"
 #include "ui/form1_layout.h"
 #include "ui/message_box.h"
@@ -73,6 +74,7 @@ ArmyPanel::ArmyPanel(QWidget* parent) : QFrame(parent), grid_(new QTableWidget(t
         unitpic_[u] = pic;
     }
     grid_->setObjectName(QStringLiteral("ArmyGrid"));
+    grid_->setItemDelegate(new ArmyCellDelegate(grid_));
     grid_->setFrameShape(QFrame::NoFrame);
     grid_->setGeometry(kGridLeft, kGridTop, kCaptionWidth + (kArmyColumns - 1) * kColumnWidth,
                        kArmyRows * kRowHeight);
