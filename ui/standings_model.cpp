@@ -79,10 +79,13 @@ QVariant StandingsModel::SortValue(const PlayerStanding& player, int column) con
 }
 
 QVariant StandingsModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (role != Qt::DisplayRole || orientation != Qt::Horizontal)
+    if (orientation != Qt::Horizontal || section < 0 || section >= kStandingsColumns)
         return QAbstractTableModel::headerData(section, orientation, role);
-    if (section < 0 || section >= kStandingsColumns) return {};
-    return FromUtf8(kStandingsHeadings[section]);
+    if (role == Qt::DisplayRole) return FromUtf8(kStandingsHeadings[section]);
+    // A first click on a figure's heading puts the highest first; on the name, A first.
+    if (role == Qt::InitialSortOrderRole)
+        return section == kStandingsNameColumn ? Qt::AscendingOrder : Qt::DescendingOrder;
+    return {};
 }
 
 }  // namespace skald::ui

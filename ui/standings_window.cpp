@@ -122,10 +122,19 @@ void StandingsWindow::ShowFolder(const QString& folder) {
     cancel_->setEnabled(true);
     cancel_->show();
 
+    // What a read tells comes queued; a read abandoned meanwhile may still have told something
+    // that is on its way, so each report carries the number of its read.
+    const int number = ++readNumber_;
     read_ = new StandingsRead(folder.toStdString(), beforeEachLog_, this);
-    connect(read_, &StandingsRead::listed, this, &StandingsWindow::OnListed);
-    connect(read_, &StandingsRead::progressed, this, &StandingsWindow::OnProgressed);
-    connect(read_, &QThread::finished, this, &StandingsWindow::OnFinished);
+    connect(read_, &StandingsRead::listed, this, [this, number](int total) {
+        if (number == readNumber_) OnListed(total);
+    });
+    connect(read_, &StandingsRead::progressed, this, [this, number](int done) {
+        if (number == readNumber_) OnProgressed(done);
+    });
+    connect(read_, &QThread::finished, this, [this, number] {
+        if (number == readNumber_) OnFinished();
+    });
     read_->start();
 }
 
@@ -140,6 +149,7 @@ void StandingsWindow::AbandonRead() {
     if (!read_) return;
     StandingsRead* read = read_;
     read_ = nullptr;
+    ++readNumber_;
     disconnect(read, nullptr, this, nullptr);
     connect(read, &QThread::finished, read, &QObject::deleteLater);
     read->Cancel();

@@ -66,6 +66,7 @@ private:
     QString folder_;
     StandingsRead::BeforeEachLog beforeEachLog_;
     StandingsRead* read_ = nullptr;  // the read going on, if any
+    int readNumber_ = 0;             // of the read whose reports are shown
     PlayerBattles battles_;          // of the read shown
 
     QLabel* heading_;
