@@ -17,7 +17,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-build=${1:-build/bench}
+build=${1:-build/benchmarks}
 runs=${2:-20}
 skald=$build/startup/skald
 minimal=$build/bench/minimal_qt_window

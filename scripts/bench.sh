@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the benchmarks (-DSKALD_BUILD_BENCH=ON, RelWithDebInfo, in build/bench) and runs
+# Builds the benchmarks (-DSKALD_BUILD_BENCH=ON, RelWithDebInfo, in build/benchmarks) and runs
 # them side by side, each against its baseline, then prints every figure with its baseline,
 # the ratio and the goal (PASS or MISS):
 #
@@ -22,9 +22,10 @@ goals_only=0
 
 bash scripts/install-deps.sh
 
-build=${SKALD_BENCH_BUILD:-build/bench}
+build=${SKALD_BENCH_BUILD:-build/benchmarks}
 jobs=$(nproc 2>/dev/null || echo 2)
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSKALD_BUILD_BENCH=ON >/dev/null
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSKALD_BUILD_BENCH=ON \
+  -DSKALD_BUILD_GUI=ON -DSKALD_BUILD_TESTS=OFF >/dev/null
 targets=(skald minimal_qt_window write_full_log click_bench)
 if [ "$goals_only" -eq 0 ]; then
   mapfile -t benches < <(cmake --build "$build" --target help | grep -oE '[A-Za-z0-9_]+_bench' | sort -u)
