@@ -32,6 +32,9 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // A right click opens the context menu and leaves the current log where it is, so that
+    // the list never marks a log other than the one chosen.
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void Refresh();

@@ -32,7 +32,7 @@ PlayerBattlesWindow::PlayerBattlesWindow(std::string decimalSeparator, QWidget* 
     auto* column = new QVBoxLayout(this);
     column->addWidget(list_);
     connect(list_, &QTreeWidget::itemActivated, this, &PlayerBattlesWindow::OnActivated);
-    resize(760, 260);
+    resize(900, 260);
 }
 
 void PlayerBattlesWindow::ShowPlayer(const std::string& name,

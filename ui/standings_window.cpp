@@ -74,7 +74,7 @@ StandingsWindow::StandingsWindow(std::string decimalSeparator, QWidget* parent)
     connect(table_, &QTableView::activated, this, &StandingsWindow::OnPlayerActivated);
     connect(battlesWindow_, &PlayerBattlesWindow::battleChosen, this,
             &StandingsWindow::battleChosen);
-    resize(860, 520);
+    resize(1000, 600);
 }
 
 // Until a column is chosen the rows keep the core's order: War Belt score, then name. A
@@ -89,12 +89,13 @@ void StandingsWindow::BuildTable() {
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setAlternatingRowColors(true);
+    table_->setWordWrap(false);
     table_->verticalHeader()->hide();
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
     QHeaderView* header = table_->horizontalHeader();
     header->setSortIndicatorClearable(true);
     header->setSortIndicator(-1, Qt::DescendingOrder);
-    header->setSectionResizeMode(QHeaderView::ResizeToContents);
-    header->setSectionResizeMode(kStandingsNameColumn, QHeaderView::Stretch);
+    header->setStretchLastSection(true);
     table_->setSortingEnabled(true);
 }
 
@@ -179,6 +180,7 @@ void StandingsWindow::OnFinished() {
 void StandingsWindow::ShowOutcome(StandingsOutcome& outcome) {
     const Standings& standings = outcome.standings;
     model_->SetRows(standings.Table());
+    table_->resizeColumnsToContents();  // once a read: the columns stay where the user puts them
     battles_ = std::move(outcome.battles);
     if (!outcome.listingFailure.empty())
         footer_->setText(FromUtf8(FolderFailureText(outcome.listingFailure)));

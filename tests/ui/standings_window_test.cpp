@@ -162,6 +162,20 @@ TEST_F(StandingsTest, ShowTheCoresStandingsOfTheFolderAndEveryLogThatWarnedOrFai
     EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join("|").toStdString();
 }
 
+// The right click that opens File2's menu neither reads a log nor marks one: the list keeps
+// marking the log shown.
+TEST_F(StandingsTest, ARightClickOnFile2LeavesTheChosenLogMarked) {
+    ClickLog("internet_duel.log");
+    const QList<QListWidgetItem*> second =
+        File2()->findItems("internet_second.log", Qt::MatchExactly);
+    ASSERT_EQ(second.size(), 1);
+    const QPoint onSecond = File2()->visualItemRect(second.front()).center();
+    QTest::mouseClick(File2()->viewport(), Qt::RightButton, {}, onSecond);
+    ASSERT_NE(File2()->currentItem(), nullptr);
+    EXPECT_EQ(File2()->currentItem()->text(), "internet_duel.log");
+    EXPECT_EQ(Text("GameNameLabel"), "Ford of the Avon");
+}
+
 // Figures sort as numbers, highest first on the first click; a third click brings back the
 // core's order. Costs: 1150, 400, 390, 200, 180, which as texts would sort otherwise.
 TEST_F(StandingsTest, SortByAnyColumnNumbersAsNumbers) {
