@@ -162,6 +162,19 @@ TEST_F(StandingsTest, ShowTheCoresStandingsOfTheFolderAndEveryLogThatWarnedOrFai
     EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join("|").toStdString();
 }
 
+TEST_F(StandingsTest, AFolderThatCannotBeListedIsToldWhy) {
+    QDir(folder.Path()).mkdir("gone");
+    Find<FolderList>("Dir2")->SetPath(folder.File("gone"));
+    ASSERT_TRUE(QDir(folder.File("gone")).removeRecursively());
+    StandingsWindow* window = OpenStandings(folder.File("gone"));
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(WaitForRead(window));
+    EXPECT_EQ(In<QLabel>(window, "StandingsFooter")->text(),
+              "The folder cannot be listed: No such file or directory");
+    EXPECT_EQ(window->Model()->rowCount(), 0);
+    EXPECT_FALSE(In<QListWidget>(window, "StandingsProblems")->isVisible());
+}
+
 // The right click that opens File2's menu neither reads a log nor marks one: the list keeps
 // marking the log shown.
 TEST_F(StandingsTest, ARightClickOnFile2LeavesTheChosenLogMarked) {
