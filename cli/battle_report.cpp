@@ -23,23 +23,32 @@ private:
 
 }  // namespace
 
-BattleReport ReadBattleReport(const std::string& path, std::string_view decimalSeparator) {
+BattleReport ReadBattleReportBytes(const std::string& file, std::string_view bytes,
+                                   std::string_view decimalSeparator) {
     BattleReport report;
-    report.file = path;
+    report.file = file;
     CapturingHost host(report);
     ReadOptions options;
     options.showStats = true;
     options.decimalSeparator = std::string(decimalSeparator);
-    BattleLogRead read = ReadBattleLog(path, report.records, host, options);
-    report.status = read.status;
-    report.reason = std::move(read.reason);
-    if (!report.Read()) return report;
-    report.warnings = std::move(read.warnings);
+    report.warnings = ReadBattleLogBytes(bytes, report.records, host, options);
     report.armyTables.reserve(kShownPlayers);
     for (int slot = 0; slot < kShownPlayers; ++slot)
         report.armyTables.push_back(
             BuildArmyTable(*report.records.players, slot, decimalSeparator));
     return report;
+}
+
+BattleReport ReadBattleReport(const std::string& path, std::string_view decimalSeparator) {
+    FileBytes file = ReadFileBytes(path);
+    if (file.status != FileStatus::Read) {
+        BattleReport report;
+        report.file = path;
+        report.status = file.status;
+        report.reason = std::move(file.reason);
+        return report;
+    }
+    return ReadBattleReportBytes(path, file.bytes, decimalSeparator);
 }
 
 }  // namespace skald::cli

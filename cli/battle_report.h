@@ -32,4 +32,8 @@ struct BattleReport {
 // file, status and reason are set.
 BattleReport ReadBattleReport(const std::string& path, std::string_view decimalSeparator);
 
+// The same for the bytes of a log already in memory, reported as `file`.
+BattleReport ReadBattleReportBytes(const std::string& file, std::string_view bytes,
+                                   std::string_view decimalSeparator);
+
 }  // namespace skald::cli

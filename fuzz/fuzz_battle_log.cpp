@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/battle_report.h"
+#include "cli/json_report.h"
 #include "core/army_table.h"
 #include "core/battle_log.h"
 #include "core/battle_records.h"
@@ -24,7 +26,6 @@
 #include "core/read_warnings.h"
 #include "core/text_rules.h"
 #include "core/war_belt_report.h"
-#include "fuzz/records_json.h"
 #include "tests/hostile/record_text.h"
 
 namespace {
@@ -261,42 +262,46 @@ void CheckSoldierRows(std::string_view bytes) {
                             "a soldier row and its cut by NextSoldierField");
 }
 
+// The busy pointer is given back and each step of the loading sequence announced once.
+void CheckHostCalls(std::string_view bytes) {
+    BattleRecords records;
+    RecordingHost host;
+    ReadBattleLogBytes(bytes, records, host);
+    Require(host.busy == 0, "busy pointer calls balance");
+    Require(host.summaryReads == 1 && host.tallies == 1, "each step announced once");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    // One set of records for the whole run, as the window keeps one: the players are cleared
-    // by the read, the summary here, so that no value carries over from the input before.
-    static BattleRecords records;
-    records.summary = BattleSummary{};
-    RecordingHost host;
-    ReadOptions options;
-    options.showStats = true;
-    const std::vector<ReadWarning> warnings = ReadBattleLogBytes(bytes, records, host, options);
-
-    Require(host.busy == 0, "busy pointer calls balance");
-    Require(host.summaryReads == 1 && host.tallies == 1, "each step announced once");
+    // The read skald-report --json makes: fresh records, both passes, the tally, the War
+    // Belt report and the army table of every shown slot.
+    const cli::BattleReport report = cli::ReadBattleReportBytes("fuzz-input.log", bytes, ".");
+    const BattleRecords& records = report.records;
     int lastLine = 1;
-    for (const ReadWarning& w : warnings) {
+    for (const ReadWarning& w : report.warnings) {
         Require(w.line >= lastLine, "warnings ordered by line, from line 1");
         lastLine = w.line;
     }
     CheckPlayers(*records.players);
-    CheckWarBelt(*records.players, host.report);
-    CheckAgainstTwoPasses(bytes, records, warnings);
+    WarBeltReport warBelt{report.warBeltList, report.clipboard};
+    CheckWarBelt(*records.players, warBelt);
+    CheckAgainstTwoPasses(bytes, records, report.warnings);
     CheckLineSplitting(bytes);
     CheckSoldierRows(bytes);
+    CheckHostCalls(bytes);
 
-    std::array<ArmyTable, kShownPlayers> tables;
-    for (int slot = 0; slot < kShownPlayers; ++slot) {
-        tables[slot] = BuildArmyTable(*records.players, slot);
+    Require(report.armyTables.size() == kShownPlayers, "an army table for every shown slot");
+    for (const ArmyTable& table : report.armyTables) {
         for (int row = 0; row < kArmyRows; ++row)
-            Require(tables[slot].cells[row][0] == kArmyRowCaptions[row], "captions in column 0");
-        for (const UnitPicture& picture : tables[slot].pictures) CheckPicture(picture);
+            Require(table.cells[row][0] == kArmyRowCaptions[row], "captions in column 0");
+        for (const UnitPicture& picture : table.pictures) CheckPicture(picture);
     }
 
-    // dump() throws on a text that is not UTF-8, which ends the run as a crash.
-    const std::string json = fuzz::RecordsJson({records, tables, host.report, warnings}).dump();
+    // The document as skald-report writes it; dump() throws on a text that is not UTF-8,
+    // which ends the run as a crash.
+    const std::string json = cli::CompactJson(cli::BattleReportJson(report));
     Require(!json.empty(), "a document");
     return 0;
 }
