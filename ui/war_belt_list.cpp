@@ -14,6 +14,8 @@ WarBeltList::WarBeltList(QWidget* parent) : QListWidget(parent) {
     setGeometry(layout::kWarBeltList);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setFont(LayoutFont(QStringLiteral("Courier New"), 8.25));
+    // Every line is one line of one fixed-width font: the list need not measure each.
+    setUniformItemSizes(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Base, QColor(layout::kWarBeltBack));
     palette.setColor(QPalette::Text, Qt::black);
