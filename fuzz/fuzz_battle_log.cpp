@@ -26,6 +26,7 @@
 #include "core/read_warnings.h"
 #include "core/text_rules.h"
 #include "core/war_belt_report.h"
+#include "tests/core/soldier_by_the_steps.h"
 #include "tests/hostile/record_text.h"
 
 namespace {
@@ -215,26 +216,6 @@ void CheckAgainstTwoPasses(std::string_view bytes, const BattleRecords& records,
                 "the warnings of the two passes");
 }
 
-// The soldier row as successive NextSoldierField calls cut it.
-SoldierRecord CutWithNextSoldierField(std::string_view regel) {
-    std::size_t previous = 1, position = 1;
-    auto column = [&](int calls) {
-        std::string_view field;
-        for (int i = 0; i < calls; ++i) field = NextSoldierField(regel, previous, position);
-        return RoundHalfEven16(LeadingNumber(field)).value;
-    };
-    SoldierRecord s;
-    s.honour = column(3);
-    s.column5 = column(2);
-    s.armour = column(2);
-    s.weapon = column(2);
-    s.column11 = column(2);
-    s.column13 = column(2);
-    position += 4;
-    s.status.assign(NextSoldierField(regel, previous, position));
-    return s;
-}
-
 // The lines of the input, as far as they can be soldier rows, read as the soldier table of
 // one unit; each stored row is the row as NextSoldierField cuts it.
 void CheckSoldierRows(std::string_view bytes) {
@@ -256,9 +237,9 @@ void CheckSoldierRows(std::string_view bytes) {
     const UnitRecord& unit = (*records.players)[0].units[0];
     Require(unit.soldierCount == static_cast<int>(rows.size()), "every row is stored");
     for (std::size_t r = 0; r < rows.size(); ++r)
-        if (!test::Equal(unit.soldiers[r + 1], CutWithNextSoldierField(rows[r])))
+        if (!test::Equal(unit.soldiers[r + 1], test::CutWithNextSoldierField(rows[r])))
             RequireSameText(test::SoldierText(unit.soldiers[r + 1]),
-                            test::SoldierText(CutWithNextSoldierField(rows[r])),
+                            test::SoldierText(test::CutWithNextSoldierField(rows[r])),
                             "a soldier row and its cut by NextSoldierField");
 }
 

@@ -8,29 +8,10 @@
 
 #include "core/line_cursor.h"
 #include "core/log_reader.h"
-#include "core/text_rules.h"
+#include "tests/core/soldier_by_the_steps.h"
 
 namespace skald {
 namespace {
-
-SoldierRecord ByTheSteps(std::string_view regel) {
-    std::size_t previous = 1, position = 1;
-    auto number = [&](int calls) {
-        std::string_view field;
-        for (int i = 0; i < calls; ++i) field = NextSoldierField(regel, previous, position);
-        return RoundHalfEven16(LeadingNumber(field)).value;
-    };
-    SoldierRecord s;
-    s.honour = number(3);
-    s.column5 = number(2);
-    s.armour = number(2);
-    s.weapon = number(2);
-    s.column11 = number(2);
-    s.column13 = number(2);
-    position += 4;
-    s.status = std::string(NextSoldierField(regel, previous, position));
-    return s;
-}
 
 SoldierRecord ByTheReader(const std::string& row) {
     const std::string table = row + "\r\n\r\n";
@@ -60,7 +41,7 @@ TEST(SoldierRow, EveryRowIsCutAsTheStepsSay) {
             row += RandomColumn(random);
         }
         if (row.size() < 2) continue;  // a shorter line ends the table
-        const SoldierRecord expected = ByTheSteps(row);
+        const SoldierRecord expected = test::CutWithNextSoldierField(row);
         EXPECT_TRUE(ByTheReader(row) == expected) << "row: " << row;
         if (HasFailure()) return;
     }
