@@ -61,7 +61,7 @@ std::vector<ReadWarning> ReadFull(std::string_view bytes, BattleRecords& records
     host.BeginBusy();
     host.Repaint();
     LineCursor log(bytes);
-    log.Observe(&ApplyToSummary, &pass);
+    log.Observe(&ApplyToSummary, &pass, &HeaderKeyFirstBytes());
     const bool headerEnded = ReadHeaderLines(log, nullptr, &playerWarnings);
     const std::size_t headerBytes = log.offset();
     host.Repaint();

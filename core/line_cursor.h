@@ -51,7 +51,11 @@ public:
 
     explicit LineCursor(std::string_view bytes) : bytes_(bytes) {}
 
-    void Observe(Observer observer, void* context) {
+    // `firstBytes`, when given, names the first bytes of the lines the observer wants; it is
+    // not told of the others (empty lines among them).
+    void Observe(Observer observer, void* context,
+                 const std::array<bool, 256>* firstBytes = nullptr) {
+        firstBytes_ = firstBytes;
         observer_ = observer;
         observerContext_ = context;
     }
@@ -120,7 +124,9 @@ private:
         }
         if (lineNumber_ < std::numeric_limits<int>::max()) ++lineNumber_;  // held past 2^31 lines
         const std::string_view line = bytes_.substr(start, end - start);
-        if (observer_) observer_(observerContext_, line, lineNumber_);
+        if (observer_ && (!firstBytes_ ||
+                          (!line.empty() && (*firstBytes_)[static_cast<unsigned char>(line[0])])))
+            observer_(observerContext_, line, lineNumber_);
         return line;
     }
 
@@ -128,6 +134,7 @@ private:
     std::size_t pos_ = 0;
     int lineNumber_ = 0;
     Observer observer_ = nullptr;
+    const std::array<bool, 256>* firstBytes_ = nullptr;
     void* observerContext_ = nullptr;
 };
 

@@ -37,17 +37,21 @@ const std::array<KeyField<S>, 22> kHeaderKeys = {{
     {kHeaderEndKey, 25, kToEnd, C::TrimmedText, &S::terminatedHow},
 }};
 
-// Every header key begins with one of these capitals; most lines of a log (soldier rows)
-// begin with a digit and are passed over at once.
-bool MayStartAKey(char c) {
-    return std::string_view("ABDFGHLMRSTUV").find(c) != std::string_view::npos;
-}
-
 }  // namespace
+
+const std::array<bool, 256>& HeaderKeyFirstBytes() {
+    static const std::array<bool, 256> firstBytes = [] {
+        std::array<bool, 256> t{};
+        for (const KeyField<S>& k : kHeaderKeys) t[static_cast<unsigned char>(k.key[0])] = true;
+        return t;
+    }();
+    return firstBytes;
+}
 
 void ReadDataOverall(std::string_view regel, BattleSummary& summary, ReadWarnings* warnings,
                      int lineNumber) {
-    if (regel.empty() || !MayStartAKey(regel[0])) return;
+    // Most lines of a log (soldier rows) begin with a digit and are passed over at once.
+    if (regel.empty() || !HeaderKeyFirstBytes()[static_cast<unsigned char>(regel[0])]) return;
     ApplyKeys(kHeaderKeys, regel, summary, warnings, lineNumber);
 }
 

@@ -2,6 +2,7 @@
 // fill the BattleSummary.
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "battle_records.h"
@@ -10,6 +11,9 @@
 namespace skald {
 
 inline constexpr std::string_view kHeaderEndKey = "Battle Terminated How?::";
+
+// The bytes a header key begins with: a line that begins with any other byte matches no key.
+const std::array<bool, 256>& HeaderKeyFirstBytes();
 
 // Applies the header key that `regel` starts with, if any, to `summary`: the value is cut,
 // trimmed and converted as that key wants and replaces the field's value. A line with no
