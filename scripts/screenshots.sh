@@ -4,12 +4,14 @@
 #
 #   scripts/screenshots.sh [OUTPUT_FOLDER]      (default: build/screenshots)
 #   SIZES="1024x768 1920x1080" LOG=internet_2003-07-05_1945.log scripts/screenshots.sh
+#   FOLDER=~/battles scripts/screenshots.sh     (another working folder than demo/)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 out=$(mkdir -p "${1:-build/screenshots}" && cd "${1:-build/screenshots}" && pwd)
 sizes=${SIZES:-"1024x768 1920x1080"}
 log=${LOG:-internet_2003-07-05_1945.log}
+folder=$(cd "${FOLDER:-demo}" && pwd)
 bin=$root/build/release/startup/skald
 
 bash scripts/install-deps.sh
@@ -31,7 +33,7 @@ for size in $sizes; do
   Xvfb "$display" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 & pids+=($!)
   export DISPLAY=$display
   await xdpyinfo
-  (cd demo && QT_QPA_PLATFORM=xcb exec "$bin") >/dev/null 2>&1 & pids+=($!)
+  (cd "$folder" && QT_QPA_PLATFORM=xcb exec "$bin") >/dev/null 2>&1 & pids+=($!)
   await xdotool search --onlyvisible --class skald
   sleep 1
   import -window root "$out/skald-$size-1-opening.png"
@@ -46,7 +48,7 @@ for size in $sizes; do
   move 260 16                        # the first log of the list
   xdotool click 1; sleep 1
   # Down to the chosen log, through the file list as the keyboard does.
-  row=$(ls demo | grep -i "^internet.*\.log$" | grep -in -- "$log" | cut -d: -f1)
+  row=$(ls "$folder" | grep -i "^internet.*\.log$" | grep -in -- "$log" | cut -d: -f1)
   for _ in $(seq 2 "${row:-1}"); do xdotool key Down; sleep 0.5; done
   sleep 1
   import -window root "$out/skald-$size-2-players.png"
