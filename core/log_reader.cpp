@@ -49,6 +49,16 @@ int LastLine(const LineCursor& log) {
 // A column as the game writes it: the tab that ended the column before, then up to four
 // digits. Read directly; LeadingNumber would give the same.
 inline bool PlainSmallNumber(std::string_view column, int16_t& value) {
+    auto digit = [](char c) { return static_cast<unsigned>(c - '0') <= 9; };
+    // Most columns are a tab and one or two digits.
+    if (column.size() == 2 && column[0] == '\t' && digit(column[1])) {
+        value = static_cast<int16_t>(column[1] - '0');
+        return true;
+    }
+    if (column.size() == 3 && column[0] == '\t' && digit(column[1]) && digit(column[2])) {
+        value = static_cast<int16_t>((column[1] - '0') * 10 + (column[2] - '0'));
+        return true;
+    }
     std::size_t i = !column.empty() && column[0] == '\t' ? 1 : 0;
     const std::size_t digits = column.size() - i;
     if (digits == 0 || digits > 4) return false;
@@ -123,8 +133,9 @@ void ReadSoldierRow(std::string_view regel, const LineTabs& tabs, SoldierRecord&
     // A row as the game writes it: column k >= 2 runs from the tab ending column k - 1 up to
     // the tab ending column k, as NextSoldierField cuts it.
     auto column = [&](int k) {
-        const std::size_t from = tab[k - 2];
-        return SoldierNumber(regel.substr(from, tab[k - 1] - from), warnings, line);
+        const std::size_t from = tab[k - 2];  // both tabs lie inside the row
+        return SoldierNumber(std::string_view(regel.data() + from, tab[k - 1] - from), warnings,
+                             line);
     };
     soldier.honour = column(3);
     soldier.column5 = column(5);
