@@ -2,6 +2,8 @@
 
 namespace skald::assets {
 
-QString AssetPath(const QString& name) { return QStringLiteral(":/assets/") + name + QStringLiteral(".svg"); }
+QString AssetPath(const QString& name) {
+    return QStringLiteral(":/assets/") + name + QStringLiteral(".svg");
+}
 
 }  // namespace skald::assets
