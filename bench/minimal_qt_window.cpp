@@ -16,15 +16,11 @@
 #include <chrono>
 #include <cstdio>
 
+#include "startup/peak_resident_memory.h"
+
 namespace {
 
-long PeakResidentKb() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').front().toLong();
-    return -1;
-}
+using skald::startup::PeakResidentKb;
 
 class FirstExpose : public QObject {
 public:

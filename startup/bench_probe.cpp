@@ -9,20 +9,13 @@
 #include <cstdio>
 #include <functional>
 
+#include "startup/peak_resident_memory.h"
 #include "ui/form1.h"
 #include "ui/message_box.h"
 
 namespace skald::startup {
 
 namespace {
-
-long PeakResidentKb() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').front().toLong();
-    return -1;
-}
 
 // The top-level widget of `window`, when it is the one named `name`.
 QWidget* WidgetOf(QObject* window, const char* name) {
