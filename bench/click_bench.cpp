@@ -30,13 +30,13 @@
 #include <memory>
 #include <string>
 
-#include "bench/full_battle_log.h"
-#include "core/army_table.h"
-#include "core/battle_log.h"
-#include "core/war_belt_report.h"
-#include "ui/fonts.h"
-#include "ui/form1.h"
-#include "ui/message_box.h"
+#include "army_table.h"
+#include "battle_log.h"
+#include "fonts.h"
+#include "form1.h"
+#include "full_battle_log.h"
+#include "message_box.h"
+#include "war_belt_report.h"
 
 namespace {
 

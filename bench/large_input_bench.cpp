@@ -26,9 +26,9 @@
 #include <sys/resource.h>
 #endif
 
-#include "core/battle_log.h"
-#include "core/battle_records.h"
-#include "core/core_host.h"
+#include "battle_log.h"
+#include "battle_records.h"
+#include "core_host.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "startup/peak_resident_memory.h"
+#include "peak_resident_memory.h"
 
 namespace {
 

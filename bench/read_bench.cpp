@@ -8,11 +8,11 @@
 // The goal: BM_FullRead at most 2.5 times BM_SplitLines.
 #include <benchmark/benchmark.h>
 
-#include "bench/full_battle_log.h"
-#include "core/army_table.h"
-#include "core/battle_log.h"
-#include "core/file_bytes.h"
-#include "core/line_cursor.h"
+#include "army_table.h"
+#include "battle_log.h"
+#include "file_bytes.h"
+#include "full_battle_log.h"
+#include "line_cursor.h"
 
 namespace {
 

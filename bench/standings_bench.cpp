@@ -17,10 +17,10 @@
 #include <system_error>
 #include <vector>
 
-#include "core/battle_log.h"
-#include "core/battle_log_folder.h"
-#include "core/core_host.h"
-#include "core/standings.h"
+#include "battle_log.h"
+#include "battle_log_folder.h"
+#include "core_host.h"
+#include "standings.h"
 
 namespace {
 

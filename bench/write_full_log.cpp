@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <fstream>
 
-#include "bench/full_battle_log.h"
+#include "full_battle_log.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

@@ -1,9 +1,9 @@
-#include "cli/army_table_text.h"
+#include "army_table_text.h"
 
 #include <algorithm>
 #include <array>
 
-#include "cli/terminal_text.h"
+#include "terminal_text.h"
 
 namespace skald::cli {
 

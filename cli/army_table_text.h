@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/army_table.h"
+#include "army_table.h"
 
 namespace skald::cli {
 

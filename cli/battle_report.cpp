@@ -1,7 +1,7 @@
-#include "cli/battle_report.h"
+#include "battle_report.h"
 
-#include "core/battle_log.h"
-#include "core/core_host.h"
+#include "battle_log.h"
+#include "core_host.h"
 
 namespace skald::cli {
 

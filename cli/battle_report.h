@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "core/army_table.h"
-#include "core/battle_records.h"
-#include "core/file_bytes.h"
-#include "core/read_warnings.h"
+#include "army_table.h"
+#include "battle_records.h"
+#include "file_bytes.h"
+#include "read_warnings.h"
 
 namespace skald::cli {
 

@@ -1,10 +1,10 @@
-#include "cli/forum_report.h"
+#include "forum_report.h"
 
 #include <string>
 #include <string_view>
 
-#include "cli/terminal_text.h"
-#include "core/windows_1252.h"
+#include "terminal_text.h"
+#include "windows_1252.h"
 
 namespace skald::cli {
 

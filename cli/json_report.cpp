@@ -1,6 +1,6 @@
-#include "cli/json_report.h"
+#include "json_report.h"
 
-#include "core/windows_1252.h"
+#include "windows_1252.h"
 
 namespace skald::cli {
 

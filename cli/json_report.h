@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "cli/battle_report.h"
+#include "battle_report.h"
 
 namespace skald::cli {
 

@@ -1,4 +1,4 @@
-#include "cli/locale_separator.h"
+#include "locale_separator.h"
 
 #include <clocale>
 

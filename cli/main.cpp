@@ -2,8 +2,8 @@
 // or JSON.
 #include <iostream>
 
-#include "cli/report_command.h"
-#include "cli/report_options.h"
+#include "report_command.h"
+#include "report_options.h"
 
 int main(int argc, char** argv) {
     const skald::cli::CommandLine line =

@@ -1,20 +1,20 @@
-#include "cli/report_command.h"
+#include "report_command.h"
 
 #include <memory>
 #include <string>
 #include <utility>
 
-#include "cli/battle_report.h"
-#include "cli/forum_report.h"
-#include "cli/json_report.h"
-#include "cli/standings_report.h"
-#include "cli/text_report.h"
-#include "cli/unit_prod_json.h"
-#include "core/battle_log_folder.h"
-#include "core/core_host.h"
-#include "core/file_bytes.h"
-#include "core/unit_csv.h"
-#include "core/unit_prod_table.h"
+#include "battle_log_folder.h"
+#include "battle_report.h"
+#include "core_host.h"
+#include "file_bytes.h"
+#include "forum_report.h"
+#include "json_report.h"
+#include "standings_report.h"
+#include "text_report.h"
+#include "unit_csv.h"
+#include "unit_prod_json.h"
+#include "unit_prod_table.h"
 
 namespace skald::cli {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "cli/battle_report.h"
-#include "cli/report_options.h"
-#include "core/log_counts.h"
-#include "core/standings.h"
+#include "battle_report.h"
+#include "log_counts.h"
+#include "report_options.h"
+#include "standings.h"
 
 namespace skald::cli {
 

@@ -1,9 +1,9 @@
-#include "cli/report_options.h"
+#include "report_options.h"
 
 #include <CLI/CLI.hpp>
 #include <map>
 
-#include "cli/locale_separator.h"
+#include "locale_separator.h"
 
 namespace skald::cli {
 

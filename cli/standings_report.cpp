@@ -1,14 +1,14 @@
-#include "cli/standings_report.h"
+#include "standings_report.h"
 
 #include <charconv>
 #include <string>
 #include <vector>
 
-#include "cli/terminal_text.h"
-#include "core/fixed_width_table.h"
-#include "core/score_ratio.h"
-#include "core/text_rules.h"
-#include "core/unit_csv.h"
+#include "fixed_width_table.h"
+#include "score_ratio.h"
+#include "terminal_text.h"
+#include "text_rules.h"
+#include "unit_csv.h"
 
 namespace skald::cli {
 

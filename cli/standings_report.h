@@ -5,8 +5,8 @@
 #include <ostream>
 #include <string_view>
 
-#include "cli/json_report.h"
-#include "core/standings.h"
+#include "json_report.h"
+#include "standings.h"
 
 namespace skald::cli {
 

@@ -1,12 +1,12 @@
-#include "cli/text_report.h"
+#include "text_report.h"
 
 #include <string>
 #include <string_view>
 
-#include "cli/army_table_text.h"
-#include "cli/terminal_text.h"
-#include "core/text_rules.h"
-#include "core/windows_1252.h"
+#include "army_table_text.h"
+#include "terminal_text.h"
+#include "text_rules.h"
+#include "windows_1252.h"
 
 namespace skald::cli {
 

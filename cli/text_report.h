@@ -5,7 +5,7 @@
 
 #include <ostream>
 
-#include "cli/battle_report.h"
+#include "battle_report.h"
 
 namespace skald::cli {
 

@@ -1,6 +1,6 @@
-#include "cli/unit_prod_json.h"
+#include "unit_prod_json.h"
 
-#include "core/windows_1252.h"
+#include "windows_1252.h"
 
 namespace skald::cli {
 

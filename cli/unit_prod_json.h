@@ -1,8 +1,8 @@
 // The rows of a unit production table as JSON, to check a player's own table.
 #pragma once
 
-#include "cli/json_report.h"
-#include "core/unit_prod_table.h"
+#include "json_report.h"
+#include "unit_prod_table.h"
 
 namespace skald::cli {
 

@@ -14,20 +14,20 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/battle_report.h"
-#include "cli/json_report.h"
-#include "core/army_table.h"
-#include "core/battle_log.h"
-#include "core/battle_records.h"
-#include "core/core_host.h"
-#include "core/fate_tally.h"
-#include "core/line_cursor.h"
-#include "core/log_reader.h"
-#include "core/read_warnings.h"
-#include "core/text_rules.h"
-#include "core/war_belt_report.h"
-#include "tests/core/soldier_by_the_steps.h"
-#include "tests/hostile/record_text.h"
+#include "army_table.h"
+#include "battle_log.h"
+#include "battle_records.h"
+#include "battle_report.h"
+#include "core_host.h"
+#include "fate_tally.h"
+#include "json_report.h"
+#include "line_cursor.h"
+#include "log_reader.h"
+#include "read_warnings.h"
+#include "record_text.h"
+#include "soldier_by_the_steps.h"
+#include "text_rules.h"
+#include "war_belt_report.h"
 
 namespace {
 

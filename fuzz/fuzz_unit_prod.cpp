@@ -7,7 +7,7 @@
 #include <memory>
 #include <string_view>
 
-#include "core/unit_prod_table.h"
+#include "unit_prod_table.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "startup/bench_probe.h"
+#include "bench_probe.h"
 
 #include <QApplication>
 #include <QFile>
@@ -9,9 +9,9 @@
 #include <cstdio>
 #include <functional>
 
-#include "startup/peak_resident_memory.h"
-#include "ui/form1.h"
-#include "ui/message_box.h"
+#include "form1.h"
+#include "message_box.h"
+#include "peak_resident_memory.h"
 
 namespace skald::startup {
 

@@ -2,8 +2,8 @@
 #include <QApplication>
 #include <chrono>
 
-#include "startup/bench_probe.h"
-#include "startup/start_up.h"
+#include "bench_probe.h"
+#include "start_up.h"
 
 int main(int argc, char** argv) {
     const auto started = std::chrono::steady_clock::now();

@@ -1,12 +1,12 @@
-#include "startup/open_splash.h"
+#include "open_splash.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
 
-#include "ui/art.h"
-#include "ui/fonts.h"
+#include "art.h"
+#include "fonts.h"
 
 namespace skald::startup {
 

@@ -1,4 +1,4 @@
-#include "startup/start_up.h"
+#include "start_up.h"
 
 #include <QApplication>
 #include <QDir>
@@ -6,8 +6,8 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "ui/art.h"
-#include "ui/fonts.h"
+#include "art.h"
+#include "fonts.h"
 
 namespace skald::startup {
 

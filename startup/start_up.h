@@ -6,9 +6,9 @@
 #include <QObject>
 #include <memory>
 
-#include "core/unit_prod_table.h"
-#include "startup/open_splash.h"
-#include "ui/form1.h"
+#include "form1.h"
+#include "open_splash.h"
+#include "unit_prod_table.h"
 
 namespace skald::startup {
 

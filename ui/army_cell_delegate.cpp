@@ -1,4 +1,4 @@
-#include "ui/army_cell_delegate.h"
+#include "army_cell_delegate.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -1,13 +1,13 @@
-#include "ui/army_panel.h"
+#include "army_panel.h"
 
 #include <QHeaderView>
 
-#include "core/score_explanation.h"
-#include "ui/army_cell_delegate.h"
-#include "ui/fonts.h"
-#include "ui/form1_layout.h"
-#include "ui/message_box.h"
-#include "ui/shown_text.h"
+#include "army_cell_delegate.h"
+#include "fonts.h"
+#include "form1_layout.h"
+#include "message_box.h"
+#include "score_explanation.h"
+#include "shown_text.h"
 
 namespace skald::ui {
 

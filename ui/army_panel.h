@@ -9,8 +9,8 @@
 #include <array>
 #include <string_view>
 
-#include "core/army_table.h"
-#include "ui/unit_pictures.h"
+#include "army_table.h"
+#include "unit_pictures.h"
 
 namespace skald::ui {
 

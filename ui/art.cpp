@@ -1,4 +1,4 @@
-#include "ui/art.h"
+#include "art.h"
 
 #include <QPainter>
 #include <QSvgRenderer>

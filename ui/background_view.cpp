@@ -1,8 +1,8 @@
-#include "ui/background_view.h"
+#include "background_view.h"
 
 #include <QPainter>
 
-#include "ui/art.h"
+#include "art.h"
 
 namespace skald::ui {
 

@@ -1,9 +1,9 @@
-#include "ui/chooser_panel.h"
+#include "chooser_panel.h"
 
 #include <QAbstractItemView>
 #include <QDir>
 
-#include "ui/form1_layout.h"
+#include "form1_layout.h"
 
 namespace skald::ui {
 

@@ -6,9 +6,9 @@
 #include <QList>
 #include <QObject>
 
-#include "ui/drive_list.h"
-#include "ui/folder_list.h"
-#include "ui/log_file_list.h"
+#include "drive_list.h"
+#include "folder_list.h"
+#include "log_file_list.h"
 
 namespace skald::ui {
 

@@ -1,11 +1,11 @@
-#include "ui/copy_menu.h"
+#include "copy_menu.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QWidget>
 
-#include "ui/shown_text.h"
+#include "shown_text.h"
 
 namespace skald::ui {
 

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "core/forum_format.h"
+#include "forum_format.h"
 
 class QAction;
 class QWidget;

@@ -1,6 +1,6 @@
-#include "ui/covers.h"
+#include "covers.h"
 
-#include "ui/form1_layout.h"
+#include "form1_layout.h"
 
 namespace skald::ui {
 

@@ -5,7 +5,7 @@
 #include <QObject>
 #include <array>
 
-#include "ui/art.h"
+#include "art.h"
 
 namespace skald::ui {
 

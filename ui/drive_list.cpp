@@ -1,10 +1,10 @@
-#include "ui/drive_list.h"
+#include "drive_list.h"
 
 #include <QDir>
 #include <QStorageInfo>
 #include <algorithm>
 
-#include "ui/message_box.h"
+#include "message_box.h"
 
 namespace skald::ui {
 

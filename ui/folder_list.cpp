@@ -1,4 +1,4 @@
-#include "ui/folder_list.h"
+#include "folder_list.h"
 
 #include <QDir>
 #include <QStyle>

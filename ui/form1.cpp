@@ -1,21 +1,21 @@
-#include "ui/form1.h"
+#include "form1.h"
 
 #include <QFocusEvent>
 #include <QLocale>
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "core/army_table.h"
-#include "ui/army_panel.h"
-#include "ui/art.h"
-#include "ui/background_view.h"
-#include "ui/chooser_panel.h"
-#include "ui/fonts.h"
-#include "ui/form1_layout.h"
-#include "ui/message_splash.h"
-#include "ui/player_selector.h"
-#include "ui/summary_panel.h"
-#include "ui/war_belt_list.h"
+#include "army_panel.h"
+#include "army_table.h"
+#include "art.h"
+#include "background_view.h"
+#include "chooser_panel.h"
+#include "fonts.h"
+#include "form1_layout.h"
+#include "message_splash.h"
+#include "player_selector.h"
+#include "summary_panel.h"
+#include "war_belt_list.h"
 
 namespace skald::ui {
 

@@ -11,11 +11,11 @@
 #include <QWidget>
 #include <string>
 
-#include "core/army_table.h"
-#include "core/battle_records.h"
-#include "core/core_host.h"
-#include "core/forum_format.h"
-#include "ui/covers.h"
+#include "army_table.h"
+#include "battle_records.h"
+#include "core_host.h"
+#include "covers.h"
+#include "forum_format.h"
 
 namespace skald::ui {
 

@@ -4,13 +4,13 @@
 #include <QAction>
 #include <QFileInfo>
 
-#include "core/war_belt_report.h"
-#include "ui/army_panel.h"
-#include "ui/chooser_panel.h"
-#include "ui/copy_menu.h"
-#include "ui/form1.h"
-#include "ui/standings_window.h"
-#include "ui/war_belt_list.h"
+#include "army_panel.h"
+#include "chooser_panel.h"
+#include "copy_menu.h"
+#include "form1.h"
+#include "standings_window.h"
+#include "war_belt_list.h"
+#include "war_belt_report.h"
 
 namespace skald::ui {
 

@@ -4,16 +4,16 @@
 #include <QApplication>
 #include <QClipboard>
 
-#include "core/battle_log.h"
-#include "ui/army_panel.h"
-#include "ui/chooser_panel.h"
-#include "ui/form1.h"
-#include "ui/load_messages.h"
-#include "ui/message_box.h"
-#include "ui/player_selector.h"
-#include "ui/shown_text.h"
-#include "ui/summary_panel.h"
-#include "ui/war_belt_list.h"
+#include "army_panel.h"
+#include "battle_log.h"
+#include "chooser_panel.h"
+#include "form1.h"
+#include "load_messages.h"
+#include "message_box.h"
+#include "player_selector.h"
+#include "shown_text.h"
+#include "summary_panel.h"
+#include "war_belt_list.h"
 
 namespace skald::ui {
 

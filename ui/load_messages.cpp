@@ -1,11 +1,11 @@
-#include "ui/load_messages.h"
+#include "load_messages.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
 
-#include "ui/shown_text.h"
+#include "shown_text.h"
 
 namespace skald::ui {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/read_warnings.h"
+#include "read_warnings.h"
 
 namespace skald::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/log_file_list.h"
+#include "log_file_list.h"
 
 #include <QDir>
 #include <QKeyEvent>

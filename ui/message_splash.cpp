@@ -1,10 +1,10 @@
-#include "ui/message_splash.h"
+#include "message_splash.h"
 
 #include <QScreen>
 
-#include "ui/art.h"
-#include "ui/fonts.h"
-#include "ui/form1_layout.h"
+#include "art.h"
+#include "fonts.h"
+#include "form1_layout.h"
 
 namespace skald::ui {
 

@@ -1,11 +1,11 @@
-#include "ui/player_battles_window.h"
+#include "player_battles_window.h"
 
 #include <QHeaderView>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "core/standings_cells.h"
-#include "ui/shown_text.h"
+#include "shown_text.h"
+#include "standings_cells.h"
 
 namespace skald::ui {
 

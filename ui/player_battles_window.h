@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/player_battles.h"
+#include "player_battles.h"
 
 class QTreeWidget;
 class QTreeWidgetItem;

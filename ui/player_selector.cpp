@@ -1,7 +1,7 @@
-#include "ui/player_selector.h"
+#include "player_selector.h"
 
-#include "ui/form1_layout.h"
-#include "ui/shown_text.h"
+#include "form1_layout.h"
+#include "shown_text.h"
 
 namespace skald::ui {
 

@@ -8,7 +8,7 @@
 #include <QRadioButton>
 #include <array>
 
-#include "core/battle_records.h"
+#include "battle_records.h"
 
 namespace skald::ui {
 

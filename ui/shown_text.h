@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/windows_1252.h"
+#include "windows_1252.h"
 
 namespace skald::ui {
 

@@ -1,10 +1,10 @@
-#include "ui/standings_model.h"
+#include "standings_model.h"
 
 #include <limits>
 #include <optional>
 
-#include "core/standings_cells.h"
-#include "ui/shown_text.h"
+#include "shown_text.h"
+#include "standings_cells.h"
 
 namespace skald::ui {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/standings.h"
+#include "standings.h"
 
 namespace skald::ui {
 

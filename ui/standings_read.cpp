@@ -1,6 +1,6 @@
-#include "ui/standings_read.h"
+#include "standings_read.h"
 
-#include "core/battle_log_folder.h"
+#include "battle_log_folder.h"
 
 namespace skald::ui {
 

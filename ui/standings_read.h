@@ -11,9 +11,9 @@
 #include <functional>
 #include <string>
 
-#include "core/battle_records.h"
-#include "core/player_battles.h"
-#include "core/standings.h"
+#include "battle_records.h"
+#include "player_battles.h"
+#include "standings.h"
 
 namespace skald::ui {
 

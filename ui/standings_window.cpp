@@ -1,4 +1,4 @@
-#include "ui/standings_window.h"
+#include "standings_window.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -12,11 +12,11 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "core/log_counts.h"
-#include "core/standings_cells.h"
-#include "ui/player_battles_window.h"
-#include "ui/shown_text.h"
-#include "ui/standings_model.h"
+#include "log_counts.h"
+#include "player_battles_window.h"
+#include "shown_text.h"
+#include "standings_cells.h"
+#include "standings_model.h"
 
 namespace skald::ui {
 

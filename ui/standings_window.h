@@ -10,8 +10,8 @@
 #include <QWidget>
 #include <string>
 
-#include "core/player_battles.h"
-#include "ui/standings_read.h"
+#include "player_battles.h"
+#include "standings_read.h"
 
 class QLabel;
 class QListWidget;

@@ -1,11 +1,11 @@
-#include "ui/summary_panel.h"
+#include "summary_panel.h"
 
 #include <QPainter>
 
-#include "core/text_rules.h"
-#include "ui/fonts.h"
-#include "ui/form1_layout.h"
-#include "ui/shown_text.h"
+#include "fonts.h"
+#include "form1_layout.h"
+#include "shown_text.h"
+#include "text_rules.h"
 
 namespace skald::ui {
 

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QObject>
 
-#include "core/battle_records.h"
+#include "battle_records.h"
 
 namespace skald::ui {
 

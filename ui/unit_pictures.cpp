@@ -1,10 +1,10 @@
-#include "ui/unit_pictures.h"
+#include "unit_pictures.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-#include "core/army_table.h"
-#include "ui/shown_text.h"
+#include "army_table.h"
+#include "shown_text.h"
 
 namespace skald::ui {
 

@@ -1,11 +1,11 @@
-#include "ui/war_belt_list.h"
+#include "war_belt_list.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
 
-#include "ui/fonts.h"
-#include "ui/form1_layout.h"
+#include "fonts.h"
+#include "form1_layout.h"
 
 namespace skald::ui {
 

@@ -4,10 +4,10 @@
 
 #include <regex>
 
-#include "cli/army_table_text.h"
-#include "cli/battle_report.h"
-#include "cli/terminal_text.h"
+#include "army_table_text.h"
+#include "battle_report.h"
 #include "run_report.h"
+#include "terminal_text.h"
 
 namespace skald::cli::test {
 namespace {

@@ -6,10 +6,10 @@
 #include <cctype>
 #include <sstream>
 
-#include "cli/json_report.h"
-#include "cli/report_command.h"
-#include "core/unit_prod_table.h"
+#include "json_report.h"
+#include "report_command.h"
 #include "run_report.h"
+#include "unit_prod_table.h"
 
 namespace skald::cli::test {
 namespace {

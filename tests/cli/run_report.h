@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/report_command.h"
-#include "cli/report_options.h"
+#include "report_command.h"
+#include "report_options.h"
 
 namespace skald::cli::test {
 

@@ -1,4 +1,4 @@
-#include "core/army_table.h"
+#include "army_table.h"
 
 #include <gtest/gtest.h>
 

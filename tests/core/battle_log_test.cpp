@@ -1,4 +1,4 @@
-#include "core/battle_log.h"
+#include "battle_log.h"
 
 #include <gtest/gtest.h>
 

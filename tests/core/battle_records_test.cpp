@@ -1,4 +1,4 @@
-#include "core/battle_records.h"
+#include "battle_records.h"
 
 #include <gtest/gtest.h>
 

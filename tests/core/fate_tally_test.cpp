@@ -1,4 +1,4 @@
-#include "core/fate_tally.h"
+#include "fate_tally.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/file_bytes.h"
+#include "file_bytes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/line_cursor.h"
+#include "line_cursor.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/log_header.h"
+#include "log_header.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/text_rules.h"
 #include "test_logs.h"
+#include "text_rules.h"
 
 namespace skald {
 namespace {

@@ -1,4 +1,4 @@
-#include "core/log_reader.h"
+#include "log_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/text_rules.h"
 #include "test_logs.h"
+#include "text_rules.h"
 
 namespace skald {
 namespace {

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "core/battle_log.h"
-#include "core/fate_tally.h"
-#include "core/file_bytes.h"
-#include "core/log_reader.h"
+#include "battle_log.h"
+#include "fate_tally.h"
+#include "file_bytes.h"
+#include "log_reader.h"
 
 namespace skald {
 namespace {

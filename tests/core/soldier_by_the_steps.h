@@ -6,9 +6,9 @@
 #include <cstddef>
 #include <string_view>
 
-#include "core/battle_records.h"
-#include "core/log_reader.h"
-#include "core/text_rules.h"
+#include "battle_records.h"
+#include "log_reader.h"
+#include "text_rules.h"
 
 namespace skald::test {
 

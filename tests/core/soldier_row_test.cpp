@@ -6,9 +6,9 @@
 #include <random>
 #include <string>
 
-#include "core/line_cursor.h"
-#include "core/log_reader.h"
-#include "tests/core/soldier_by_the_steps.h"
+#include "line_cursor.h"
+#include "log_reader.h"
+#include "soldier_by_the_steps.h"
 
 namespace skald {
 namespace {

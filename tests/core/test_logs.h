@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/core_host.h"
-#include "core/read_warnings.h"
+#include "core_host.h"
+#include "read_warnings.h"
 
 namespace skald::test {
 

@@ -1,4 +1,4 @@
-#include "core/unit_prod_table.h"
+#include "unit_prod_table.h"
 
 #include <gtest/gtest.h>
 

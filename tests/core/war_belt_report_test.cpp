@@ -1,4 +1,4 @@
-#include "core/war_belt_report.h"
+#include "war_belt_report.h"
 
 #include <gtest/gtest.h>
 

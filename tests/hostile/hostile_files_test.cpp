@@ -17,14 +17,14 @@
 #define SKALD_POSIX 1
 #endif
 
-#include "core/army_table.h"
-#include "core/battle_log.h"
-#include "core/battle_records.h"
-#include "core/core_host.h"
-#include "core/war_belt_report.h"
-#include "core/windows_1252.h"
-#include "tests/hostile/record_text.h"
-#include "tests/hostile/test_files.h"
+#include "army_table.h"
+#include "battle_log.h"
+#include "battle_records.h"
+#include "core_host.h"
+#include "record_text.h"
+#include "test_files.h"
+#include "war_belt_report.h"
+#include "windows_1252.h"
 
 namespace skald::test {
 namespace {

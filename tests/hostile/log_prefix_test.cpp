@@ -25,12 +25,12 @@
 #include <string_view>
 #include <vector>
 
-#include "core/army_table.h"
-#include "core/battle_log.h"
-#include "core/battle_records.h"
-#include "core/core_host.h"
-#include "tests/hostile/record_text.h"
-#include "tests/hostile/test_files.h"
+#include "army_table.h"
+#include "battle_log.h"
+#include "battle_records.h"
+#include "core_host.h"
+#include "record_text.h"
+#include "test_files.h"
 
 namespace skald::test {
 namespace {

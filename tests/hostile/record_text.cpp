@@ -1,4 +1,4 @@
-#include "tests/hostile/record_text.h"
+#include "record_text.h"
 
 #include <cstdio>
 #include <string_view>

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "core/battle_records.h"
+#include "battle_records.h"
 
 namespace skald::test {
 

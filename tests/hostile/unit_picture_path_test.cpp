@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/army_table.h"
+#include "army_table.h"
 
 namespace skald {
 namespace {

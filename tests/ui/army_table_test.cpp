@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QTableWidget>
 
-#include "ui/folder_list.h"
+#include "folder_list.h"
 #include "ui_test_support.h"
 
 namespace skald::ui::test {

@@ -9,8 +9,8 @@
 #include <QTest>
 #include <set>
 
-#include "ui/drive_list.h"
-#include "ui/folder_list.h"
+#include "drive_list.h"
+#include "folder_list.h"
 #include "ui_test_support.h"
 
 namespace skald::ui::test {

@@ -9,9 +9,9 @@
 #include <QTest>
 
 #include "context_menu_support.h"
-#include "core/forum_format.h"
-#include "core/war_belt_report.h"
+#include "forum_format.h"
 #include "ui_test_support.h"
+#include "war_belt_report.h"
 
 namespace skald::ui::test {
 namespace {

@@ -7,9 +7,9 @@
 #include <QFile>
 #include <QTest>
 
-#include "core/battle_log.h"
-#include "core/war_belt_report.h"
+#include "battle_log.h"
 #include "ui_test_support.h"
+#include "war_belt_report.h"
 
 namespace skald::ui::test {
 namespace {

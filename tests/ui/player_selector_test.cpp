@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "ui/message_splash.h"
+#include "message_splash.h"
 #include "ui_test_support.h"
 
 namespace skald::ui::test {

@@ -23,15 +23,15 @@
 #define SKALD_POSIX 1
 #endif
 
+#include "battle_log_folder.h"
 #include "context_menu_support.h"
-#include "core/battle_log_folder.h"
-#include "core/standings_cells.h"
-#include "core/war_belt_report.h"
-#include "ui/folder_list.h"
-#include "ui/player_battles_window.h"
-#include "ui/standings_model.h"
-#include "ui/standings_window.h"
+#include "folder_list.h"
+#include "player_battles_window.h"
+#include "standings_cells.h"
+#include "standings_model.h"
+#include "standings_window.h"
 #include "ui_test_support.h"
+#include "war_belt_report.h"
 
 namespace skald::ui::test {
 namespace {

@@ -7,8 +7,8 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "core/army_table.h"
-#include "startup/start_up.h"
+#include "army_table.h"
+#include "start_up.h"
 #include "ui_test_support.h"
 
 namespace skald::ui::test {

@@ -3,7 +3,7 @@
 
 #include <QApplication>
 
-#include "ui/fonts.h"
+#include "fonts.h"
 
 int main(int argc, char** argv) {
     // Listing the tests (at build time) runs without the test's environment.

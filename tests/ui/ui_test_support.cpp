@@ -11,8 +11,8 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "core/battle_log.h"
-#include "core/core_host.h"
+#include "battle_log.h"
+#include "core_host.h"
 
 namespace skald::ui::test {
 

@@ -14,10 +14,10 @@
 #include <memory>
 #include <ostream>
 
-#include "core/army_table.h"
-#include "core/battle_records.h"
-#include "ui/form1.h"
-#include "ui/message_box.h"
+#include "army_table.h"
+#include "battle_records.h"
+#include "form1.h"
+#include "message_box.h"
 
 // Lets failing expectations print Qt's texts.
 inline void PrintTo(const QString& text, std::ostream* os) {

@@ -1,6 +1,6 @@
 // The War Belt report and the army table for a forum post: fixed-width text, BBCode and
 // Markdown, with names that would break out of a code block or a table made harmless.
-#include "core/forum_format.h"
+#include "forum_format.h"
 
 #include <gtest/gtest.h>
 

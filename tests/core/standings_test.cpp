@@ -1,6 +1,6 @@
 // Standings across battles: one row per player name, the winning side, the sums and scores,
 // the order, and every log accounted for.
-#include "core/standings.h"
+#include "standings.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ void PrintTo(const PlayerStanding& p, std::ostream* os);
 namespace test {
 namespace {
 
-const std::string kFolder = std::string(SKALD_FIXTURES) + "/beyond/standings/";
+const std::string kFolder = std::string(SKALD_FIXTURES) + "/core/standings/";
 
 struct SideCase {
     std::string victoryFor, stance;

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/battle_records.h"
-#include "core/fate_tally.h"
+#include "battle_records.h"
+#include "fate_tally.h"
 
 namespace skald::test {
 

@@ -1,12 +1,12 @@
 // The tooltips of the army table's Worth, Battle-score and WarBelt-score cells: the
 // arithmetic with the unit's own numbers, rounded exactly as the tally and the table round.
-#include "core/score_explanation.h"
+#include "score_explanation.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 
-#include "core/army_table.h"
+#include "army_table.h"
 #include "tallied_players.h"
 
 namespace skald::test {

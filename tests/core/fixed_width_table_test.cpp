@@ -1,5 +1,5 @@
 // Aligned columns for a fixed-width font: widths count characters, not bytes.
-#include "core/fixed_width_table.h"
+#include "fixed_width_table.h"
 
 #include <gtest/gtest.h>
 

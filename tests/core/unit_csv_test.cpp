@@ -1,5 +1,5 @@
 // Units as CSV lines: RFC 4180 quoting, UTF-8 texts, the scores as plain numbers.
-#include "core/unit_csv.h"
+#include "unit_csv.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,15 @@
 // Each player's battles across logs: read as the standings read them, each with its log, date,
 // side, outcome and sums, adding up to the player's row of the standings.
-#include "core/player_battles.h"
+#include "player_battles.h"
 
 #include <gtest/gtest.h>
 
-#include "core/battle_log_folder.h"
+#include "battle_log_folder.h"
 
 namespace skald {
 namespace {
 
-const std::string kFolder = std::string(SKALD_FIXTURES) + "/beyond/standings";
+const std::string kFolder = std::string(SKALD_FIXTURES) + "/core/standings";
 
 class PlayerBattlesOfAFolder : public testing::Test {
 protected:

@@ -1,5 +1,5 @@
 // The battle logs of a folder: names matching "internet*.log" in any letter case.
-#include "core/battle_log_folder.h"
+#include "battle_log_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ TEST(IsBattleLogName, MatchesInternetStarDotLogInAnyCase) {
 }
 
 TEST(BattleLogsInFolder, ListsTheLogsByNameAndLeavesOtherFilesOut) {
-    const std::string folder = std::string(SKALD_FIXTURES) + "/beyond/standings";
+    const std::string folder = std::string(SKALD_FIXTURES) + "/core/standings";
     const FolderLogs logs = BattleLogsInFolder(folder);
     EXPECT_EQ(logs.reason, "");
     EXPECT_EQ(logs.paths, (std::vector<std::string>{

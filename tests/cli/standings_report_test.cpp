@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "../cli/run_report.h"
-#include "cli/json_report.h"
+#include "json_report.h"
 
 namespace skald::cli::test {
 namespace {
@@ -13,7 +13,7 @@ namespace {
 using ::testing::EndsWith;
 using ::testing::HasSubstr;
 
-const std::string kStandings = std::string(SKALD_FIXTURES) + "/beyond/standings";
+const std::string kStandings = std::string(SKALD_FIXTURES) + "/core/standings";
 const std::string kLost = kStandings + "/internet_lost.log";
 const std::string kCounts = "skald-report: 4 logs read, 1 with warnings, 1 failed\n";
 

@@ -1,6 +1,6 @@
 // The standings' texts as the standings window shows them: a player's row, a battle of the
 // player, why a log is listed apart, and the footer of a cancelled read.
-#include "core/standings_cells.h"
+#include "standings_cells.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include <cctype>
 
 #include "../cli/run_report.h"
-#include "core/forum_format.h"
+#include "forum_format.h"
 
 namespace skald::cli::test {
 namespace {
