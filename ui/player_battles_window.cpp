@@ -37,7 +37,7 @@ PlayerBattlesWindow::PlayerBattlesWindow(std::string decimalSeparator, QWidget* 
 
 void PlayerBattlesWindow::ShowPlayer(const std::string& name,
                                      const std::vector<PlayerBattle>& battles) {
-    setWindowTitle(tr("Battles of %1").arg(FromUtf8(name)));
+    setWindowTitle(tr("Battles of %1").arg(InWindowTitle(FromUtf8(name))));
     list_->clear();
     for (const PlayerBattle& battle : battles) {
         auto* item = new QTreeWidgetItem(list_);

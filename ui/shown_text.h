@@ -19,4 +19,10 @@ inline QString FromUtf8(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
+// A name as part of a window title: a title reads "[*]" as the place of its unsaved-changes
+// mark (shown only while the window is modified), and "[*][*]" as a plain "[*]".
+inline QString InWindowTitle(QString name) {
+    return name.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
+}
+
 }  // namespace skald::ui

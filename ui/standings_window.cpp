@@ -108,7 +108,7 @@ void StandingsWindow::SetBeforeEachLog(StandingsRead::BeforeEachLog beforeEachLo
 void StandingsWindow::ShowFolder(const QString& folder) {
     AbandonRead();
     folder_ = folder;
-    setWindowTitle(tr("Standings - %1").arg(QDir::toNativeSeparators(folder)));
+    setWindowTitle(tr("Standings - %1").arg(InWindowTitle(QDir::toNativeSeparators(folder))));
     heading_->setText(
         tr("Standings of the battle logs in %1").arg(QDir::toNativeSeparators(folder)));
     model_->SetRows({});

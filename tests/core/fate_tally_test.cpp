@@ -86,6 +86,18 @@ const TallyCase kTallyCases[] = {
      1, 0, 0, 0, 0, 100, 100},
     {"NoSoldierRowsIsWorthNothing", {}, 500, 0, 0, 0, 0, 0, 0, 0},
     {"CostZero", Times(3, "VICTORIOUS"), 0, 3, 0, 0, 0, 0, 0, 0},
+    // The withdrew man counts in full: 2 + 1 + 1/2 = 3.5 rounds to 4 (without him 2.5 rounds
+    // to 2, and counted half 3 rounds to 3).
+    {"WithdrewTipsTheRoundingUp",
+     Concat({Times(2, "VICTORIOUS"), Times(1, "WITHDREW"), Times(1, "ROUTED")}), 100,
+     2, 1, 1, 0, 0, 100, 50},
+    // Withdrew men alone: 3 of 4 home is 300 (counted half, 1.5 rounds to 2: 200).
+    {"WithdrewCountsInFull", Concat({Times(3, "WITHDREW"), Times(1, "DEAD")}), 400,
+     0, 3, 0, 1, 0, 300, 0},
+    // The quotient first: 7/10 is a little under 0.7, and x 45 gives 31.4999...: 31. The
+    // product first would give 315/10 = 31.5, rounded to the even 32.
+    {"QuotientBeforeProduct", Concat({Times(7, "VICTORIOUS"), Times(3, "DEAD")}), 45,
+     7, 0, 0, 3, 0, 31, 31},
     {"AllHomeIsWorthTheCost", Concat({Times(60, "VICTORIOUS"), Times(60, "WITHDREW")}), 32767,
      60, 60, 0, 0, 0, 32767, 16384},  // 16383.5 rounds to the even 16384
 };

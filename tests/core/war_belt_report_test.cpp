@@ -128,6 +128,21 @@ TEST(BuildWarBeltReport, AttackersFirstThenDefendersEachInSlotOrder) {
               std::string::npos);
 }
 
+// Each shown slot on its own reaches its side's total; the ninth slot never does.
+TEST(BuildWarBeltReport, EveryShownSlotAloneMakesItsSidesTotal) {
+    for (int slot = 0; slot < kPlayerSlots; ++slot) {
+        SCOPED_TRACE(slot);
+        auto players = std::make_unique<Players>();
+        SetPlayer(*players, slot, "Solo", "Defender", 400, 100);
+        const std::string text = BuildWarBeltReport(*players).clipboardText;
+        const std::string total = slot < kShownPlayers ? "25 %" : "0 %";
+        EXPECT_NE(text.find("Defenders side total\r\n" + kRule +
+                            "\r\nClan War Belt Total Score        : " + total + "\r\n"),
+                  std::string::npos);
+        EXPECT_EQ(text.find("Defender: Solo") != std::string::npos, slot < kShownPlayers);
+    }
+}
+
 TEST(BuildWarBeltReport, ScoresRoundToOneDecimalWithTheGivenSeparator) {
     auto players = std::make_unique<Players>();
     SetPlayer(*players, 0, "Ulf", "Attacker", 3, 1);         // 1 / 3.01: 33.22

@@ -1,6 +1,7 @@
 // The player buttons: a click redraws the army table and, for the greeting names in their
 // own letter case, opens the greeting without blocking the main window.
 #include <QApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -36,6 +37,35 @@ TEST_F(PlayerSelectorTest, GreetingNamesGreetInTheirOwnLetterCaseOnly) {
         QTest::mouseClick(Find<QPushButton>("MessageCommand"), Qt::LeftButton);
         EXPECT_FALSE(splash->isVisible());
     }
+}
+
+// What a button draws of its text: an "&" is dropped and the character after it taken as
+// written (underlined as a shortcut key unless it is another "&").
+QString Drawn(const QString& text) {
+    QString drawn;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && ++i == text.size()) break;
+        drawn += text[i];
+    }
+    return drawn;
+}
+
+// A name shows its "&" as written, whatever stands around it, and gives its button no
+// shortcut key.
+TEST_F(PlayerSelectorTest, AmpersandsInNamesShowAsWrittenAndMakeNoShortcut) {
+    folder.CopyLog("internet_ampersand.log");
+    MakeWindow();
+    ClickLog("internet_ampersand.log");
+    const char* names[] = {"Sven&Co", "Ulf&&Bjorn", "Thora&", "&Eirik", "[*]Ragnar", "Astrid"};
+    for (int slot = 0; slot < 6; ++slot) {
+        const QString name = QString::fromLatin1(names[slot]);
+        SCOPED_TRACE(name.toStdString());
+        auto* button = Find<QAbstractButton>(QStringLiteral("PlayerNameOption%1").arg(slot));
+        EXPECT_EQ(Drawn(button->text()), name) << button->text().toStdString();
+        EXPECT_TRUE(QKeySequence::mnemonic(button->text()).isEmpty());
+        EXPECT_TRUE(button->shortcut().isEmpty());
+    }
+    EXPECT_EQ(Text("hostLAB"), "Sven&Co");
 }
 
 }  // namespace
