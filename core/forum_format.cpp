@@ -1,6 +1,7 @@
 #include "forum_format.h"
 
 #include <algorithm>
+#include <cctype>
 #include <vector>
 
 #include "fixed_width_table.h"
@@ -14,6 +15,12 @@ using Grid = std::vector<std::vector<std::string>>;
 constexpr std::string_view kTotalCaption = "Total";
 constexpr std::string_view kZeroWidthSpace = "\u200B";
 constexpr std::size_t kMarkdownRuleWidth = 4;  // ":---" or "---:"
+bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+    return true;
+}
 
 // The table's rows as a forum shows them: captions, the units in use, the totals.
 Grid ShownGrid(const ArmyTable& table) {
@@ -34,12 +41,42 @@ std::string Joined(const std::vector<std::string>& lines) {
     return text;
 }
 
-std::string Escaped(std::string_view utf8, std::string_view special) {
+// Backslashes for what Markdown takes for code, links, emphasis or an escape; character
+// references for what begins inline HTML, an entity or strike-through, for the cell border
+// and for the asterisk, which some engines still read after a backslash (or inside "**").
+std::string MarkdownEscaped(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
     for (const char c : utf8) {
-        if (special.find(c) != std::string_view::npos) out += '\\';
-        out += c;
+        switch (c) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '~':
+                out += "&#126;";
+                break;
+            case '*':
+                out += "&#42;";
+                break;
+            case '|':
+                out += "&#124;";
+                break;
+            case '\\':
+            case '`':
+            case '_':
+            case '[':
+            case ']':
+                out += '\\';
+                [[fallthrough]];
+            default:
+                out += c;
+        }
     }
     return out;
 }
@@ -107,7 +144,7 @@ std::string WarBeltReportAs(const WarBeltReport& report, ForumFormat format) {
         case ForumFormat::Text:
             return Joined(lines);
         case ForumFormat::BBCode:
-            return "[code]\n" + BBCodeHarmless(Joined(lines)) + "[/code]\n";
+            return "[code]\n" + BBCodeCodeHarmless(Joined(lines)) + "[/code]\n";
         case ForumFormat::Markdown:
             // Every line of the report begins with fixed text, never with a name, so no name
             // can close the fence.
@@ -150,12 +187,32 @@ std::string BBCodeHarmless(std::string_view utf8) {
     return out;
 }
 
+std::string BBCodeCodeHarmless(std::string_view utf8) {
+    constexpr std::string_view kClosing = "[/code]";
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        out += utf8[i];
+        if (utf8[i] == '[' && StartsWithIgnoringCase(utf8.substr(i), kClosing))
+            out += kZeroWidthSpace;
+    }
+    return out;
+}
+
 std::string MarkdownCell(std::string_view utf8) {
-    return Escaped(utf8, "|");
+    std::string out = MarkdownEscaped(utf8);
+    if (out.empty()) return out;
+    if (out.front() == '#' || out.front() == '+' || out.front() == '-') return "\\" + out;
+    // "1." or "1. x" would begin an ordered list; a figure such as "76.7 %" would not.
+    const std::size_t digits = out.find_first_not_of("0123456789");
+    if (digits > 0 && digits != std::string::npos && out[digits] == '.' &&
+        (digits + 1 == out.size() || out[digits + 1] == ' '))
+        out.insert(digits, 1, '\\');
+    return out;
 }
 
 std::string MarkdownInline(std::string_view utf8) {
-    return Escaped(utf8, "\\`*_[]<>|~");
+    return MarkdownEscaped(utf8);
 }
 
 }  // namespace skald

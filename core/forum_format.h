@@ -31,15 +31,23 @@ std::string ArmyTableAs(const ArmyTable& table, ForumFormat format);
 std::string ForumTitle(std::string_view title, ForumFormat format);
 
 // A text with every "[" followed by a zero-width space, so that no part of it is taken for a
-// BBCode tag (a player's "[/code]" cannot end the block, "[b]" stays as written) while it
-// reads the same.
+// BBCode tag (a unit's "[/td]" cannot end its cell, "[b]" stays as written) while it reads
+// the same. For titles and [table] cells, where forum engines read tags.
 std::string BBCodeHarmless(std::string_view utf8);
 
-// A text for a cell of a Markdown pipe table: every "|" escaped, so it cannot split the cell.
-std::string MarkdownCell(std::string_view utf8);
+// A text for the inside of a BBCode [code] block, where forum engines read no tag but the one
+// that ends the block: only a "[/code]" (in any letter case) gets the zero-width space, so
+// that a name copied out of the block is the name.
+std::string BBCodeCodeHarmless(std::string_view utf8);
 
-// A text for Markdown outside a table: the characters that begin emphasis, code, links,
-// inline HTML or strike-through, the pipe and the backslash are escaped with a backslash.
+// A text for Markdown outside a table, shown as it is: "_", "`", "[", "]" and the backslash
+// get a backslash; "&", "<", ">", "~", "*" and "|" are written as character references, which
+// every engine shows as the character.
 std::string MarkdownInline(std::string_view utf8);
+
+// A text for a cell of a Markdown pipe table, shown as it is: escaped as MarkdownInline does,
+// and a leading "#", "+" or "-", or digits followed by a point that would begin a list,
+// escaped with a backslash too.
+std::string MarkdownCell(std::string_view utf8);
 
 }  // namespace skald

@@ -13,6 +13,10 @@ packages=(
   xvfb xauth xdotool xclip x11-utils imagemagick
   python3 dpkg-dev file
   librsvg2-bin desktop-file-utils
+  # skald-report: forum engines that render its Markdown and BBCode in the tests, the shells
+  # whose completions are tested, the Windows build (mingw-w64) and Wine to run its tests
+  python3-markdown python3-mistune perl libparse-bbcode-perl bash-completion zsh fish
+  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix googletest wine wine64
 )
 
 missing=()

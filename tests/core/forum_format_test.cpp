@@ -75,10 +75,9 @@ TEST(WarBeltReportAs, KeepsTheFixedLayoutInEachFormat) {
     EXPECT_EQ(WarBeltReportAs(report, ForumFormat::Text), Joined(ReportLines("[b]Ulf|[/code]")));
     EXPECT_EQ(WarBeltReportAs(report, ForumFormat::Markdown),
               "```\n" + Joined(ReportLines("[b]Ulf|[/code]")) + "```\n");
-    // "[/code]" in a name must not end the block, nor "[b]" start bold type.
-    EXPECT_EQ(
-        WarBeltReportAs(report, ForumFormat::BBCode),
-        "[code]\n" + Joined(ReportLines("[" + kZwsp + "b]Ulf|[" + kZwsp + "/code]")) + "[/code]\n");
+    // Inside [code] only "[/code]" is read, in any letter case: the rest is copied as it is.
+    EXPECT_EQ(WarBeltReportAs(report, ForumFormat::BBCode),
+              "[code]\n" + Joined(ReportLines("[b]Ulf|[" + kZwsp + "/code]")) + "[/code]\n");
 }
 
 // Asgeir's Huscarls in slot 0 and Spearmen in slot 2; slot 1 stays empty.
@@ -106,10 +105,10 @@ TEST(ArmyTableAs, MarkdownWritesAPipeTableWithPipesInNamesEscaped) {
     const std::vector<std::string> lines =
         Lines(ArmyTableAs(AsgeirsTable("Spear|men"), ForumFormat::Markdown));
     ASSERT_EQ(lines.size(), 16u);  // the head, the rule and 14 rows
-    EXPECT_EQ(lines[0], "| Unit Name      | Huscarls | Spear\\|men |  Total |");
-    EXPECT_EQ(lines[1], "| :------------- | -------: | ---------: | -----: |");
-    EXPECT_EQ(lines[3], "| Honour         |        0 |          0 |        |");
-    EXPECT_EQ(lines[15], "| WarBelt-score  |     60 % |     75.2 % | 65.1 % |");
+    EXPECT_EQ(lines[0], "| Unit Name      | Huscarls | Spear&#124;men |  Total |");
+    EXPECT_EQ(lines[1], "| :------------- | -------: | -------------: | -----: |");
+    EXPECT_EQ(lines[3], "| Honour         |        0 |              0 |        |");
+    EXPECT_EQ(lines[15], "| WarBelt-score  |     60 % |         75.2 % | 65.1 % |");
     for (const std::string& line : lines) EXPECT_EQ(CellBorders(line), 5) << line;
 }
 
@@ -140,7 +139,36 @@ TEST(ForumTitle, NamesWhatFollowsInEachFormat) {
     EXPECT_EQ(ForumTitle("Player 1: [Wolf]Asgeir", ForumFormat::BBCode),
               "[b]Player 1: [" + kZwsp + "Wolf]Asgeir[/b]\n");
     EXPECT_EQ(ForumTitle("Player 1: [Wolf]*Asgeir*_|<b>", ForumFormat::Markdown),
-              "**Player 1: \\[Wolf\\]\\*Asgeir\\*\\_\\|\\<b\\>**\n");
+              "**Player 1: \\[Wolf\\]&#42;Asgeir&#42;\\_&#124;&lt;b&gt;**\n");
+}
+
+// Each name a Markdown cell must show as written, against what the cell holds; the engines
+// that render these are run on whole reports by the command-line tests.
+TEST(MarkdownCell, EscapesWhatMarkdownWouldReadAndLeavesFiguresAlone) {
+    const struct {
+        std::string name, cell;
+    } cases[] = {
+        {"Spear|men", "Spear&#124;men"},
+        {"*em* _u_ `c`", "&#42;em&#42; \\_u\\_ \\`c\\`"},
+        {"[l](x) \\", "\\[l\\](x) \\\\"},
+        {"<b>&amp;</b>", "&lt;b&gt;&amp;amp;&lt;/b&gt;"},
+        {"~~s~~", "&#126;&#126;s&#126;&#126;"},
+        {"# h", "\\# h"},
+        {"+p", "\\+p"},
+        {"- m", "\\- m"},
+        {"> q", "&gt; q"},
+        {"12. x", "12\\. x"},
+        {"1.", "1\\."},
+        {"76.7 %", "76.7 %"},
+        {"2 x", "2 x"},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(MarkdownCell(c.name), c.cell) << c.name;
+}
+
+TEST(BBCodeCodeHarmless, BreaksOnlyTheTagThatEndsTheBlock) {
+    EXPECT_EQ(BBCodeCodeHarmless("[b]x[/b] [url] [/CoDe] [/code"),
+              "[b]x[/b] [url] [" + kZwsp + "/CoDe] [/code");
 }
 
 }  // namespace
