@@ -1,5 +1,6 @@
 #include "unit_csv.h"
 
+#include "iso_date.h"
 #include "score_ratio.h"
 #include "text_rules.h"
 #include "windows_1252.h"
@@ -19,6 +20,7 @@ std::vector<std::string> UnitFields(const std::string& file, const BattleSummary
         file,
         DecodeWindows1252(s.battleName),
         DecodeWindows1252(s.date),
+        IsoDate(s.date),
         DecodeWindows1252(s.time),
         NumberText(slot),
         DecodeWindows1252(p.name),
@@ -65,12 +67,31 @@ std::string CsvLine(const std::vector<std::string>& fields) {
 }
 
 std::string UnitCsvHeader() {
-    return CsvLine(
-        {"file",          "battleName",      "date",          "time",        "playerSlot",
-         "playerName",    "stance",          "unitSlot",      "unitType",    "soldierCount",
-         "honour",        "armour",          "weapon",        "kills",       "victoriousCount",
-         "withdrewCount", "routedCount",     "capturedCount", "deadCount",   "cost",
-         "worth",         "victoriousWorth", "battleScore",   "warBeltScore"});
+    return CsvLine({"file",
+                    "battleName",
+                    "date",
+                    "isoDate",
+                    "time",
+                    "playerSlot",
+                    "playerName",
+                    "stance",
+                    "unitSlot",
+                    "unitType",
+                    "soldierCount",
+                    "honour",
+                    "armour",
+                    "weapon",
+                    "kills",
+                    "victoriousCount",
+                    "withdrewCount",
+                    "routedCount",
+                    "capturedCount",
+                    "deadCount",
+                    "cost",
+                    "worth",
+                    "victoriousWorth",
+                    "battleScore",
+                    "warBeltScore"});
 }
 
 std::string UnitCsvLines(const std::string& file, const BattleRecords& records) {

@@ -18,13 +18,14 @@ std::string CsvField(std::string_view text);
 // The fields joined by commas, ended by CR LF.
 std::string CsvLine(const std::vector<std::string>& fields);
 
-// The header line: file, battleName, date, time, playerSlot, playerName, stance, unitSlot,
+// The header line: file, battleName, date, isoDate, time, playerSlot, playerName, stance, unitSlot,
 // unitType, soldierCount, honour, armour, weapon, kills, victoriousCount, withdrewCount,
 // routedCount, capturedCount, deadCount, cost, worth, victoriousWorth, battleScore,
 // warBeltScore.
 std::string UnitCsvHeader();
 
-// The lines of one read log (`file` as given). Slots are numbered from 0, as in the records;
+// The lines of one read log (`file` as given). isoDate is the log's date as YYYY-MM-DD (empty
+// when the date is not dd/mm/yy, see IsoDate). Slots are numbered from 0, as in the records;
 // the two scores are percentages with a point and one decimal at most, and empty for a unit
 // that cost nothing.
 std::string UnitCsvLines(const std::string& file, const BattleRecords& records);

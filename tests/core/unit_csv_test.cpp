@@ -48,17 +48,19 @@ TEST(UnitCsvLines, OneLinePerUnitInUseOfEveryPlayerInUse) {
     (*records.players)[0].units[0].kills = 4;
 
     EXPECT_EQ(UnitCsvLines("logs/internet_a.log", records),
-              "logs/internet_a.log,\"Ford, \"\"the\"\" Avon\",14/01/04,20:15:00,0,\u00c6thelred,"
+              "logs/internet_a.log,\"Ford, \"\"the\"\" "
+              "Avon\",14/01/04,2004-01-14,20:15:00,0,\u00c6thelred,"
               "Defender,0,Huscarls,10,0,0,0,4,6,1,3,0,0,500,400,300,80,60\r\n"
-              "logs/internet_a.log,\"Ford, \"\"the\"\" Avon\",14/01/04,20:15:00,0,\u00c6thelred,"
+              "logs/internet_a.log,\"Ford, \"\"the\"\" "
+              "Avon\",14/01/04,2004-01-14,20:15:00,0,\u00c6thelred,"
               "Defender,2,Levy,2,0,0,0,0,0,0,0,1,1,0,0,0,,\r\n"
-              "logs/internet_a.log,\"Ford, \"\"the\"\" Avon\",14/01/04,20:15:00,2,Orm,"
+              "logs/internet_a.log,\"Ford, \"\"the\"\" Avon\",14/01/04,2004-01-14,20:15:00,2,Orm,"
               "Neutral,0,Scouts,4,0,0,0,0,3,0,1,0,0,250,250,188,100,75.2\r\n");
 }
 
 TEST(UnitCsvHeader, NamesTheColumnsOfTheLines) {
     EXPECT_EQ(UnitCsvHeader(),
-              "file,battleName,date,time,playerSlot,playerName,stance,unitSlot,unitType,"
+              "file,battleName,date,isoDate,time,playerSlot,playerName,stance,unitSlot,unitType,"
               "soldierCount,honour,armour,weapon,kills,victoriousCount,withdrewCount,routedCount,"
               "capturedCount,deadCount,cost,worth,victoriousWorth,battleScore,warBeltScore\r\n");
 }
