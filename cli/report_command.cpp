@@ -4,12 +4,14 @@
 #include <string>
 #include <utility>
 
+#include "aliases.h"
 #include "battle_log_folder.h"
 #include "battle_report.h"
 #include "core_host.h"
 #include "file_bytes.h"
 #include "forum_report.h"
 #include "json_report.h"
+#include "standings_pool.h"
 #include "standings_report.h"
 #include "text_report.h"
 #include "unit_csv.h"
@@ -81,35 +83,61 @@ void ReportCommand::WriteReport(const BattleReport& report, bool first) {
 }
 
 int ReportCommand::ReportStandings() {
-    Standings standings;
+    AliasFile aliases = FindAliases();
+    if (!aliases.Read() && !options_.aliasesFile.empty()) {
+        TellFailure(aliases.path, aliases.reason);
+        return Finished(kExitFileFailure);
+    }
+    TellWarnings(aliases.path, aliases.warnings);
+    Standings standings(aliases.aliases);
+    std::vector<std::string> pending;  // logs to read before the next folder's failure
     for (const std::string& path : options_.logs) {
         if (!IsFolder(path)) {
-            AddToStandings(standings, path);
+            pending.push_back(path);
             continue;
         }
-        const FolderLogs folder = BattleLogsInFolder(path);
+        FolderLogs folder = BattleLogsInFolder(path);
         if (!folder.reason.empty()) {
+            AddToStandings(standings, pending);
+            pending.clear();
             TellFailure(path, folder.reason);
             standings.AddFailure(path, folder.reason);
         }
-        for (const std::string& log : folder.paths) AddToStandings(standings, log);
+        for (std::string& log : folder.paths) pending.push_back(std::move(log));
     }
+    AddToStandings(standings, pending);
+    const StandingsReportOf of{options_.standingsBy, &aliases};
     if (options_.mode == ReportMode::Json)
-        out_ << CompactJson(StandingsJson(standings)) << '\n';
+        out_ << CompactJson(StandingsJson(standings, of)) << '\n';
     else if (options_.mode == ReportMode::Csv)
-        WriteStandingsCsv(standings, out_);
+        WriteStandingsCsv(standings, out_, of);
     else
-        WriteStandingsText(standings, options_.decimalSeparator, out_);
+        WriteStandingsText(standings, options_.decimalSeparator, out_, of);
     TellCounts(standings.Counts());
     return Finished(standings.Counts().failed > 0 ? kExitFileFailure : kExitSuccess);
 }
 
-void ReportCommand::AddToStandings(Standings& standings, const std::string& path) {
-    const BattleLogRead read = standings.AddLogFile(path);
-    if (read.status != FileStatus::Read)
-        TellFailure(path, read.reason);
-    else
-        TellWarnings(path, read.warnings);
+// The file --aliases names; else the skald-aliases.txt of the first folder given that has one.
+AliasFile ReportCommand::FindAliases() const {
+    if (!options_.aliasesFile.empty()) return ReadAliasFile(options_.aliasesFile);
+    for (const std::string& path : options_.logs) {
+        if (!IsFolder(path)) continue;
+        AliasFile file = ReadAliasFile(AliasFileOf(path));
+        if (file.status != FileStatus::NotFound) return file;
+    }
+    return {};
+}
+
+// Reads the logs on every core; what each tells comes in the order of the logs.
+void ReportCommand::AddToStandings(Standings& standings, const std::vector<std::string>& paths) {
+    StandingsPoolSteps steps;
+    steps.added = [this](const LogDigest& log, int) {
+        if (!log.Read())
+            TellFailure(log.file, log.reason);
+        else
+            TellWarnings(log.file, log.warnings);
+    };
+    AddLogsInParallel(paths, standings, steps);
 }
 
 void ReportCommand::TellFailure(const std::string& path, const std::string& reason) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "aliases.h"
 #include "battle_report.h"
 #include "log_counts.h"
 #include "report_options.h"
@@ -29,7 +30,8 @@ private:
     int ReportLogs();
     void WriteReport(const BattleReport& report, bool first);
     int ReportStandings();
-    void AddToStandings(Standings& standings, const std::string& path);
+    AliasFile FindAliases() const;
+    void AddToStandings(Standings& standings, const std::vector<std::string>& paths);
     int ReportUnitProd();
     void TellFailure(const std::string& path, const std::string& reason);
     void TellWarnings(const std::string& path, const std::vector<ReadWarning>& warnings);

@@ -14,7 +14,8 @@ constexpr int kBadArguments = 2;
 constexpr const char* kUsage =
     "Usage: skald-report [--json] LOG...\n"
     "       skald-report --format text|bbcode|markdown|json|csv LOG...\n"
-    "       skald-report --standings [--format text|json|csv] LOG|FOLDER...\n"
+    "       skald-report --standings [--by player|clan|unit] [--aliases FILE]\n"
+    "                    [--format text|json|csv] LOG|FOLDER...\n"
     "       skald-report --unit-prod FILE\n"
     "       skald-report --help | --version\n";
 
@@ -32,6 +33,11 @@ constexpr const char* kHelp =
     "  --standings       one line per player name across all the logs: battles, sides,\n"
     "                    wins, the sums of cost, worth and victorious worth, and the\n"
     "                    scores over them; a FOLDER stands for its internet*.log files\n"
+    "  --by WHAT         the standings by player (the default), by clan (the tag in\n"
+    "                    square brackets at the start of a name: a battle counts once\n"
+    "                    for a clan) or by unit type of each player and clan\n"
+    "  --aliases FILE    lines \"Alias = Name\": an alias counts as the name; without it,\n"
+    "                    the skald-aliases.txt of the first FOLDER that has one\n"
     "  --unit-prod FILE  the rows of a unit production table as a JSON array\n"
     "  -h, --help        print this help and exit\n"
     "  --version         print the version and exit\n"
@@ -79,6 +85,10 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
         app.add_option("--format", format)
             ->check(CLI::IsMember({"text", "bbcode", "markdown", "json", "csv"}));
     CLI::Option* unitProd = app.add_option("--unit-prod", options.unitProdFile);
+    std::string by;
+    CLI::Option* byOption =
+        app.add_option("--by", by)->check(CLI::IsMember({"player", "clan", "unit"}));
+    CLI::Option* aliases = app.add_option("--aliases", options.aliasesFile);
     app.add_option("LOG", options.logs);
     try {
         app.parse(argc, argv);
@@ -112,6 +122,10 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
         if (json) options.mode = ReportMode::Json;
         if (options.standings && !StandingsTake(options.mode))
             return usageError("--standings are written as text, json or csv");
+        if (!options.standings && (byOption->count() > 0 || aliases->count() > 0))
+            return usageError("--by and --aliases go with --standings");
+        if (by == "clan") options.standingsBy = StandingsBy::Clan;
+        if (by == "unit") options.standingsBy = StandingsBy::Unit;
     }
     options.decimalSeparator = SystemDecimalSeparator();
     return result;

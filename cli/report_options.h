@@ -19,11 +19,18 @@ enum class ReportMode {
     Csv,       // one line per unit of every log, with a header line
 };
 
+// What the standings have a row for.
+enum class StandingsBy { Player, Clan, Unit };
+
 struct ReportOptions {
     ReportMode mode = ReportMode::Text;
     // Standings across all the logs instead of a report per log, as Text, Json or Csv; a
     // folder among the logs stands for its battle logs.
     bool standings = false;
+    StandingsBy standingsBy = StandingsBy::Player;
+    // The alias file of the standings; without one, that of the first FOLDER given that has
+    // a skald-aliases.txt.
+    std::string aliasesFile;
     std::vector<std::string> logs;  // as given, in order
     std::string unitProdFile;
     std::string decimalSeparator = ".";

@@ -6,6 +6,8 @@
 
 #include "fixed_width_table.h"
 #include "score_ratio.h"
+#include "standings_cells.h"
+#include "standings_table.h"
 #include "terminal_text.h"
 #include "text_rules.h"
 #include "unit_csv.h"
@@ -14,12 +16,47 @@ namespace skald::cli {
 
 namespace {
 
-std::string ScoreCell(const std::optional<double>& score, std::string_view separator) {
-    return score ? PercentText(*score, separator) : std::string();
+// The tables of a view, each with the JSON member that holds it.
+struct NamedTable {
+    std::string_view member;
+    StandingsTable table;
+};
+
+std::vector<NamedTable> TablesOf(const Standings& standings, StandingsBy by) {
+    switch (by) {
+        case StandingsBy::Clan:
+            return {{"clans", ClansTable(standings.Clans())}};
+        case StandingsBy::Unit:
+            return {{"playerUnits", UnitsTable(standings.PlayerUnits(), UnitOwner::Player)},
+                    {"clanUnits", UnitsTable(standings.ClanUnits(), UnitOwner::Clan)}};
+        case StandingsBy::Player:
+            break;
+    }
+    return {{"players", PlayersTable(standings.Table())}};
 }
 
-std::string ScoreField(const std::optional<double>& score) {
-    return score ? ScoreNumberText(*score) : std::string();
+bool IsText(const StandingsColumn& column) {
+    return column.kind == FieldKind::Text || column.kind == FieldKind::Names;
+}
+
+void WriteTextTable(const StandingsTable& table, std::string_view separator, std::ostream& out) {
+    std::vector<std::vector<std::string>> rows(1);
+    std::vector<Align> aligns;
+    for (const StandingsColumn& column : table.columns) {
+        rows[0].emplace_back(column.heading);
+        aligns.push_back(IsText(column) ? Align::Left : Align::Right);
+    }
+    for (const std::vector<StandingsField>& fields : table.rows) {
+        std::vector<std::string>& row = rows.emplace_back();
+        for (const StandingsField& field : fields)
+            row.push_back(Printable(FieldText(field, separator)));
+    }
+    for (const std::string& line : FixedWidthLines(rows, aligns)) out << line << '\n';
+}
+
+// The first line as it stands, the lines under it indented.
+void WriteIndented(const std::vector<std::string>& lines, std::ostream& out) {
+    for (std::size_t i = 0; i < lines.size(); ++i) out << (i == 0 ? "" : "  ") << lines[i] << '\n';
 }
 
 // The figure the text shows, as a number; read back without the locale's help.
@@ -31,35 +68,36 @@ Json ScoreJson(const std::optional<double>& score) {
     return value;
 }
 
-std::vector<std::string> Figures(const PlayerStanding& p) {
-    return {NumberText(p.battles),        NumberText(p.asAttacker),
-            NumberText(p.asDefender),     NumberText(p.won),
-            NumberText(p.cost),           NumberText(p.worth),
-            NumberText(p.victoriousWorth)};
-}
-
-std::vector<std::string> TextRow(const PlayerStanding& p, std::string_view separator) {
-    std::vector<std::string> row{Printable(p.name)};
-    for (std::string& figure : Figures(p)) row.push_back(std::move(figure));
-    row.push_back(ScoreCell(p.BattleScore(), separator));
-    row.push_back(ScoreCell(p.WarBeltScore(), separator));
-    return row;
-}
-
-std::string Plural(std::size_t n, std::string_view word) {
-    return NumberText(static_cast<long long>(n)) + " " + std::string(word) + (n == 1 ? "" : "s");
-}
-
-void WriteLogProblem(const LogStatus& log, std::ostream& out) {
-    if (log.outcome == LogOutcome::Failed) {
-        out << log.file << ": failed: " << log.reason << '\n';
-        return;
+Json FieldJson(const StandingsField& field) {
+    switch (static_cast<FieldKind>(field.index())) {
+        case FieldKind::Count:
+            return std::get<long long>(field);
+        case FieldKind::Score:
+            return ScoreJson(std::get<std::optional<double>>(field));
+        case FieldKind::Names:
+            return std::get<std::vector<std::string>>(field);
+        case FieldKind::Text:
+            break;
     }
-    out << log.file << ": read with " << Plural(log.warningCount, "warning") << '\n';
-    for (const ReadWarning& w : log.firstWarnings)
-        out << "  line " << w.line << ": " << w.message << '\n';
-    if (log.warningCount > log.firstWarnings.size())
-        out << "  and " << log.warningCount - log.firstWarnings.size() << " more\n";
+    return std::get<std::string>(field);
+}
+
+Json TableJson(const StandingsTable& table) {
+    Json rows = Json::array();
+    for (const std::vector<StandingsField>& fields : table.rows) {
+        Json row = Json::object();
+        for (std::size_t c = 0; c < fields.size(); ++c)
+            row[std::string(table.columns[c].key)] = FieldJson(fields[c]);
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+Json WarningsJson(const std::vector<ReadWarning>& warnings) {
+    Json list = Json::array();
+    for (const ReadWarning& w : warnings)
+        list.push_back({{"line", w.line}, {"message", w.message}});
+    return list;
 }
 
 const char* OutcomeName(LogOutcome outcome) {
@@ -76,66 +114,69 @@ const char* OutcomeName(LogOutcome outcome) {
 
 }  // namespace
 
-void WriteStandingsText(const Standings& standings, std::string_view separator, std::ostream& out) {
-    std::vector<std::vector<std::string>> rows{{"Player", "Battles", "Attacker", "Defender", "Won",
-                                                "Cost", "Worth", "Vict. worth", "Battle score",
-                                                "War Belt score"}};
-    for (const PlayerStanding& p : standings.Table()) rows.push_back(TextRow(p, separator));
-    for (const std::string& line : FixedWidthLines(rows, {Align::Left})) out << line << '\n';
+void WriteStandingsText(const Standings& standings, std::string_view separator, std::ostream& out,
+                        const StandingsReportOf& of) {
+    bool first = true;
+    for (const NamedTable& named : TablesOf(standings, of.by)) {
+        if (!first) out << '\n';
+        first = false;
+        WriteTextTable(named.table, separator, out);
+    }
 
     bool headed = false;
     for (const LogStatus& log : standings.Logs()) {
-        if (log.outcome == LogOutcome::Read) continue;
-        if (!headed) out << "\nLogs that warned or failed\n";
+        const std::vector<std::string> lines = LogProblemLines(log, LogNaming::Path);
+        if (lines.empty()) continue;
+        if (!headed) out << '\n' << kLogProblemsHeading << '\n';
         headed = true;
-        WriteLogProblem(log, out);
+        WriteIndented(lines, out);
+    }
+    if (of.aliases && of.aliases->Read()) {
+        out << '\n';
+        WriteIndented(AliasFileLines(*of.aliases, LogNaming::Path), out);
     }
     out << '\n' << LogCountsText(standings.Counts()) << '\n';
 }
 
-Json StandingsJson(const Standings& standings) {
-    Json players = Json::array();
-    for (const PlayerStanding& p : standings.Table())
-        players.push_back({
-            {"name", p.name},
-            {"battles", p.battles},
-            {"asAttacker", p.asAttacker},
-            {"asDefender", p.asDefender},
-            {"won", p.won},
-            {"cost", p.cost},
-            {"worth", p.worth},
-            {"victoriousWorth", p.victoriousWorth},
-            {"battleScore", ScoreJson(p.BattleScore())},
-            {"warBeltScore", ScoreJson(p.WarBeltScore())},
-        });
+Json StandingsJson(const Standings& standings, const StandingsReportOf& of) {
+    Json document = Json::object();
+    for (const NamedTable& named : TablesOf(standings, of.by))
+        document[std::string(named.member)] = TableJson(named.table);
     Json logs = Json::array();
-    for (const LogStatus& log : standings.Logs()) {
-        Json warnings = Json::array();
-        for (const ReadWarning& w : log.firstWarnings)
-            warnings.push_back({{"line", w.line}, {"message", w.message}});
+    for (const LogStatus& log : standings.Logs())
         logs.push_back({{"file", log.file},
                         {"status", OutcomeName(log.outcome)},
                         {"reason", log.reason},
-                        {"warnings", std::move(warnings)},
+                        {"warnings", WarningsJson(log.firstWarnings)},
                         {"warningCount", log.warningCount}});
-    }
+    document["logs"] = std::move(logs);
     const LogCounts& counts = standings.Counts();
-    return {{"players", std::move(players)},
-            {"logs", std::move(logs)},
-            {"logsRead", counts.read},
-            {"logsWithWarnings", counts.withWarnings},
-            {"logsFailed", counts.failed}};
+    document["logsRead"] = counts.read;
+    document["logsWithWarnings"] = counts.withWarnings;
+    document["logsFailed"] = counts.failed;
+    if (of.aliases && of.aliases->Read())
+        document["aliases"] = {{"file", of.aliases->path},
+                               {"count", of.aliases->aliases.Count()},
+                               {"warnings", WarningsJson(of.aliases->warnings)}};
+    return document;
 }
 
-void WriteStandingsCsv(const Standings& standings, std::ostream& out) {
-    out << CsvLine({"name", "battles", "asAttacker", "asDefender", "won", "cost", "worth",
-                    "victoriousWorth", "battleScore", "warBeltScore"});
-    for (const PlayerStanding& p : standings.Table()) {
-        std::vector<std::string> fields{p.name};
-        for (std::string& figure : Figures(p)) fields.push_back(std::move(figure));
-        fields.push_back(ScoreField(p.BattleScore()));
-        fields.push_back(ScoreField(p.WarBeltScore()));
-        out << CsvLine(fields);
+void WriteStandingsCsv(const Standings& standings, std::ostream& out, const StandingsReportOf& of) {
+    const std::vector<NamedTable> tables = TablesOf(standings, of.by);
+    const bool owned = of.by == StandingsBy::Unit;
+    std::vector<std::string> header;
+    if (owned) header.emplace_back("owner");
+    for (const StandingsColumn& column : tables.front().table.columns)
+        header.emplace_back(column.key);
+    out << CsvLine(header);
+    for (const NamedTable& named : tables) {
+        const char* owner = named.member == "clanUnits" ? "clan" : "player";
+        for (const std::vector<StandingsField>& fields : named.table.rows) {
+            std::vector<std::string> line;
+            if (owned) line.emplace_back(owner);
+            for (const StandingsField& field : fields) line.push_back(FieldCsv(field));
+            out << CsvLine(line);
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace skald {
 
@@ -17,6 +18,10 @@ struct LogCounts {
     }
     void CountFailure() { ++failed; }
 };
+
+// A count and its noun, plural unless the count is 1: "1 log", "12 warnings"; `plural` for a
+// noun that does not take an "s" ("aliases").
+std::string CountedText(long long n, std::string_view noun, std::string_view plural = {});
 
 // "3 logs read, 1 with warnings, 1 failed".
 std::string LogCountsText(const LogCounts& counts);

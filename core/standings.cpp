@@ -2,23 +2,57 @@
 
 #include <algorithm>
 
-#include "core_host.h"
+#include "clan_tag.h"
 #include "score_ratio.h"
-#include "windows_1252.h"
 
 namespace skald {
 
 namespace {
 
-constexpr std::string_view kAttacker = "Attacker";
-constexpr std::string_view kDefender = "Defender";
-
-// Higher scores first; a player without a score after every player with one.
+// Higher scores first; a row without a score after every row with one.
 bool RanksBefore(const PlayerStanding& a, const PlayerStanding& b) {
     const std::optional<double> sa = a.WarBeltScore(), sb = b.WarBeltScore();
     if (sa.has_value() != sb.has_value()) return sa.has_value();
     if (sa && *sa != *sb) return *sa > *sb;
     return a.name < b.name;
+}
+
+void CountBattle(PlayerStanding& row, bool attacker, bool defender, bool won) {
+    ++row.battles;
+    if (attacker) ++row.asAttacker;
+    if (defender) ++row.asDefender;
+    if (won) ++row.won;
+}
+
+template <typename To, typename From>
+void AddSums(To& to, const From& from) {
+    to.cost += from.cost;
+    to.worth += from.worth;
+    to.victoriousWorth += from.victoriousWorth;
+}
+
+// A clan's share of one battle: its members' armies together.
+struct ClanBattle {
+    bool attacker = false, defender = false, won = false;
+    std::vector<std::string> stances;  // each once, as first met
+    PlayerBattle sums;
+    std::vector<std::size_t> armies;  // of the log's armies
+
+    std::string Stance() const {
+        std::string text;
+        for (const std::string& stance : stances) text += (text.empty() ? "" : " and ") + stance;
+        return text;
+    }
+};
+
+void Join(ClanBattle& clan, const ArmyDigest& army, std::size_t index) {
+    clan.attacker |= army.attacker;
+    clan.defender |= army.defender;
+    clan.won |= army.won;
+    if (std::find(clan.stances.begin(), clan.stances.end(), army.stance) == clan.stances.end())
+        clan.stances.push_back(army.stance);
+    AddSums(clan.sums, army);
+    clan.armies.push_back(index);
 }
 
 }  // namespace
@@ -31,64 +65,175 @@ std::optional<double> PlayerStanding::WarBeltScore() const {
     return ScorePercent(victoriousWorth, cost);
 }
 
-bool OnWinningSide(const BattleSummary& summary, const PlayerRecord& player) {
-    return (summary.victoryFor == "Attackers" && player.stance == kAttacker) ||
-           (summary.victoryFor == "Defenders" && player.stance == kDefender);
+std::optional<double> UnitStanding::BattleScore() const {
+    return ScorePercent(worth, cost);
 }
 
-void Standings::AddPlayer(const BattleSummary& summary, const PlayerRecord& player) {
-    const std::string name = DecodeWindows1252(player.name);
-    PlayerStanding& row = byName_[name];
+std::optional<double> UnitStanding::WarBeltScore() const {
+    return ScorePercent(victoriousWorth, cost);
+}
+
+void Standings::Add(const LogDigest& log) {
+    AddStatus(log);
+    if (!log.Read()) return;
+    battles_.push_back({logs_.size() - 1, log.date, log.time, log.battleName});
+    std::vector<std::string> names;
+    for (const ArmyDigest& army : log.armies) {
+        names.push_back(aliases_.NameOf(army.name));
+        AddArmy(army, names.back());
+    }
+    AddClans(log, names);
+}
+
+void Standings::AddStatus(const LogDigest& log) {
+    LogStatus status;
+    status.file = log.file;
+    if (!log.Read()) {
+        status.outcome = LogOutcome::Failed;
+        status.reason = log.reason;
+        counts_.CountFailure();
+    } else {
+        status.outcome = log.warnings.empty() ? LogOutcome::Read : LogOutcome::Warned;
+        status.warningCount = log.warnings.size();
+        status.firstWarnings.assign(
+            log.warnings.begin(),
+            log.warnings.begin() + std::min(log.warnings.size(), kFirstWarnings));
+        counts_.CountRead(!log.warnings.empty());
+    }
+    logs_.push_back(std::move(status));
+}
+
+void Standings::AddArmy(const ArmyDigest& army, const std::string& name) {
+    PlayerStanding& row = players_[name];
     row.name = name;
-    ++row.battles;
-    if (player.stance == kAttacker) ++row.asAttacker;
-    if (player.stance == kDefender) ++row.asDefender;
-    if (OnWinningSide(summary, player)) ++row.won;
-    row.cost += player.costTotal;
-    row.worth += player.worthTotal;
-    row.victoriousWorth += player.victoriousWorthTotal;
+    CountBattle(row, army.attacker, army.defender, army.won);
+    AddSums(row, army);
+    AddUnits(playerUnits_, name, army.units);
+    Appearance& battle = playerBattles_[name].emplace_back();
+    battle.battle = static_cast<std::uint32_t>(battles_.size() - 1);
+    battle.stance = army.stance;
+    battle.won = army.won;
+    AddSums(battle, army);
+}
+
+void Standings::AddClans(const LogDigest& log, const std::vector<std::string>& names) {
+    std::map<std::string, ClanBattle> inBattle;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string_view tag = ClanOf(names[i]);
+        if (!tag.empty()) Join(inBattle[std::string(tag)], log.armies[i], i);
+    }
+    for (auto& [tag, battle] : inBattle) {
+        Clan& clan = clans_[tag];
+        clan.row.name = tag;
+        CountBattle(clan.row, battle.attacker, battle.defender, battle.won);
+        AddSums(clan.row, battle.sums);
+        for (const std::size_t member : battle.armies) {
+            clan.members.insert(names[member]);
+            AddUnits(clanUnits_, tag, log.armies[member].units);
+        }
+        clanBattles_[tag].push_back({static_cast<std::uint32_t>(battles_.size() - 1),
+                                     battle.Stance(), battle.won, battle.sums.cost,
+                                     battle.sums.worth, battle.sums.victoriousWorth});
+    }
+}
+
+void Standings::AddUnits(UnitRows& rows, const std::string& owner,
+                         const std::vector<UnitOutcome>& units) {
+    for (const UnitOutcome& unit : units) {
+        UnitStanding& row = rows[{owner, unit.unitType}];
+        if (row.fielded == 0) {
+            row.owner = owner;
+            row.unitType = unit.unitType;
+        }
+        ++row.fielded;
+        row.soldiers += unit.soldiers;
+        for (int f = 0; f < kFates; ++f) row.fates[f] += unit.fates[f];
+        AddSums(row, unit);
+    }
 }
 
 void Standings::AddBattle(const std::string& file, const BattleRecords& records,
                           const std::vector<ReadWarning>& warnings) {
-    for (int slot = 0; slot < kShownPlayers; ++slot)
-        if ((*records.players)[slot].InUse()) AddPlayer(records.summary, (*records.players)[slot]);
-    LogStatus status;
-    status.file = file;
-    status.outcome = warnings.empty() ? LogOutcome::Read : LogOutcome::Warned;
-    status.warningCount = warnings.size();
-    status.firstWarnings.assign(warnings.begin(),
-                                warnings.begin() + std::min(warnings.size(), kFirstWarnings));
-    logs_.push_back(std::move(status));
-    counts_.CountRead(!warnings.empty());
+    Add(DigestBattle(file, records, warnings));
 }
 
 void Standings::AddFailure(const std::string& file, const std::string& reason) {
-    LogStatus status;
-    status.file = file;
-    status.outcome = LogOutcome::Failed;
-    status.reason = reason;
-    logs_.push_back(std::move(status));
-    counts_.CountFailure();
+    LogDigest failed;
+    failed.file = file;
+    failed.status = FileStatus::CannotRead;
+    failed.reason = reason;
+    Add(failed);
 }
 
-BattleLogRead Standings::AddLogFile(const std::string& path) {
-    scratch_.summary = {};  // the players are cleared by the read
-    CoreHost host;
-    BattleLogRead read = ReadBattleLog(path, scratch_, host);
-    if (read.status == FileStatus::Read)
-        AddBattle(path, scratch_, read.warnings);
-    else
-        AddFailure(path, read.reason);
-    return read;
+LogDigest Standings::AddLogFile(const std::string& path) {
+    if (!scratch_) scratch_ = std::make_unique<BattleRecords>();
+    LogDigest log = ReadLogDigest(path, *scratch_);
+    Add(log);
+    return log;
 }
 
 std::vector<PlayerStanding> Standings::Table() const {
     std::vector<PlayerStanding> table;
-    table.reserve(byName_.size());
-    for (const auto& [name, row] : byName_) table.push_back(row);
+    table.reserve(players_.size());
+    for (const auto& [name, row] : players_) table.push_back(row);
     std::stable_sort(table.begin(), table.end(), RanksBefore);
     return table;
+}
+
+std::vector<ClanStanding> Standings::Clans() const {
+    std::vector<ClanStanding> table;
+    table.reserve(clans_.size());
+    for (const auto& [tag, clan] : clans_) {
+        table.push_back(clan.row);
+        table.back().members.assign(clan.members.begin(), clan.members.end());
+    }
+    std::stable_sort(table.begin(), table.end(), RanksBefore);
+    return table;
+}
+
+std::vector<UnitStanding> Standings::AllUnits(const UnitRows& rows) {
+    std::vector<UnitStanding> table;
+    table.reserve(rows.size());
+    for (const auto& [key, row] : rows) table.push_back(row);
+    return table;
+}
+
+std::vector<UnitStanding> Standings::UnitsOf(const UnitRows& rows, const std::string& owner) {
+    std::vector<UnitStanding> table;
+    for (auto it = rows.lower_bound({owner, std::string()});
+         it != rows.end() && it->first.first == owner; ++it)
+        table.push_back(it->second);
+    return table;
+}
+
+std::vector<UnitStanding> Standings::UnitsOfPlayer(const std::string& name) const {
+    return UnitsOf(playerUnits_, name);
+}
+
+std::vector<UnitStanding> Standings::UnitsOfClan(const std::string& tag) const {
+    return UnitsOf(clanUnits_, tag);
+}
+
+std::vector<PlayerBattle> Standings::Battles(
+    const std::map<std::string, std::vector<Appearance>>& of, const std::string& key) const {
+    std::vector<PlayerBattle> list;
+    const auto found = of.find(key);
+    if (found == of.end()) return list;
+    list.reserve(found->second.size());
+    for (const Appearance& a : found->second) {
+        const BattleTexts& texts = battles_[a.battle];
+        list.push_back({logs_[texts.log].file, texts.date, texts.time, texts.battleName, a.stance,
+                        a.won, a.cost, a.worth, a.victoriousWorth});
+    }
+    return list;
+}
+
+std::vector<PlayerBattle> Standings::BattlesOf(const std::string& name) const {
+    return Battles(playerBattles_, name);
+}
+
+std::vector<PlayerBattle> Standings::ClanBattlesOf(const std::string& tag) const {
+    return Battles(clanBattles_, tag);
 }
 
 }  // namespace skald

@@ -1,21 +1,34 @@
 // Standings across battles: one row per player name over any number of battle logs, with
 // the battles fought, on which side and on the winning side, the sums of the armies' cost,
-// worth and victorious worth, and the Battle score and War Belt score over those sums.
+// worth and victorious worth, and the Battle score and War Belt score over those sums; the
+// same per clan (the tag at the start of its members' names) and per unit type of each
+// player and clan; and every battle of each player and clan, for its list and its charts.
+//
+// Names are counted as the aliases given tell (Aliases::NameOf): a player who changed names
+// is one row, and of the clan of the name the alias points to.
 //
 // Every log given is accounted for: read, read with warnings (its players count as read,
-// as the window would show them), or failed with the reason.
+// as the window would show them), or failed with the reason. What is kept of a log is its
+// status and what it adds to the rows; its records are not.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "battle_log.h"
+#include "aliases.h"
+#include "battle_digest.h"
 #include "battle_records.h"
 #include "log_counts.h"
+#include "player_battles.h"
 #include "read_warnings.h"
+#include "unit_outcome.h"
 
 namespace skald {
 
@@ -36,6 +49,32 @@ struct PlayerStanding {
     bool operator==(const PlayerStanding&) const = default;
 };
 
+// A clan's row, its tag as the name. A battle counts once for a clan however many of its
+// members fought it: as attacker when one of them attacked, as defender when one defended,
+// won when one was on the winning side. The sums are over all its members' armies.
+struct ClanStanding : PlayerStanding {
+    std::vector<std::string> members;  // the names that fought for it, sorted
+
+    bool operator==(const ClanStanding&) const = default;
+};
+
+// One unit type of a player's or a clan's armies, summed over every battle.
+struct UnitStanding {
+    std::string owner;     // the player's name or the clan's tag
+    std::string unitType;  // UTF-8
+    int fielded = 0;       // units of this type, across the battles
+    long long soldiers = 0;
+    std::array<long long, kFates> fates{};  // by kFateNames
+    long long cost = 0;
+    long long worth = 0;
+    long long victoriousWorth = 0;
+
+    std::optional<double> BattleScore() const;
+    std::optional<double> WarBeltScore() const;
+
+    bool operator==(const UnitStanding&) const = default;
+};
+
 enum class LogOutcome { Read, Warned, Failed };
 
 struct LogStatus {
@@ -46,40 +85,88 @@ struct LogStatus {
     std::size_t warningCount = 0;            // Warned: all of them
 };
 
-// Whether the player's side won: "Victory for::" reads "Attackers" and the player's stance is
-// "Attacker", or it reads "Defenders" and the stance is "Defender". Both are compared exactly,
-// as the game writes them; any other winner (a draw, an empty value) and any other stance
-// win nothing.
-bool OnWinningSide(const BattleSummary& summary, const PlayerRecord& player);
-
 class Standings {
 public:
     static constexpr std::size_t kFirstWarnings = 3;
 
-    // Adds the player slots 0 to 7 in use of one read log, and the log's status. Each slot
-    // is one battle of its player's name.
+    Standings() = default;
+    explicit Standings(Aliases aliases) : aliases_(std::move(aliases)) {}
+
+    // Adds one log: its status, and when it was read, each of its player slots 0 to 7 in
+    // use as one battle of its player's name (a name in two slots fought that battle
+    // twice) and one battle of each clan among them.
+    void Add(const LogDigest& log);
+    // The same for a log read into `records` with `warnings`.
     void AddBattle(const std::string& file, const BattleRecords& records,
                    const std::vector<ReadWarning>& warnings);
     // Adds a log that could not be read.
     void AddFailure(const std::string& file, const std::string& reason);
-    // Reads the log at `path` into fresh records, as skald-report reads it, and adds it.
-    // Returns the read, so that the caller can tell its warnings or failure.
-    BattleLogRead AddLogFile(const std::string& path);
+    // Reads the log at `path` into records of the standings' own, as skald-report reads it,
+    // and adds it. Returns its digest, so that the caller can tell its warnings or failure.
+    LogDigest AddLogFile(const std::string& path);
 
     // The players sorted by War Belt score, highest first (players without a score last),
     // then by name.
     std::vector<PlayerStanding> Table() const;
+    // The clans, in the same order.
+    std::vector<ClanStanding> Clans() const;
+    // The unit types of every player (of every clan), by name (tag), then unit type.
+    std::vector<UnitStanding> PlayerUnits() const { return AllUnits(playerUnits_); }
+    std::vector<UnitStanding> ClanUnits() const { return AllUnits(clanUnits_); }
+    // Those of one player or clan; none for a name never added.
+    std::vector<UnitStanding> UnitsOfPlayer(const std::string& name) const;
+    std::vector<UnitStanding> UnitsOfClan(const std::string& tag) const;
+    // The battles of a player (a clan) in the order of the logs; none for a name never added.
+    std::vector<PlayerBattle> BattlesOf(const std::string& name) const;
+    std::vector<PlayerBattle> ClanBattlesOf(const std::string& tag) const;
+
     // Every log added, in order.
     const std::vector<LogStatus>& Logs() const { return logs_; }
     const LogCounts& Counts() const { return counts_; }
+    const Aliases& AliasesApplied() const { return aliases_; }
 
 private:
-    void AddPlayer(const BattleSummary& summary, const PlayerRecord& player);
+    using UnitKey = std::pair<std::string, std::string>;  // owner, unit type
+    using UnitRows = std::map<UnitKey, UnitStanding>;
 
-    std::map<std::string, PlayerStanding> byName_;
+    // A battle's share of one name's (or clan's) battles; the log's own texts are kept once,
+    // in battles_.
+    struct Appearance {
+        std::uint32_t battle = 0;  // in battles_
+        std::string stance;
+        bool won = false;
+        long long cost = 0;
+        long long worth = 0;
+        long long victoriousWorth = 0;
+    };
+    struct BattleTexts {
+        std::size_t log = 0;  // in logs_
+        std::string date, time, battleName;
+    };
+    struct Clan {
+        ClanStanding row;
+        std::set<std::string> members;
+    };
+
+    void AddStatus(const LogDigest& log);
+    void AddArmy(const ArmyDigest& army, const std::string& name);
+    void AddClans(const LogDigest& log, const std::vector<std::string>& names);
+    static void AddUnits(UnitRows& rows, const std::string& owner,
+                         const std::vector<UnitOutcome>& units);
+    static std::vector<UnitStanding> AllUnits(const UnitRows& rows);
+    static std::vector<UnitStanding> UnitsOf(const UnitRows& rows, const std::string& owner);
+    std::vector<PlayerBattle> Battles(const std::map<std::string, std::vector<Appearance>>& of,
+                                      const std::string& key) const;
+
+    Aliases aliases_;
+    std::map<std::string, PlayerStanding> players_;
+    std::map<std::string, Clan> clans_;
+    UnitRows playerUnits_, clanUnits_;
+    std::vector<BattleTexts> battles_;
+    std::map<std::string, std::vector<Appearance>> playerBattles_, clanBattles_;
     std::vector<LogStatus> logs_;
     LogCounts counts_;
-    BattleRecords scratch_;  // the records each log is read into
+    std::unique_ptr<BattleRecords> scratch_;  // the records AddLogFile reads into, once needed
 };
 
 }  // namespace skald

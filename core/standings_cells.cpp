@@ -1,5 +1,6 @@
 #include "standings_cells.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "text_rules.h"
@@ -12,16 +13,20 @@ std::string ScoreCell(const std::optional<double>& score, std::string_view separ
     return score ? PercentText(*score, separator) : std::string();
 }
 
-std::string Plural(long long n, std::string_view word) {
-    return NumberText(n) + " " + std::string(word) + (n == 1 ? "" : "s");
+std::array<std::string_view, kStandingsColumns> PlayerHeadings() {
+    const std::vector<std::string_view> headings = Headings(PlayersTable({}));
+    std::array<std::string_view, kStandingsColumns> array;
+    std::copy(headings.begin(), headings.end(), array.begin());
+    return array;
+}
+
+std::string ShownName(std::string_view path, LogNaming naming) {
+    return std::string(naming == LogNaming::Path ? path : LogFileName(path));
 }
 
 }  // namespace
 
-const std::array<std::string_view, kStandingsColumns> kStandingsHeadings = {
-    "Player", "Battles", "Attacker",    "Defender",     "Won",
-    "Cost",   "Worth",   "Vict. worth", "Battle score", "War Belt score",
-};
+const std::array<std::string_view, kStandingsColumns> kStandingsHeadings = PlayerHeadings();
 
 const std::array<std::string_view, kPlayerBattleColumns> kPlayerBattleHeadings = {
     "Log", "Date", "Time",  "Battle",      "Side",
@@ -30,16 +35,10 @@ const std::array<std::string_view, kPlayerBattleColumns> kPlayerBattleHeadings =
 
 std::array<std::string, kStandingsColumns> StandingCells(const PlayerStanding& player,
                                                          std::string_view separator) {
-    return {player.name,
-            NumberText(player.battles),
-            NumberText(player.asAttacker),
-            NumberText(player.asDefender),
-            NumberText(player.won),
-            NumberText(player.cost),
-            NumberText(player.worth),
-            NumberText(player.victoriousWorth),
-            ScoreCell(player.BattleScore(), separator),
-            ScoreCell(player.WarBeltScore(), separator)};
+    const StandingsTable table = PlayersTable({player});
+    std::array<std::string, kStandingsColumns> cells;
+    for (int c = 0; c < kStandingsColumns; ++c) cells[c] = FieldText(table.rows[0][c], separator);
+    return cells;
 }
 
 std::array<std::string, kPlayerBattleColumns> PlayerBattleCells(const PlayerBattle& battle,
@@ -61,8 +60,8 @@ std::string_view LogFileName(std::string_view path) {
     return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
-std::vector<std::string> LogProblemLines(const LogStatus& log) {
-    const std::string name(LogFileName(log.file));
+std::vector<std::string> LogProblemLines(const LogStatus& log, LogNaming naming) {
+    const std::string name = ShownName(log.file, naming);
     switch (log.outcome) {
         case LogOutcome::Read:
             return {};
@@ -72,7 +71,7 @@ std::vector<std::string> LogProblemLines(const LogStatus& log) {
             break;
     }
     const auto count = static_cast<long long>(log.warningCount);
-    std::vector<std::string> lines{name + ": read with " + Plural(count, "warning")};
+    std::vector<std::string> lines{name + ": read with " + CountedText(count, "warning")};
     for (const ReadWarning& w : log.firstWarnings)
         lines.push_back("line " + NumberText(w.line) + ": " + w.message);
     const auto listed = static_cast<long long>(log.firstWarnings.size());
@@ -82,7 +81,17 @@ std::vector<std::string> LogProblemLines(const LogStatus& log) {
 
 std::string StoppedReadText(const LogCounts& counts, int total) {
     return "Stopped after " + NumberText(counts.read + counts.failed) + " of " +
-           Plural(total, "log") + ": " + LogCountsText(counts);
+           CountedText(total, "log") + ": " + LogCountsText(counts);
+}
+
+std::vector<std::string> AliasFileLines(const AliasFile& file, LogNaming naming) {
+    if (!file.Read()) return {};
+    const auto count = static_cast<long long>(file.aliases.Count());
+    std::vector<std::string> lines{ShownName(file.path, naming) + ": " +
+                                   CountedText(count, "alias", "aliases") + " applied"};
+    for (const ReadWarning& w : file.warnings)
+        lines.push_back("line " + NumberText(w.line) + ": " + w.message);
+    return lines;
 }
 
 std::string FolderFailureText(std::string_view reason) {

@@ -1,6 +1,7 @@
-// The standings as the standings window shows them: the headings and cell texts of the
-// players' table and of one player's battles, and the lines that tell why a log warned or
-// failed. Texts are UTF-8; scores are written as the army table writes them.
+// The standings as the standings window and skald-report's text show them: the headings and
+// cell texts of the players' table and of one player's battles, the lines that tell why a
+// log warned or failed, and the footers. Texts are UTF-8; scores are written as the army
+// table writes them.
 #pragma once
 
 #include <array>
@@ -8,9 +9,11 @@
 #include <string_view>
 #include <vector>
 
+#include "aliases.h"
 #include "log_counts.h"
 #include "player_battles.h"
 #include "standings.h"
+#include "standings_table.h"
 
 namespace skald {
 
@@ -35,10 +38,22 @@ std::array<std::string, kPlayerBattleColumns> PlayerBattleCells(
 // The last part of a log's path, the name the window lists it by.
 std::string_view LogFileName(std::string_view path);
 
-// Why a log is listed apart, none for a log read cleanly. First the log's file name and what
+// How a log is named in the lines about it: by its file name (the window, which tells the
+// folder in its heading) or by its path as given (skald-report).
+enum class LogNaming { FileName, Path };
+
+// Why a log is listed apart, none for a log read cleanly. First the log's name and what
 // went wrong ("internet_x.log: failed: It is not a regular file", "internet_y.log: read with
 // 12 warnings"), then its first warnings ("line 23: ...") and "and 9 more".
-std::vector<std::string> LogProblemLines(const LogStatus& log);
+std::vector<std::string> LogProblemLines(const LogStatus& log,
+                                         LogNaming naming = LogNaming::FileName);
+
+// The heading over the logs listed apart.
+inline constexpr std::string_view kLogProblemsHeading = "Logs that warned or failed";
+
+// The lines about an alias file that was read: "skald-aliases.txt: 3 aliases applied", then
+// its warnings ("line 4: ..."). None when no file was read.
+std::vector<std::string> AliasFileLines(const AliasFile& file, LogNaming naming);
 
 // The footer of a read cancelled before its end: "Stopped after 10 of 200 logs: 10 logs
 // read, 0 with warnings, 0 failed".

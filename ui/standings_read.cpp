@@ -1,6 +1,7 @@
 #include "standings_read.h"
 
 #include "battle_log_folder.h"
+#include "standings_pool.h"
 
 namespace skald::ui {
 
@@ -17,16 +18,16 @@ void StandingsRead::run() {
     outcome_.listingFailure = logs.reason;
     outcome_.total = static_cast<int>(logs.paths.size());
     emit listed(outcome_.total);
-    for (int i = 0; i < outcome_.total; ++i) {
-        if (beforeEachLog_) beforeEachLog_(i);
-        if (cancelled_) {
-            outcome_.stopped = true;
-            return;
-        }
-        AddLogToStandings(logs.paths[static_cast<std::size_t>(i)], scratch_, outcome_.standings,
-                          outcome_.battles);
-        emit progressed(i + 1);
-    }
+    if (!logs.reason.empty()) return;
+    outcome_.aliases = ReadAliasFile(AliasFileOf(folder_));
+    outcome_.standings = Standings(outcome_.aliases.aliases);
+
+    StandingsPoolSteps steps;
+    steps.cancelled = &cancelled_;
+    steps.beforeEachLog = beforeEachLog_;
+    steps.added = [this](const LogDigest&, int added) { emit progressed(added); };
+    const int added = AddLogsInParallel(logs.paths, outcome_.standings, steps);
+    outcome_.stopped = added < outcome_.total;
 }
 
 }  // namespace skald::ui

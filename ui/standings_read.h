@@ -1,6 +1,7 @@
 // The reading of a folder's battle logs for the standings, on a thread of its own so that the
-// windows stay responsive: the folder is listed, then each log is read into records that
-// belong to this read alone (never the main window's) and added to the standings.
+// windows stay responsive: the folder is listed, its alias file read, then the logs are read
+// on every core, each into records that belong to this read alone (never the main window's),
+// and added to the standings in the order of their names.
 //
 // Until finished() the outcome belongs to the reading thread; after it, to whoever holds the
 // read. Destroying a read that is still going cancels it and waits for it.
@@ -11,8 +12,7 @@
 #include <functional>
 #include <string>
 
-#include "battle_records.h"
-#include "player_battles.h"
+#include "aliases.h"
 #include "standings.h"
 
 namespace skald::ui {
@@ -21,14 +21,14 @@ struct StandingsOutcome {
     std::string listingFailure;  // why the folder could not be listed; empty when it was
     int total = 0;               // the logs listed
     bool stopped = false;        // cancelled before the last log
+    AliasFile aliases;           // the folder's skald-aliases.txt, if there is one
     Standings standings;         // every log read so far, with its status
-    PlayerBattles battles;
 };
 
 class StandingsRead : public QThread {
     Q_OBJECT
 public:
-    // Runs on the reading thread before log `index` (0-based) is read; a test holds the read
+    // Runs on a reading thread before log `index` (0-based) is read; a test holds the read
     // there to look at the windows while it goes on.
     using BeforeEachLog = std::function<void(int index)>;
 
@@ -56,7 +56,6 @@ private:
     const BeforeEachLog beforeEachLog_;
     std::atomic<bool> cancelled_ = false;
     StandingsOutcome outcome_;
-    BattleRecords scratch_;
 };
 
 }  // namespace skald::ui

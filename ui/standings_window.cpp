@@ -112,7 +112,7 @@ void StandingsWindow::ShowFolder(const QString& folder) {
     heading_->setText(
         tr("Standings of the battle logs in %1").arg(QDir::toNativeSeparators(folder)));
     model_->SetRows({});
-    battles_ = {};
+    shown_ = {};
     battlesWindow_->hide();
     footer_->setText(tr("Reading the logs..."));
     problems_->clear();
@@ -178,10 +178,10 @@ void StandingsWindow::OnFinished() {
 }
 
 void StandingsWindow::ShowOutcome(StandingsOutcome& outcome) {
-    const Standings& standings = outcome.standings;
+    shown_ = std::move(outcome.standings);
+    const Standings& standings = shown_;
     model_->SetRows(standings.Table());
     table_->resizeColumnsToContents();  // once a read: the columns stay where the user puts them
-    battles_ = std::move(outcome.battles);
     if (!outcome.listingFailure.empty())
         footer_->setText(FromUtf8(FolderFailureText(outcome.listingFailure)));
     else if (outcome.stopped)
@@ -201,7 +201,7 @@ void StandingsWindow::ShowOutcome(StandingsOutcome& outcome) {
 void StandingsWindow::OnPlayerActivated(const QModelIndex& index) {
     if (!index.isValid()) return;
     const PlayerStanding& player = model_->Row(sorted_->mapToSource(index).row());
-    battlesWindow_->ShowPlayer(player.name, battles_.Of(player.name));
+    battlesWindow_->ShowPlayer(player.name, shown_.BattlesOf(player.name));
     battlesWindow_->show();
     battlesWindow_->raise();
     battlesWindow_->activateWindow();

@@ -10,7 +10,7 @@
 #include <QWidget>
 #include <string>
 
-#include "player_battles.h"
+#include "standings.h"
 #include "standings_read.h"
 
 class QLabel;
@@ -67,7 +67,7 @@ private:
     StandingsRead::BeforeEachLog beforeEachLog_;
     StandingsRead* read_ = nullptr;  // the read going on, if any
     int readNumber_ = 0;             // of the read whose reports are shown
-    PlayerBattles battles_;          // of the read shown
+    Standings shown_;                // of the read shown
 
     QLabel* heading_;
     QProgressBar* progress_;

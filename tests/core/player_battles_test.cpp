@@ -1,6 +1,7 @@
 // Each player's battles across logs: read as the standings read them, each with its log, date,
 // side, outcome and sums, adding up to the player's row of the standings.
 #include "player_battles.h"
+#include "standings.h"
 
 #include <gtest/gtest.h>
 
@@ -17,14 +18,13 @@ protected:
         std::vector<std::string> paths = BattleLogsInFolder(kFolder).paths;
         paths.push_back(kFolder + "/internet_lost.log");
         for (const std::string& path : paths) {
-            AddLogToStandings(path, scratch, standings, battles);
+            standings.Add(ReadLogDigest(path, scratch));
             alone.AddLogFile(path);
         }
     }
 
     BattleRecords scratch;
     Standings standings;
-    PlayerBattles battles;
     Standings alone;  // as the standings read by themselves
 };
 
@@ -40,7 +40,7 @@ TEST_F(PlayerBattlesOfAFolder, StandingsAreThoseTheStandingsReadAlone) {
 }
 
 TEST_F(PlayerBattlesOfAFolder, ListEachBattleOfANameInTheOrderOfTheLogs) {
-    const std::vector<PlayerBattle>& asgeir = battles.Of("[Wolf]Asgeir");
+    const std::vector<PlayerBattle> asgeir = standings.BattlesOf("[Wolf]Asgeir");
     ASSERT_EQ(asgeir.size(), 2u);
     EXPECT_EQ(asgeir[0].file, kFolder + "/Internet_Dyke.LOG");
     EXPECT_EQ(asgeir[0].date, "09/02/04");
@@ -52,20 +52,21 @@ TEST_F(PlayerBattlesOfAFolder, ListEachBattleOfANameInTheOrderOfTheLogs) {
     EXPECT_EQ(asgeir[1].stance, "Attacker");
     EXPECT_TRUE(asgeir[1].won);
 
-    const std::vector<PlayerBattle>& orm = battles.Of("Orm");
+    const std::vector<PlayerBattle> orm = standings.BattlesOf("Orm");
     ASSERT_EQ(orm.size(), 1u);
     EXPECT_EQ(orm[0].stance, "Neutral");
     EXPECT_FALSE(orm[0].won);
 
-    EXPECT_TRUE(battles.Of("Hrok").empty()) << "skirmish.log is not a battle log by its name";
-    EXPECT_TRUE(battles.Of("Nobody").empty());
+    EXPECT_TRUE(standings.BattlesOf("Hrok").empty())
+        << "skirmish.log is not a battle log by its name";
+    EXPECT_TRUE(standings.BattlesOf("Nobody").empty());
 }
 
 TEST_F(PlayerBattlesOfAFolder, AddUpToEachPlayersStanding) {
     for (const PlayerStanding& row : standings.Table()) {
         PlayerStanding sum;
         sum.name = row.name;
-        for (const PlayerBattle& b : battles.Of(row.name)) {
+        for (const PlayerBattle& b : standings.BattlesOf(row.name)) {
             ++sum.battles;
             if (b.stance == "Attacker") ++sum.asAttacker;
             if (b.stance == "Defender") ++sum.asDefender;
@@ -92,27 +93,25 @@ TEST(PlayerBattles, KeyByTheDecodedNameAndScoreEachBattle) {
         p.victoriousWorthTotal = 100;
     }
     (*records.players)[8].name = "Beyond the shown slots";
-    PlayerBattles battles;
-    battles.AddBattle("a.log", records);
+    Standings battles;
+    battles.AddBattle("a.log", records, {});
 
-    const std::vector<PlayerBattle>& list = battles.Of("\u00c6thelred");
+    const std::vector<PlayerBattle> list = battles.BattlesOf("\u00c6thelred");
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0].date, "1\u00b0");
     EXPECT_TRUE(list[0].won);
     EXPECT_EQ(list[1].WarBeltScore(), 25.0);
-    EXPECT_TRUE(battles.Of("Beyond the shown slots").empty());
+    EXPECT_TRUE(battles.BattlesOf("Beyond the shown slots").empty());
 
     (*records.players)[0].costTotal = 0;
-    PlayerBattles free;
-    free.AddBattle("b.log", records);
-    EXPECT_EQ(free.Of("\u00c6thelred")[0].WarBeltScore(), std::nullopt);
+    Standings free;
+    free.AddBattle("b.log", records, {});
+    EXPECT_EQ(free.BattlesOf("\u00c6thelred")[0].WarBeltScore(), std::nullopt);
 
-    Standings standings;
-    const BattleLogRead read =
-        AddLogToStandings(kFolder + "/internet_lost.log", records, standings, battles);
+    const LogDigest read = battles.AddLogFile(kFolder + "/internet_lost.log");
     EXPECT_EQ(read.status, FileStatus::NotFound);
-    EXPECT_EQ(battles.Of("\u00c6thelred").size(), 2u);
-    EXPECT_EQ(standings.Counts().failed, 1);
+    EXPECT_EQ(battles.BattlesOf("\u00c6thelred").size(), 2u);
+    EXPECT_EQ(battles.Counts().failed, 1);
 }
 
 }  // namespace

@@ -234,11 +234,8 @@ TEST_F(StandingsTest, APlayersBattleOpensInTheMainWindow) {
     PlayerBattlesWindow* battles = window->BattlesWindow();
     ASSERT_TRUE(battles->isVisible());
     EXPECT_EQ(battles->windowTitle(), "Battles of [Wolf]Gormax");
-    BattleRecords scratch;
-    Standings standings;
-    PlayerBattles core;
-    for (const std::string& path : Logs(league)) AddLogToStandings(path, scratch, standings, core);
-    const std::vector<PlayerBattle>& expected = core.Of("[Wolf]Gormax");
+    const std::vector<PlayerBattle> expected =
+        CoreStandings(Logs(league)).BattlesOf("[Wolf]Gormax");
     ASSERT_EQ(expected.size(), 2u);
     QTreeWidget* list = battles->List();
     ASSERT_EQ(list->topLevelItemCount(), 2);

@@ -1,0 +1,61 @@
+#include "battle_digest.h"
+
+#include "core_host.h"
+#include "windows_1252.h"
+
+namespace skald {
+
+namespace {
+
+constexpr std::string_view kAttacker = "Attacker";
+constexpr std::string_view kDefender = "Defender";
+
+ArmyDigest DigestArmy(const BattleSummary& summary, const PlayerRecord& player) {
+    ArmyDigest army;
+    army.name = DecodeWindows1252(player.name);
+    army.stance = DecodeWindows1252(player.stance);
+    army.attacker = player.stance == kAttacker;
+    army.defender = player.stance == kDefender;
+    army.won = OnWinningSide(summary, player);
+    army.cost = player.costTotal;
+    army.worth = player.worthTotal;
+    army.victoriousWorth = player.victoriousWorthTotal;
+    army.units = UnitOutcomes(player);
+    return army;
+}
+
+}  // namespace
+
+bool OnWinningSide(const BattleSummary& summary, const PlayerRecord& player) {
+    return (summary.victoryFor == "Attackers" && player.stance == kAttacker) ||
+           (summary.victoryFor == "Defenders" && player.stance == kDefender);
+}
+
+LogDigest DigestBattle(std::string file, const BattleRecords& records,
+                       std::vector<ReadWarning> warnings) {
+    LogDigest log;
+    log.file = std::move(file);
+    log.warnings = std::move(warnings);
+    log.date = DecodeWindows1252(records.summary.date);
+    log.time = DecodeWindows1252(records.summary.time);
+    log.battleName = DecodeWindows1252(records.summary.battleName);
+    for (int slot = 0; slot < kShownPlayers; ++slot)
+        if ((*records.players)[slot].InUse())
+            log.armies.push_back(DigestArmy(records.summary, (*records.players)[slot]));
+    return log;
+}
+
+LogDigest ReadLogDigest(const std::string& path, BattleRecords& scratch) {
+    scratch.summary = {};
+    CoreHost quiet;
+    BattleLogRead read = ReadBattleLog(path, scratch, quiet);
+    if (read.status == FileStatus::Read)
+        return DigestBattle(path, scratch, std::move(read.warnings));
+    LogDigest failed;
+    failed.file = path;
+    failed.status = read.status;
+    failed.reason = std::move(read.reason);
+    return failed;
+}
+
+}  // namespace skald
