@@ -127,10 +127,13 @@ void ReadLargeFile(benchmark::State& state, Input input) {
 #endif
     const bool peakReset = ResetPeak();
     const long long before = StatusKilobytes("VmRSS");
+    // Far beyond the size the tools read: the reader's own cost, past the size limit.
+    ReadOptions unlimited;
+    unlimited.fileLimit = UINT64_MAX;
     for (auto _ : state) {
         BattleRecords records;
         CoreHost host;
-        const BattleLogRead read = ReadBattleLog(path, records, host);
+        const BattleLogRead read = ReadBattleLog(path, records, host, unlimited);
         if (read.status != FileStatus::Read) state.SkipWithError(read.reason.c_str());
         benchmark::DoNotOptimize(records.summary.terminatedHow.data());
     }

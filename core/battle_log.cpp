@@ -1,6 +1,7 @@
 #include "battle_log.h"
 
 #include <algorithm>
+#include <new>
 #include <set>
 #include <utility>
 
@@ -58,16 +59,19 @@ std::vector<ReadWarning> ReadFull(std::string_view bytes, BattleRecords& records
     ReadWarnings summaryWarnings, playerWarnings;
     SummaryPass pass{records.summary, summaryWarnings};
     ClearPlayers(*records.players);
-    host.BeginBusy();
-    host.Repaint();
     LineCursor log(bytes);
-    log.Observe(&ApplyToSummary, &pass, &HeaderKeyFirstBytes());
-    const bool headerEnded = ReadHeaderLines(log, nullptr, &playerWarnings);
-    const std::size_t headerBytes = log.offset();
-    host.Repaint();
-    if (headerEnded) ReadPlayerSection(log, *records.players, &playerWarnings);
-    while (!log.AtEnd()) log.Next();
-    host.EndBusy();
+    bool headerEnded = false;
+    std::size_t headerBytes = 0;
+    {
+        const BusyPointer busy(host);
+        host.Repaint();
+        log.Observe(&ApplyToSummary, &pass, &HeaderKeyFirstBytes());
+        headerEnded = ReadHeaderLines(log, nullptr, &playerWarnings);
+        headerBytes = log.offset();
+        host.Repaint();
+        if (headerEnded) ReadPlayerSection(log, *records.players, &playerWarnings);
+        while (!log.AtEnd()) log.Next();
+    }
     host.SummaryRead();
     if (headerEnded) {
         LineCursor header(bytes.substr(0, headerBytes));
@@ -95,12 +99,19 @@ std::vector<ReadWarning> ReadBattleLogBytes(std::string_view bytes, BattleRecord
 
 BattleLogRead ReadBattleLog(const std::string& path, BattleRecords& records, CoreHost& host,
                             const ReadOptions& options) {
-    FileBytes file = ReadFileBytes(path);
     BattleLogRead result;
-    result.status = file.status;
-    result.reason = std::move(file.reason);
-    if (file.status != FileStatus::Read) return result;
-    result.warnings = ReadBattleLogBytes(file.bytes, records, host, options);
+    try {
+        FileBytes file = ReadFileBytes(path, options.fileLimit);
+        result.status = file.status;
+        result.reason = std::move(file.reason);
+        if (file.status != FileStatus::Read) return result;
+        result.warnings = ReadBattleLogBytes(file.bytes, records, host, options);
+    } catch (const std::bad_alloc&) {
+        // The bytes are given back by now; what is left of the read is small enough to tell.
+        result = BattleLogRead{};
+        result.status = FileStatus::CannotRead;
+        result.reason = kOutOfMemoryReason;
+    }
     return result;
 }
 

@@ -4,6 +4,7 @@
 // War Belt report.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,11 +25,18 @@ struct BattleLogRead {
 struct ReadOptions {
     bool showStats = true;               // "Show immediatly stats": read players, tally, report
     std::string decimalSeparator = ".";  // for the scores of the report
+    std::uint64_t fileLimit = kMaxFileBytes;  // a larger file is refused before it is read
 };
+
+// The reason given when memory ran out during a read.
+inline constexpr std::string_view kOutOfMemoryReason = "There is not enough memory to read it";
 
 // Reads the log at `path` into `records`. When the file cannot be read nothing is touched
 // and the status says why. `host` sees the summary read (SummaryRead), the players tallied
-// (PlayersTallied) and then the War Belt report.
+// (PlayersTallied) and then the War Belt report. When memory runs out on the way (in the
+// read or in what the host draws meanwhile), the read stops with the status CannotRead and
+// kOutOfMemoryReason; the records may then hold part of the read, and the caller that shows
+// them puts back what it showed.
 BattleLogRead ReadBattleLog(const std::string& path, BattleRecords& records, CoreHost& host,
                             const ReadOptions& options = {});
 

@@ -33,4 +33,16 @@ public:
     virtual void PlayersTallied() {}
 };
 
+// The busy pointer for as long as it lives, given back however the scope is left.
+class BusyPointer {
+public:
+    explicit BusyPointer(CoreHost& host) : host_(host) { host_.BeginBusy(); }
+    ~BusyPointer() { host_.EndBusy(); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+
+private:
+    CoreHost& host_;
+};
+
 }  // namespace skald

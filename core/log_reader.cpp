@@ -312,13 +312,12 @@ void ReadPlayerSection(LineCursor& log, Players& players, ReadWarnings* warnings
 
 void ReadLogfile(std::string_view bytes, BattleRecords& records, CoreHost& host,
                  ReadWarnings* warnings) {
-    host.BeginBusy();
+    const BusyPointer busy(host);
     host.Repaint();
     LineCursor log(bytes);
     const bool headerEnded = ReadHeaderLines(log, &records.summary, warnings);
     host.Repaint();
     if (headerEnded) ReadPlayerSection(log, *records.players, warnings);
-    host.EndBusy();
 }
 
 }  // namespace skald

@@ -4,7 +4,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
+
+#if defined(__unix__) || defined(__APPLE__)
+#include <sys/stat.h>
+#endif
 
 namespace skald {
 namespace {
@@ -79,6 +84,52 @@ TEST_F(ReadFileBytesTest, AFileWithoutReadPermissionCannotBeRead) {
     EXPECT_FALSE(file.reason.empty());
     EXPECT_TRUE(file.bytes.empty());
 }
+
+TEST_F(ReadFileBytesTest, AFileOverTheLimitIsRefusedWithItsSizeAndTheLimit) {
+    const std::string path = Write("internet_10.log", "0123456789");
+    EXPECT_EQ(ReadFileBytes(path, 10).bytes, "0123456789");
+    const FileBytes refused = ReadFileBytes(path, 9);
+    EXPECT_EQ(refused.status, FileStatus::TooLarge);
+    EXPECT_EQ(refused.reason, "It is 10 bytes, over the limit of 9 bytes");
+    EXPECT_TRUE(refused.bytes.empty());
+    EXPECT_EQ(TooLargeReason(kMaxFileBytes + 1, kMaxFileBytes),
+              "It is 16777217 bytes, over the limit of 16777216 bytes (16 MB)");
+}
+
+TEST_F(ReadFileBytesTest, AStreamIsReadUpToTheLimit) {
+    std::istringstream small("Date:: x");
+    const FileBytes read = ReadStreamBytes(small, 8);
+    EXPECT_EQ(read.status, FileStatus::Read);
+    EXPECT_EQ(read.bytes, "Date:: x");
+
+    std::istringstream large(std::string(200000, 'x'));
+    const FileBytes refused = ReadStreamBytes(large, 199999);
+    EXPECT_EQ(refused.status, FileStatus::TooLarge);
+    EXPECT_NE(refused.reason.find("199999 bytes"), std::string::npos);
+    EXPECT_TRUE(refused.bytes.empty());
+}
+
+#if defined(__unix__) || defined(__APPLE__)
+// A link is followed to a regular file only; a link to a pipe is refused without opening it
+// (an open would wait for a writer).
+TEST_F(ReadFileBytesTest, SymbolicLinksAreFollowedOnlyToRegularFiles) {
+    const std::string log = Write("internet_real.log", "Date:: x");
+    fs::create_symlink(log, folder_ / "internet_link.log");
+    EXPECT_EQ(ReadFileBytes(Folder() + "/internet_link.log").bytes, "Date:: x");
+
+    fs::create_symlink(folder_ / "gone", folder_ / "internet_dangling.log");
+    EXPECT_EQ(ReadFileBytes(Folder() + "/internet_dangling.log").status, FileStatus::NotFound);
+
+    ASSERT_EQ(mkfifo((folder_ / "pipe").c_str(), 0600), 0);
+    fs::create_symlink(folder_ / "pipe", folder_ / "internet_pipe.log");
+    const FileBytes pipe = ReadFileBytes(Folder() + "/internet_pipe.log");
+    EXPECT_EQ(pipe.status, FileStatus::CannotRead);
+    EXPECT_EQ(pipe.reason, "It is not a regular file");
+    const FileBytes direct = ReadFileBytes((folder_ / "pipe").string());
+    EXPECT_EQ(direct.status, FileStatus::CannotRead);
+    EXPECT_EQ(direct.reason, "It is not a regular file");
+}
+#endif
 
 }  // namespace
 }  // namespace skald

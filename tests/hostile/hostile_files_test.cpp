@@ -21,6 +21,7 @@
 #include "battle_log.h"
 #include "battle_records.h"
 #include "core_host.h"
+#include "file_bytes.h"
 #include "record_text.h"
 #include "test_files.h"
 #include "war_belt_report.h"
@@ -237,6 +238,79 @@ TEST_F(HostileFileTest, PipeNamedLikeALogCannotBeRead) {
     GTEST_SKIP() << "no named pipes here";
 #endif
 }
+
+TEST_F(HostileFileTest, FileLargerThanTheLimitIsRefusedUnread) {
+    // Sparse: as large as that to the file system, with nothing written.
+    const std::string path = Write("internet_huge.log", "Battle Name:: x");
+    std::filesystem::resize_file(path, kMaxFileBytes + 1);
+    ExpectUntouched(path, FileStatus::TooLarge);
+    BattleRecords records;
+    CoreHost host;
+    const std::string reason = ReadBattleLog(path, records, host).reason;
+    EXPECT_NE(reason.find(std::to_string(kMaxFileBytes + 1) + " bytes"), std::string::npos);
+    EXPECT_NE(reason.find(std::to_string(kMaxFileBytes) + " bytes"), std::string::npos);
+
+    std::filesystem::resize_file(path, kMaxFileBytes);
+    EXPECT_EQ(ReadBattleLog(path, records, host).status, FileStatus::Read);
+}
+
+#ifdef SKALD_POSIX
+// A log swapped for a named pipe after the folder was listed: the read opens whatever stands
+// under the name by then, and must neither wait for a writer nor read the pipe.
+TEST_F(HostileFileTest, LogSwappedForAPipeAfterListingIsRefusedAndNeverWaits) {
+    const std::string log = ReadAll(HostileFixture("small_battle.log"));
+    const auto path = folder_ / "internet_2003-06-14_2130.log";
+    const auto pipe = folder_ / "pipe";
+    BattleRecords records;
+    for (int run = 0; run < 200; ++run) {
+        WriteAll(path, log);
+        std::vector<std::filesystem::path> listed;
+        for (const auto& entry : std::filesystem::directory_iterator(folder_))
+            listed.push_back(entry.path());
+        ASSERT_EQ(listed.size(), 1u);
+        ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+        std::filesystem::rename(pipe, path);
+        RecordingHost host;
+        const BattleLogRead read = ReadBattleLog(listed[0].string(), records, host);
+        EXPECT_EQ(read.status, FileStatus::CannotRead);
+        EXPECT_EQ(read.reason, "It is not a regular file");
+        EXPECT_EQ(host.calls, 0);
+        std::filesystem::remove(path);
+    }
+}
+
+// The same swap racing the reads: each read gets the log or refuses the pipe, and none waits.
+TEST_F(HostileFileTest, LogAndPipeSwappedWhileReadingNeverHangs) {
+    const std::string log = ReadAll(HostileFixture("small_battle.log"));
+    const auto path = folder_ / "internet_2003-06-14_2130.log";
+    const auto spareLog = folder_ / "log";
+    const auto sparePipe = folder_ / "pipe";
+    WriteAll(path, log);
+    std::atomic<bool> done = false;
+    std::thread swapper([&] {
+        for (int swap = 0; !done; ++swap) {
+            if (swap % 2 == 0) {
+                if (mkfifo(sparePipe.c_str(), 0600) == 0)
+                    std::rename(sparePipe.c_str(), path.c_str());
+            } else {
+                WriteAll(spareLog, log);
+                std::rename(spareLog.c_str(), path.c_str());
+            }
+        }
+    });
+    BattleRecords records;
+    for (int run = 0; run < 1000; ++run) {
+        CoreHost host;
+        const BattleLogRead read = ReadBattleLog(path.string(), records, host);
+        if (read.status == FileStatus::Read)
+            EXPECT_EQ((*records.players)[0].name, "Ulf");
+        else
+            EXPECT_EQ(read.status, FileStatus::CannotRead) << read.reason;
+    }
+    done = true;
+    swapper.join();
+}
+#endif
 
 }  // namespace
 }  // namespace skald::test
