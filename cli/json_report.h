@@ -5,18 +5,24 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <ostream>
+#include <string>
 
 #include "battle_report.h"
 
 namespace skald::cli {
 
-// Keys keep the order of the record fields.
+// The document of `report` on one line, as skald-report writes it, written as it is
+// produced (the largest log makes a document of more than a megabyte). Keys keep the order
+// of the record fields. A path given in another encoding than UTF-8 has its stray bytes
+// replaced by U+FFFD. No line end is written.
+void WriteBattleReportJson(const BattleReport& report, std::ostream& out);
+
+// The smaller documents (standings, unit production rows) are built as a tree first; keys
+// keep the order they were added in.
 using Json = nlohmann::ordered_json;
 
-Json BattleReportJson(const BattleReport& report);
-
-// The document on one line, as skald-report writes it. A path given in another encoding
-// than UTF-8 has its stray bytes replaced by U+FFFD.
+// A tree on one line, in the same form as the documents of WriteBattleReportJson.
 std::string CompactJson(const Json& document);
 
 }  // namespace skald::cli

@@ -63,7 +63,8 @@ int ReportCommand::ReportLogs() {
 void ReportCommand::WriteReport(const BattleReport& report, bool first) {
     switch (options_.mode) {
         case ReportMode::Json:
-            out_ << CompactJson(BattleReportJson(report)) << '\n';
+            WriteBattleReportJson(report, out_);
+            out_ << '\n';
             break;
         case ReportMode::BBCode:
         case ReportMode::Markdown:

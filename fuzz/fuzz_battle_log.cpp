@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -280,9 +281,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         for (const UnitPicture& picture : table.pictures) CheckPicture(picture);
     }
 
-    // The document as skald-report writes it; dump() throws on a text that is not UTF-8,
-    // which ends the run as a crash.
-    const std::string json = cli::CompactJson(cli::BattleReportJson(report));
-    Require(!json.empty(), "a document");
+    // The document as skald-report writes it must be well-formed JSON in valid UTF-8.
+    std::ostringstream json;
+    cli::WriteBattleReportJson(report, json);
+    Require(cli::Json::accept(json.str()), "a well-formed document");
     return 0;
 }
