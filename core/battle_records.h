@@ -2,7 +2,9 @@
 // players, their units and each unit's soldier rows.
 //
 // Texts are kept exactly as read (8-bit, in the game's code page); decoding for the screen
-// happens where a text is shown. The tables are fixed in size and allocated once.
+// happens where a text is shown. The tables are fixed in size and allocated once. Every field
+// of every record is listed in record_fields.h too, which clearing, printing and writing a
+// record go through: a field added here is added there as well (a test tells when it is not).
 #pragma once
 
 #include <array>

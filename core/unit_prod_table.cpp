@@ -4,6 +4,7 @@
 
 #include "file_bytes.h"
 #include "line_cursor.h"
+#include "record_fields.h"
 #include "text_rules.h"
 
 namespace skald {
@@ -13,30 +14,27 @@ namespace {
 constexpr std::string_view kDataStartKey = "DATA START";
 constexpr std::string_view kTableEndKey = "KHorse";
 
-using R = UnitProdRecord;
-constexpr std::array<std::string R::*, 11> kTextColumns = {
-    &R::column1, &R::column2, nullptr, nullptr,      nullptr,     nullptr,
-    nullptr,     nullptr,     nullptr, &R::column10, &R::column11};
-constexpr std::array<int16_t R::*, 11> kNumberColumns = {
-    nullptr,     nullptr,     &R::column3, &R::column4, &R::column5, &R::column6,
-    &R::column7, &R::column8, &R::column9, nullptr,     nullptr};
-
-// Cuts and stores columns 1 to 11 of a data row; false when the row ends the load (a
-// missing tab, or a number that does not fit 16 bits). The columns cut before stay.
+// Cuts and stores columns 1 to 11 of a data row, one column per field of the record, in
+// order; false when the row ends the load (a missing tab, or a number that does not fit 16
+// bits). The columns cut before stay.
 bool StoreDataRow(std::string_view line, UnitProdRecord& record) {
     int16_t position = 0;
-    for (std::size_t c = 0; c < kTextColumns.size(); ++c) {
+    bool stored = true;
+    ForEachField(record, [&](std::string_view, auto& column) {
         std::string_view field;
-        if (!NextTabField(line, position, field)) return false;
-        if (kTextColumns[c]) {
-            (record.*kTextColumns[c]).assign(field);
-            continue;
+        if (!stored || !NextTabField(line, position, field)) {
+            stored = false;
+            return;
         }
-        const auto number = RoundHalfEven16(LeadingNumber(field));
-        if (number.held) return false;
-        record.*kNumberColumns[c] = number.value;
-    }
-    return true;
+        if constexpr (TextField<decltype(column)>) {
+            column.assign(field);
+        } else {
+            const auto number = RoundHalfEven16(LeadingNumber(field));
+            stored = !number.held;
+            if (stored) column = number.value;
+        }
+    });
+    return stored;
 }
 
 bool SkipPreamble(LineCursor& file) {

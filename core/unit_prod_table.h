@@ -21,6 +21,7 @@ inline constexpr std::string_view kUnitProdMissingMessage =
     "Its most likely that you miss a file, named: VIKINGS_UNIT_PROD.txt Please put it in the "
     "same folder as this tool!";
 
+// One data row; its fields are listed in record_fields.h too, in the order of the columns.
 struct UnitProdRecord {
     std::string column1;
     std::string column2;
@@ -33,6 +34,8 @@ struct UnitProdRecord {
     int16_t column9 = 0;
     std::string column10;
     std::string column11;
+
+    bool operator==(const UnitProdRecord&) const = default;
 };
 
 struct UnitProdTable {

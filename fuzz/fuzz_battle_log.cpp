@@ -58,11 +58,6 @@ public:
     int tallies = 0;
 };
 
-bool IsEmpty(const SoldierRecord& s) {
-    return s.honour == 0 && s.column5 == 0 && s.column11 == 0 && s.column13 == 0 &&
-           s.status.empty() && s.armour == 0 && s.weapon == 0;
-}
-
 bool Untallied(const UnitRecord& u) {
     return u.deadCount == 0 && u.capturedCount == 0 && u.victoriousCount == 0 &&
            u.withdrewCount == 0 && u.routedCount == 0 && u.cost == 0 && u.worth == 0 &&
@@ -71,9 +66,9 @@ bool Untallied(const UnitRecord& u) {
 
 void CheckUnit(const UnitRecord& u, bool tallied) {
     Require(u.soldierCount >= 0 && u.soldierCount <= kMaxSoldierRows, "soldierCount in range");
-    Require(IsEmpty(u.soldiers[0]), "soldier slot 0 stays empty");
+    Require(test::IsEmpty(u.soldiers[0]), "soldier slot 0 stays empty");
     for (int s = u.soldierCount + 1; s < kSoldierSlots; ++s)
-        Require(IsEmpty(u.soldiers[s]), "no soldier stored beyond soldierCount");
+        Require(test::IsEmpty(u.soldiers[s]), "no soldier stored beyond soldierCount");
     Require(u.friendlyKills == 0, "friendlyKills stays 0");
     if (!tallied) {
         Require(Untallied(u), "units outside the shown slots are not tallied");
@@ -193,7 +188,7 @@ void CheckAgainstTwoPasses(std::string_view bytes, const BattleRecords& records,
     // One comparison for both: the players of the two passes, kept through the summary read,
     // are those of the one-scan read.
     for (int p = 0; p < kPlayerSlots; ++p)
-        if (!test::Equal((*records.players)[p], (*twoPass.players)[p]))
+        if ((*records.players)[p] != (*twoPass.players)[p])
             RequireSameText(test::PlayerText((*records.players)[p]),
                             test::PlayerText((*twoPass.players)[p]),
                             "the players of the one-scan read and of the two passes after a "
@@ -238,7 +233,7 @@ void CheckSoldierRows(std::string_view bytes) {
     const UnitRecord& unit = (*records.players)[0].units[0];
     Require(unit.soldierCount == static_cast<int>(rows.size()), "every row is stored");
     for (std::size_t r = 0; r < rows.size(); ++r)
-        if (!test::Equal(unit.soldiers[r + 1], test::CutWithNextSoldierField(rows[r])))
+        if (unit.soldiers[r + 1] != test::CutWithNextSoldierField(rows[r]))
             RequireSameText(test::SoldierText(unit.soldiers[r + 1]),
                             test::SoldierText(test::CutWithNextSoldierField(rows[r])),
                             "a soldier row and its cut by NextSoldierField");

@@ -20,9 +20,8 @@ void Require(bool condition, const char* what) {
 }
 
 bool IsEmpty(const UnitProdRecord& r) {
-    return r.column1.empty() && r.column2.empty() && r.column3 == 0 && r.column4 == 0 &&
-           r.column5 == 0 && r.column6 == 0 && r.column7 == 0 && r.column8 == 0 && r.column9 == 0 &&
-           r.column10.empty() && r.column11.empty();
+    static const UnitProdRecord empty;
+    return r == empty;
 }
 
 }  // namespace

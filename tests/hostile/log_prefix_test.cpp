@@ -226,7 +226,7 @@ private:
                 continue;
             }
             const PlayerLayout& layout = layout_.players[p];
-            if (Whole(layout.lastLine) && !Equal(got[p], want[p]))
+            if (Whole(layout.lastLine) && got[p] != want[p])
                 return Fail("whole " + where, PlayerText(got[p]), PlayerText(want[p]));
             if (Whole(layout.rankLine) && PlayerKeyText(got[p]) != playerKeyTexts_[p])
                 return Fail("key lines of " + where, PlayerKeyText(got[p]), playerKeyTexts_[p]);
@@ -245,13 +245,13 @@ private:
             if (!IsEmpty(got)) return Fail(where + " after the cut", UnitText(got), "(empty)\n");
             return true;
         }
-        if (Whole(layout->lastLine) && !Equal(got, want))
+        if (Whole(layout->lastLine) && got != want)
             return Fail("whole " + where, UnitText(got), UnitText(want));
         if (Whole(layout->soldierLine) && UnitKeyText(got) != unitKeyTexts_[index])
             return Fail("key lines of " + where, UnitKeyText(got), unitKeyTexts_[index]);
         for (std::size_t r = 0; r < layout->rows.size(); ++r) {
             const SoldierRecord& row = got.soldiers[r + 1];
-            if (Whole(layout->rows[r]) && !Equal(row, want.soldiers[r + 1]))
+            if (Whole(layout->rows[r]) && row != want.soldiers[r + 1])
                 return Fail(where + ", whole soldier row " + std::to_string(r + 1),
                             SoldierText(row), SoldierText(want.soldiers[r + 1]));
             if (!Begun(layout->rows[r]) && !IsEmpty(row))

@@ -1,11 +1,13 @@
-// The battle records written out as text, one "field=value" line per field, so that a test
-// can compare two reads field by field and print where they differ. Bytes outside printable
-// ASCII are written as \xNN.
+// The battle records written out as text, one "field=value" line per field of the records'
+// field lists (record_fields.h), so that a test can compare two reads field by field and
+// print where they differ. Bytes outside printable ASCII are written as \xNN. Two records
+// are compared with their operator==.
 #pragma once
 
 #include <string>
 
 #include "battle_records.h"
+#include "unit_prod_table.h"
 
 namespace skald::test {
 
@@ -22,15 +24,10 @@ std::string PlayerText(const PlayerRecord& p);
 // The summary and every player slot.
 std::string RecordsText(const BattleRecords& r);
 
-// Whether two slots hold the same in every field, inner slots included (the text above
-// tells where they differ).
-bool Equal(const SoldierRecord& a, const SoldierRecord& b);
-bool Equal(const UnitRecord& a, const UnitRecord& b);
-bool Equal(const PlayerRecord& a, const PlayerRecord& b);
-
 // Whether a slot holds nothing at all: every text empty, every number 0, every inner slot too.
 bool IsEmpty(const SoldierRecord& s);
 bool IsEmpty(const UnitRecord& u);
 bool IsEmpty(const PlayerRecord& p);
+bool IsEmpty(const UnitProdRecord& r);
 
 }  // namespace skald::test
