@@ -4,7 +4,7 @@
 //
 //   shown_ms=<milliseconds from the start of main> vmhwm_kb=<peak resident memory>
 //
-// and quits. Skald measures itself the same way (startup/bench_probe.h).
+// and quits. Skald is measured the same way (bench/startup_probe.cpp).
 //
 // With --with-text the window holds one line of text as well: not the baseline, but what
 // drawing any text adds to it (the fonts found and loaded), for comparison.
@@ -20,7 +20,7 @@
 
 namespace {
 
-using skald::startup::PeakResidentKb;
+using skald::bench::PeakResidentKb;
 
 class FirstExpose : public QObject {
 public:

@@ -4,9 +4,12 @@
 # and, when Xvfb is installed, on X11 under Xvfb. Medians are reported.
 #
 #   start-up  from the start of main to the opening window drawn and on the screen
-#             (SKALD_EXIT_WHEN_SHOWN=1), against the minimal window; goal: at most 1.3 times
+#             (bench/startup_probe), against the minimal window; goal: at most 1.3 times
 #   memory    peak resident memory (VmHWM) once the largest battle log is loaded and drawn
-#             (SKALD_BENCH_LOAD=<log>), against the minimal window's; goal: at most 1.3 times
+#             (bench/startup_probe --load <log>), against the minimal window's; goal: at
+#             most 1.3 times
+#
+# startup_probe starts skald exactly as skald's main() does, and adds the measurements.
 #
 # For comparison only, the minimal program is also run with one line of text in its window
 # (--with-text): what finding and loading fonts adds to any window that shows text.
@@ -19,7 +22,7 @@ cd "$(dirname "$0")/.."
 
 build=${1:-build/benchmarks}
 runs=${2:-20}
-skald=$build/startup/skald
+skald=$build/bench/startup_probe
 minimal=$build/bench/minimal_qt_window
 writer=$build/bench/write_full_log
 for program in "$skald" "$minimal" "$writer"; do
@@ -62,8 +65,8 @@ measure() {
   for _ in $(seq "$runs"); do
     run minimal "$@" "$minimal"
     run text "$@" "$minimal" --with-text
-    run shown "$@" SKALD_EXIT_WHEN_SHOWN=1 "$skald"
-    run loaded "$@" SKALD_BENCH_LOAD="$work/folder/internet_full.log" "$skald"
+    run shown "$@" "$skald"
+    run loaded "$@" "$skald" --load "$work/folder/internet_full.log"
   done
 }
 

@@ -26,7 +26,7 @@ build=${SKALD_BENCH_BUILD:-build/benchmarks}
 jobs=$(nproc 2>/dev/null || echo 2)
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSKALD_BUILD_BENCH=ON \
   -DSKALD_BUILD_GUI=ON -DSKALD_BUILD_TESTS=OFF >/dev/null
-targets=(skald minimal_qt_window write_full_log click_bench)
+targets=(startup_probe minimal_qt_window write_full_log click_bench)
 if [ "$goals_only" -eq 0 ]; then
   mapfile -t benches < <(cmake --build "$build" --target help | grep -oE '[A-Za-z0-9_]+_bench' | sort -u)
   targets+=("${benches[@]}")

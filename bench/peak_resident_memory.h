@@ -6,7 +6,7 @@
 #include <QByteArray>
 #include <QFile>
 
-namespace skald::startup {
+namespace skald::bench {
 
 // VmHWM in kilobytes, or -1 where the system does not tell it.
 inline long PeakResidentKb() {
@@ -17,4 +17,4 @@ inline long PeakResidentKb() {
     return -1;
 }
 
-}  // namespace skald::startup
+}  // namespace skald::bench

@@ -1,19 +1,31 @@
-#include "bench_probe.h"
-
+// skald started as its main() starts it, with the measurements of the start-up benchmark
+// (bench/startup_bench.sh) added; the product itself carries none of this.
+//
+//   startup_probe             once the opening window's first expose has been handled (the
+//                             window drawn and put on the screen), prints on stderr
+//                               shown_ms=<milliseconds from the start of main> vmhwm_kb=<peak>
+//                             and quits.
+//   startup_probe --load LOG  the same, then enters the main window, loads LOG as a click on
+//                             it does, and once the window is drawn prints
+//                               loaded_ms=<milliseconds from the start of main> vmhwm_kb=<peak>
+//                             and quits.
+//
+// Messages go to stderr instead of a message box, so nothing waits for a user.
 #include <QApplication>
-#include <QFile>
 #include <QPushButton>
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
+#include <chrono>
 #include <cstdio>
 #include <functional>
 
 #include "form1.h"
 #include "message_box.h"
 #include "peak_resident_memory.h"
+#include "start_up.h"
 
-namespace skald::startup {
+namespace skald::bench {
 
 namespace {
 
@@ -93,13 +105,19 @@ private:
 
 }  // namespace
 
-void WatchForBenchmarks(std::chrono::steady_clock::time_point mainStarted) {
-    const QString log = qEnvironmentVariable("SKALD_BENCH_LOAD");
-    if (log.isEmpty() && qEnvironmentVariableIntValue("SKALD_EXIT_WHEN_SHOWN") != 1) return;
-    ui::SetMessageHandler([](QWidget*, const QString& text) {
+}  // namespace skald::bench
+
+int main(int argc, char** argv) {
+    const auto started = std::chrono::steady_clock::now();
+    QApplication app(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    const qsizetype load = arguments.indexOf(QStringLiteral("--load"));
+    skald::ui::SetMessageHandler([](QWidget*, const QString& text) {
         std::fprintf(stderr, "message: %s\n", qPrintable(text));
     });
-    new BenchProbe(mainStarted, log);
+    new skald::bench::BenchProbe(
+        started, load > 0 && load + 1 < arguments.size() ? arguments[load + 1] : QString());
+    skald::startup::StartUp startUp;
+    startUp.Run();
+    return app.exec();
 }
-
-}  // namespace skald::startup
