@@ -17,6 +17,8 @@ packages=(
   # whose completions are tested, the Windows build (mingw-w64) and Wine to run its tests
   python3-markdown python3-mistune perl libparse-bbcode-perl bash-completion zsh fish
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix googletest wine wine64
+  # the end-to-end test reads the window through its accessibility tree
+  dbus at-spi2-core python3-pyatspi
 )
 
 missing=()

@@ -6,7 +6,10 @@ production table and the unit pictures; enters through the opening window; uncov
 file panel with a real mouse move; chooses the first log with a click, the second with the
 Down key, and the second again with Return; after each, reads the X clipboard and compares
 it byte for byte with the War Belt report that skald-report gives for the same log (or
-with a hand-checked file).
+with a hand-checked file). With --seen it also reads, through the accessibility tree, what
+the window shows after each choice (the summary beside its captions, the side labels, the
+player buttons, the War Belt list, every army grid cell) and compares it with skald-report's
+JSON of the same log.
 
 Exit status: 0 pass, 1 fail, 77 skipped (a tool it needs is missing).
 """
@@ -20,6 +23,8 @@ import subprocess
 import sys
 import tempfile
 import time
+
+import seen_on_screen
 
 CONTAINER_W, CONTAINER_H = 1027, 748
 SCREEN = "1280x1024x24"
@@ -60,6 +65,7 @@ class Session:
         self.app = None
         self.app_log = None
         self.env = None
+        self.a11y = None
 
     # --- X server ---------------------------------------------------------------------
     def start_x(self):
@@ -86,6 +92,10 @@ class Session:
         for key in ("WAYLAND_DISPLAY", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR"):
             self.env.pop(key, None)
         log(f"Xvfb on display {display}")
+
+    def start_accessibility(self):
+        self.a11y = seen_on_screen.AccessibilityBus(self.env, self.workdir)
+        log("session bus and accessibility bus started")
 
     def run(self, *args, check=True, timeout=20):
         result = subprocess.run(list(args), env=self.env, capture_output=True, timeout=timeout)
@@ -157,6 +167,8 @@ class Session:
         poll("the clipboard to be taken over", lambda: self.clipboard() == data or (not data and not self.clipboard()), 10)
 
     def close(self):
+        if self.a11y:
+            self.a11y.close()
         for proc in (self.app, self.xvfb):
             if proc and proc.poll() is None:
                 proc.terminate()
@@ -183,13 +195,20 @@ def first_difference(got, want):
     return "they differ only in their line ends"
 
 
+def expected_report(args, log_path):
+    """skald-report's JSON of the log, or None without skald-report."""
+    if not args.report:
+        return None
+    out = subprocess.run([args.report, "--json", log_path], capture_output=True, timeout=60,
+                         env=dict(os.environ, LC_ALL="C.UTF-8", LANG="C.UTF-8"))
+    if out.returncode != 0:
+        raise Failure(f"skald-report --json failed ({out.returncode}): {out.stderr.decode(errors='replace')}")
+    return json.loads(out.stdout)
+
+
 def expected_clipboard(args, log_name, log_path):
     if args.report:
-        out = subprocess.run([args.report, "--json", log_path], capture_output=True, timeout=60,
-                             env=dict(os.environ, LC_ALL="C.UTF-8", LANG="C.UTF-8"))
-        if out.returncode != 0:
-            raise Failure(f"skald-report --json failed ({out.returncode}): {out.stderr.decode(errors='replace')}")
-        text = json.loads(out.stdout)["clipboard"].encode("utf-8")
+        text = expected_report(args, log_path)["clipboard"].encode("utf-8")
     else:
         with open(os.path.join(args.expected_dir, os.path.splitext(log_name)[0] + ".clipboard"), "rb") as f:
             text = f.read()
@@ -208,10 +227,14 @@ def main():
                         help="the names of two demo logs, in the order the file list shows them")
     parser.add_argument("--artifacts", default=".", help="where screenshots and skald's output go on failure")
     parser.add_argument("--screens", action="store_true", help="also save a screenshot after each step")
+    parser.add_argument("--seen", action="store_true",
+                        help="also compare what the window shows, read through its accessibility tree")
     parser.add_argument("--timeout", type=float, default=15, help="seconds to wait for each step")
     args = parser.parse_args()
     if not args.report and not args.expected_dir:
         parser.error("give --report or --expected-dir")
+    if args.seen and not args.report:
+        parser.error("--seen needs --report")
     # skald runs in a folder of its own: every path given must hold from there too.
     for name in ("skald", "report", "expected_dir", "demo", "artifacts"):
         if getattr(args, name):
@@ -221,6 +244,10 @@ def main():
         if not shutil.which(tool):
             print(f"[e2e] skipped: {tool} is not installed (scripts/install-deps.sh installs it)")
             return 77
+    if args.seen and seen_on_screen.missing_tools():
+        print(f"[e2e] skipped: {', '.join(seen_on_screen.missing_tools())} missing "
+              "(scripts/install-deps.sh installs them)")
+        return 77
 
     os.makedirs(args.artifacts, exist_ok=True)
     workdir = tempfile.mkdtemp(prefix="skald-e2e-")
@@ -235,8 +262,12 @@ def main():
         if want[0] == want[1]:
             raise Failure("the two logs give the same report: choose logs that tell the steps apart")
         session.start_x()
+        if args.seen:
+            session.start_accessibility()
+            args.reports = [expected_report(args, os.path.join(workdir, name)) for name in args.logs]
         run_scenario(session, args, want)
-        log("PASS: after each choice the clipboard held that log's War Belt report, byte for byte")
+        log("PASS: after each choice the clipboard held that log's War Belt report, byte for byte"
+            + (", and the window showed that log" if args.seen else ""))
         return 0
     except Failure as e:
         shot = session.screenshot("e2e-failure.png") if session.env else "(no X server)"
@@ -297,12 +328,14 @@ def run_scenario(session, args, want):
     session.xdotool("mousemove", "--sync", str(cx + lx + 50), str(cy + ly + 9))
     session.xdotool("click", "1")
     expect_clipboard(session, args, want[0], f"clicking {args.logs[0]}")
+    expect_shown(session, args, 0, f"clicking {args.logs[0]}")
     poll("the file panel's cover to come back after the click", covered, t)
 
     # The second log: the Down key moves to it and chooses it, and uncovers the file panel.
     session.xdotool("windowfocus", "--sync", mid)
     session.xdotool("key", "Down")
     expect_clipboard(session, args, want[1], f"pressing Down onto {args.logs[1]}")
+    expect_shown(session, args, 1, f"pressing Down onto {args.logs[1]}")
     poll("the file panel to be uncovered by the key", lambda: not covered(), t)
 
     # Return chooses it again: empty the clipboard from outside, and the report comes back.
@@ -333,6 +366,30 @@ def expect_clipboard(session, args, want, step):
                       f"want {len(want)} (both written to e2e-clipboard-got.txt and e2e-clipboard-want.txt "
                       f"in {args.artifacts}); {first_difference(got, want)}")
     log(f"clipboard right after {step}")
+
+def expect_shown(session, args, index, step):
+    """With --seen: what the window shows equals skald-report's JSON of the log chosen."""
+    if not args.seen:
+        return
+    seen, differences = None, ["nothing read yet"]
+
+    def shown_right():
+        nonlocal seen, differences
+        session.check_alive()
+        seen = session.a11y.dump(session.app.pid)
+        differences = ["the window is not on the accessibility bus"] if seen is None else \
+            seen_on_screen.shown_differences(seen, args.reports[index])
+        return not differences
+
+    try:
+        poll(f"the window to show the log after {step}", shown_right, args.timeout, interval=0.5)
+    except Failure:
+        with open(os.path.join(args.artifacts, "e2e-seen.json"), "w") as f:
+            json.dump(seen, f, indent=1)
+        raise Failure(f"after {step} the window shows otherwise than skald-report: "
+                      + "; ".join(differences[:8]) + f" (what it showed: e2e-seen.json in {args.artifacts})")
+    log(f"window shows the log after {step}")
+
 
 if __name__ == "__main__":
     sys.exit(main())
