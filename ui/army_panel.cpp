@@ -1,6 +1,7 @@
 #include "army_panel.h"
 
 #include <QHeaderView>
+#include <QMouseEvent>
 
 #include "army_cell_delegate.h"
 #include "fonts.h"
@@ -85,7 +86,21 @@ ArmyPanel::ArmyPanel(QWidget* parent) : QFrame(parent), grid_(new QTableWidget(t
     grid_->setSelectionMode(QAbstractItemView::ContiguousSelection);
     grid_->horizontalHeader()->hide();
     grid_->verticalHeader()->hide();
+    grid_->viewport()->installEventFilter(this);
     PlaceLabels();
+}
+
+// A right click opens the grid's context menu and selects nothing: the menu acts on the whole
+// table, and a cell it selected would stay marked through the drawings that follow.
+bool ArmyPanel::eventFilter(QObject* watched, QEvent* event) {
+    const bool press =
+        event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+    if (watched == grid_->viewport() && press &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        event->accept();
+        return true;
+    }
+    return QFrame::eventFilter(watched, event);
 }
 
 // The hint over the caption column, "Total" over the totals column, the legends at the right.
@@ -174,13 +189,22 @@ void ArmyPanel::ExplainCells(const PlayerRecord& player, std::string_view decima
 // clipped to all of them, each line and each text.
 void ArmyPanel::Draw(const ArmyTable& table) {
     grid_->setUpdatesEnabled(false);
+    // A cell marked in the table drawn before means nothing in this one.
+    grid_->selectionModel()->clear();
     ClearArmyGrid();
     for (int r = 0; r < grid_->rowCount(); ++r)
         for (int c = 1; c < grid_->columnCount(); ++c)
             if (QTableWidgetItem* cell = grid_->item(r, c))
                 cell->setText(FromUtf8(table.cells[r][c]));
     grid_->setUpdatesEnabled(true);
-    if (table.playerDrawn) ShowPictures(table);
+    if (table.playerDrawn)
+        ShowPictures(table);
+    else
+        HidePictures();  // an empty slot has no units to picture
+}
+
+void ArmyPanel::HidePictures() {
+    for (QLabel* pic : unitpic_) pic->hide();
 }
 
 void ArmyPanel::ShowPictures(const ArmyTable& table) {

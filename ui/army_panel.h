@@ -26,8 +26,8 @@ public:
     void SetupArmyGrid();
     // Empties columns 1 to 17, their tooltips too; the captions and the pictures stay.
     void ClearArmyGrid();
-    // Shows `table`: its cells and, when a player was drawn, the unit pictures. A missing
-    // picture hides its box; the first of a drawing is told in one message.
+    // Shows `table`: its cells and the unit pictures of the player drawn (none for an empty
+    // slot). A missing picture hides its box; the first of a drawing is told in one message.
     void Draw(const ArmyTable& table);
     // Puts the arithmetic behind the "Worth", "Battle-score" and "WarBelt-score" cells of
     // `player`'s table in their tooltips, as the core explains them; a cell without an
@@ -37,9 +37,13 @@ public:
     QTableWidget* Grid() const { return grid_; }
     QLabel* Picture(int unit) const { return unitpic_[unit]; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void PlaceLabels();
     void ShowPictures(const ArmyTable& table);
+    void HidePictures();
 
     QTableWidget* grid_;
     std::array<QLabel*, kShownUnits> unitpic_{};

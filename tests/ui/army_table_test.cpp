@@ -1,9 +1,11 @@
 // The army table's pictures: read from the working folder's "unitbmp", a missing one hidden
-// and told once per drawing, a hostile unit type never opened; an empty slot draws totals only.
+// and told once per drawing, a hostile unit type never opened; an empty slot draws totals
+// only and no pictures.
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QTableWidget>
+#include <QTest>
 
 #include "folder_list.h"
 #include "ui_test_support.h"
@@ -78,7 +80,7 @@ TEST_F(ArmyTableTest, PicturesComeFromTheWorkingFolderNotTheBrowsedOne) {
         << "browsing changed the working folder";
 }
 
-TEST_F(ArmyTableTest, AnEmptySlotDrawsTheTotalsAloneAndKeepsThePictures) {
+TEST_F(ArmyTableTest, AnEmptySlotDrawsTheTotalsAloneAndNoPictures) {
     ClickLog("internet_duel.log");
     ClickPlayer(5);
 
@@ -89,8 +91,26 @@ TEST_F(ArmyTableTest, AnEmptySlotDrawsTheTotalsAloneAndKeepsThePictures) {
         const bool zero = r == 1 || (r >= 5 && r <= 12);
         EXPECT_EQ(grid->item(r, kTotalsColumn)->text(), zero ? "0" : "") << "totals row " << r;
     }
-    for (int u = 0; u < 3; ++u) EXPECT_FALSE(Picture(u)->isHidden()) << u;
+    for (int u = 0; u < kShownUnits; ++u)
+        EXPECT_TRUE(Picture(u)->isHidden()) << "the previous player's picture " << u << " stayed";
     EXPECT_TRUE(messages.texts.isEmpty());
+}
+
+TEST_F(ArmyTableTest, NoCellStaysMarkedAfterARightClickOrThroughANewDrawing) {
+    ClickLog("internet_duel.log");
+    auto* grid = Find<QTableWidget>("ArmyGrid");
+    const QPoint cell = grid->visualItemRect(grid->item(5, 2)).center();
+
+    QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, cell);
+    EXPECT_TRUE(grid->selectedItems().isEmpty()) << "a right click selected a cell";
+
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell);
+    ASSERT_EQ(grid->selectedItems().size(), 1);
+    ClickPlayer(1);
+    EXPECT_TRUE(grid->selectedItems().isEmpty()) << "the cell stayed marked in another army";
+    EXPECT_FALSE(grid->currentIndex().isValid());
+    ClickLog("internet_second.log");
+    EXPECT_TRUE(grid->selectedItems().isEmpty());
 }
 
 }  // namespace
