@@ -1,6 +1,7 @@
 #include "folder_list.h"
 
 #include <QDir>
+#include <QScrollBar>
 #include <QStyle>
 
 namespace skald::ui {
@@ -31,14 +32,27 @@ FolderList::FolderList(QWidget* parent) : QListWidget(parent) {
     setIconSize(QSize(16, 16));
     connect(this, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { SetPath(item->data(kPathRole).toString()); });
+    connect(&watch_, &FolderWatch::changed, this, &FolderList::Refresh);
 }
 
 void FolderList::SetPath(const QString& path) {
     const QString clean = QDir(path).absolutePath();
     if (clean == path_) return;
     path_ = clean;
+    watch_.Follow(path_);
     Fill();
     emit pathChanged(path_);
+}
+
+// Lists the folders again as they now are, keeping the one the user stands on where it still
+// is, and the list where it was scrolled to.
+void FolderList::Refresh() {
+    const QString current = currentItem() ? currentItem()->data(kPathRole).toString() : QString();
+    const int scrolled = verticalScrollBar()->value();
+    Fill();
+    for (int row = 0; row < count(); ++row)
+        if (item(row)->data(kPathRole).toString() == current) setCurrentRow(row);
+    verticalScrollBar()->setValue(scrolled);
 }
 
 void FolderList::Fill() {

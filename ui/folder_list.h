@@ -1,10 +1,14 @@
 // Dir2: the folder list. It shows the open folder with the folders above it, one level of
 // indent per level, and the folders inside it; activating one (double click, Enter) opens it.
-// Browsing here never changes the program's working folder.
+// Browsing here never changes the program's working folder. The list follows the open
+// folder: folders made in it appear, removed ones disappear, also when the open folder
+// itself is removed and made again.
 #pragma once
 
 #include <QListWidget>
 #include <QString>
+
+#include "folder_watch.h"
 
 namespace skald::ui {
 
@@ -22,8 +26,10 @@ signals:
 
 private:
     void Fill();
+    void Refresh();
 
     QString path_;
+    FolderWatch watch_;
 };
 
 }  // namespace skald::ui

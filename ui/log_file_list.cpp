@@ -17,15 +17,14 @@ LogFileList::LogFileList(QWidget* parent) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     connect(this, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { emit logChosen(PathOf(item->text())); });
-    connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, &LogFileList::Refresh);
+    connect(&watch_, &FolderWatch::changed, this, &LogFileList::Refresh);
 }
 
 void LogFileList::SetFolder(const QString& folder) {
-    if (!watcher_.directories().isEmpty()) watcher_.removePaths(watcher_.directories());
     folder_ = folder;
+    watch_.Follow(folder_);
     clear();
     Refresh();
-    if (QDir(folder_).exists()) watcher_.addPath(folder_);
 }
 
 QString LogFileList::PathOf(const QString& fileName) const {

@@ -1,13 +1,14 @@
 // File2: the battle logs of the open folder, files named "internet*.log" in any letter case.
 // The list follows its folder: a log written while the tool is open appears by itself, a
-// removed one disappears.
+// removed one disappears, and a folder removed and made again is followed again.
 //
 // A click on a log chooses it; so does Enter, and moving to another log with the keys.
 #pragma once
 
-#include <QFileSystemWatcher>
 #include <QListWidget>
 #include <QString>
+
+#include "folder_watch.h"
 
 namespace skald::ui {
 
@@ -40,7 +41,7 @@ private:
     void Refresh();
 
     QString folder_;
-    QFileSystemWatcher watcher_;
+    FolderWatch watch_;
 };
 
 }  // namespace skald::ui

@@ -1,6 +1,6 @@
-// The file panel: only battle logs are listed, the list follows its folder, browsing never
-// changes the working folder, a drive that is not ready is refused, and Tab reaches every
-// control (uncovering the panel it enters).
+// The file panel: only battle logs are listed, both lists follow their folder (also one
+// removed and made again), browsing never changes the working folder, a drive that is not
+// ready is refused, and Tab reaches every control (uncovering the panel it enters).
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -50,6 +50,36 @@ TEST_F(ChooserTest, OnlyBattleLogsAreListedAndTheListFollowsItsFolder) {
     EXPECT_EQ(dir2->Path(), folder.File("logs/empty"));
     EXPECT_EQ(File2()->count(), 0);
     EXPECT_EQ(QDir::currentPath(), QDir(folder.Path()).absolutePath());
+}
+
+TEST_F(ChooserTest, BothListsFollowTheirFolderAlsoWhenItIsRemovedAndMadeAgain) {
+    const QString logs = folder.File("logs");
+    QDir(folder.Path()).mkpath("logs/old");
+    folder.WriteFile("logs/internet_a.log", "Date:: 01/01/03\r\n");
+    auto* dir2 = Find<FolderList>("Dir2");
+    dir2->SetPath(logs);
+    const auto listsFolder = [&](const QString& name) {
+        return !dir2->findItems(name, Qt::MatchEndsWith).isEmpty();
+    };
+    ASSERT_TRUE(listsFolder("old"));
+
+    QDir(logs).mkdir("new");
+    EXPECT_TRUE(WaitFor([&] { return listsFolder("new"); })) << "a folder made later is missing";
+    EXPECT_EQ(dir2->currentItem()->text().trimmed(), "logs")
+        << "the open folder is no longer marked";
+
+    ASSERT_TRUE(QDir(logs).removeRecursively());
+    EXPECT_TRUE(WaitFor([&] { return !listsFolder("old") && !listsFolder("new"); }))
+        << "removed folders are still listed";
+    EXPECT_TRUE(WaitFor([&] { return File2()->count() == 0; }));
+
+    QDir(folder.Path()).mkpath("logs/again");
+    folder.WriteFile("logs/internet_b.log", "Date:: 02/01/03\r\n");
+    EXPECT_TRUE(WaitFor([&] { return Listed(File2()) == QStringList{"internet_b.log"}; }))
+        << "the folder made again is not followed";
+    EXPECT_TRUE(WaitFor([&] { return listsFolder("again"); }));
+    folder.WriteFile("logs/internet_c.log", "Date:: 03/01/03\r\n");
+    EXPECT_TRUE(WaitFor([&] { return Listed(File2()).contains("internet_c.log"); }));
 }
 
 TEST_F(ChooserTest, ADriveThatIsNotReadyIsRefusedAndTheListGoesBack) {
