@@ -1,29 +1,32 @@
 #include "background_view.h"
 
 #include <QPainter>
+#include <algorithm>
 
 #include "art.h"
 
 namespace skald::ui {
 
-BackgroundView::BackgroundView(QWidget* picture1, QWidget* parent) : QScrollArea(parent) {
-    setFrameShape(QFrame::NoFrame);
-    setAlignment(Qt::AlignCenter);
-    setWidgetResizable(false);
+BackgroundView::BackgroundView(QWidget* picture1, QWidget* parent)
+    : QWidget(parent), picture1_(picture1) {
     setFocusPolicy(Qt::NoFocus);
-    viewport()->setAutoFillBackground(false);
-    setWidget(picture1);
-    picture1->setAutoFillBackground(false);
+    picture1_->setParent(this);
+    picture1_->setAutoFillBackground(false);
+    setMinimumSize(1, 1);
 }
 
-// The viewport's paint events come here; Picture1 is transparent and lets this show through.
+void BackgroundView::resizeEvent(QResizeEvent*) {
+    const QSize room = size() - picture1_->size();
+    picture1_->move(std::max(0, room.width() / 2), std::max(0, room.height() / 2));
+}
+
+// Picture1 is transparent and lets this show through.
 void BackgroundView::paintEvent(QPaintEvent*) {
-    QWidget* area = viewport();
-    const qreal ratio = area->devicePixelRatioF();
-    if (drawn_.isNull() || drawn_.deviceIndependentSize().toSize() != area->size() ||
+    const qreal ratio = devicePixelRatioF();
+    if (drawn_.isNull() || drawn_.deviceIndependentSize().toSize() != size() ||
         !qFuzzyCompare(drawn_.devicePixelRatio(), ratio))
-        drawn_ = RenderArt(art::kBackground, area->size(), ratio, QColor(0x1c130b));
-    QPainter painter(area);
+        drawn_ = RenderArt(art::kBackground, size(), ratio, QColor(0x1c130b));
+    QPainter painter(this);
     painter.drawPixmap(0, 0, drawn_);
 }
 

@@ -1,22 +1,26 @@
 // The main window's client area: the background picture stretched across it, and Picture1
-// centred over it, scrolled rather than clipped on a screen too small for it.
+// over it, centred where it fits. Where the window is narrower or lower than Picture1, it
+// stands from the window's left or top edge and its far side is cut off; nothing is
+// scrolled, since only background lies at Picture1's right and lower edges.
 #pragma once
 
 #include <QPixmap>
-#include <QScrollArea>
+#include <QWidget>
 
 namespace skald::ui {
 
-class BackgroundView : public QScrollArea {
+class BackgroundView : public QWidget {
     Q_OBJECT
 public:
-    // Takes `picture1` as the widget it centres.
+    // Takes `picture1` as the child it places.
     BackgroundView(QWidget* picture1, QWidget* parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    QWidget* picture1_;
     QPixmap drawn_;
 };
 

@@ -19,6 +19,16 @@ void Colour(QWidget* w, QRgb back, QRgb text) {
     w->setAutoFillBackground(true);
 }
 
+// The box of a check box is drawn in the base colour and its tick in the text colour: a light
+// box with a dark tick, so that the box stands out from the panel ticked or cleared. The
+// caption keeps the panel's light text.
+void ShowCheckBox(QCheckBox* box) {
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, QColor(layout::kWarBeltBack));
+    palette.setColor(QPalette::Text, Qt::black);
+    box->setPalette(palette);
+}
+
 }  // namespace
 
 ChooserPanel::ChooserPanel(QWidget* picture1)
@@ -42,6 +52,7 @@ ChooserPanel::ChooserPanel(QWidget* picture1)
     Colour(drive2_, layout::kChooserBack, layout::kLightText);
     Colour(drive2_->view(), layout::kChooserBack, layout::kLightText);
     Colour(readLogfileCheck_, layout::kCheckBack, layout::kLightText);
+    ShowCheckBox(readLogfileCheck_);
 
     connect(drive2_, &DriveList::driveChanged, dir2_, &FolderList::SetPath);
     connect(dir2_, &FolderList::pathChanged, file2_, &LogFileList::SetFolder);

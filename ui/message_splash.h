@@ -2,6 +2,7 @@
 // blocking the main window when certain players are chosen.
 #pragma once
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
@@ -10,6 +11,10 @@ namespace skald::ui {
 
 // The greeting, the sponsor's web address first.
 extern const char* const kGreeting;
+
+// `text` in lines no wider than `width`, broken at its spaces and, within a web address, before
+// a dot; never at a hyphen, which would read as part of the address.
+QString WrapGreeting(const QString& text, const QFontMetrics& metrics, int width);
 
 // Whether choosing the player named `caption` brings up the greeting: it holds "Gormax" or
 // "Hrok", letter case as written.

@@ -4,6 +4,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "dark_look.h"
 #include "shown_text.h"
 #include "standings_cells.h"
 
@@ -20,6 +21,7 @@ PlayerBattlesWindow::PlayerBattlesWindow(std::string decimalSeparator, QWidget* 
       decimalSeparator_(std::move(decimalSeparator)),
       list_(new QTreeWidget(this)) {
     setObjectName(QStringLiteral("PlayerBattlesWindow"));
+    ApplyDarkLook(this);
     list_->setObjectName(QStringLiteral("PlayerBattlesList"));
     list_->setRootIsDecorated(false);
     list_->setUniformRowHeights(true);

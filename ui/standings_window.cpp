@@ -12,6 +12,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "dark_look.h"
 #include "log_counts.h"
 #include "player_battles_window.h"
 #include "shown_text.h"
@@ -46,6 +47,7 @@ StandingsWindow::StandingsWindow(std::string decimalSeparator, QWidget* parent)
       problems_(new QListWidget(this)),
       battlesWindow_(new PlayerBattlesWindow(decimalSeparator_, this)) {
     setObjectName(QStringLiteral("StandingsWindow"));
+    ApplyDarkLook(this);
     heading_->setObjectName(QStringLiteral("StandingsHeading"));
     heading_->setTextFormat(Qt::PlainText);
     progress_->setObjectName(QStringLiteral("StandingsProgress"));

@@ -1,0 +1,116 @@
+// How the window looks to a careful user: the check box's box shows, nothing scrolls on the
+// smallest screen, the greeting window holds its picture and breaks the address well, and the
+// windows beside the main window share its dark look.
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QTest>
+
+#include "message_splash.h"
+#include "player_battles_window.h"
+#include "standings_window.h"
+#include "ui_test_support.h"
+
+namespace skald::ui::test {
+namespace {
+
+using WindowLookTest = Form1Test;
+
+// The share of the pixels of `area` in `image` that stand clearly apart from `back`.
+double ShareApartFrom(const QImage& image, const QRect& area, QColor back) {
+    int apart = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            const int distance = std::abs(c.red() - back.red()) +
+                                 std::abs(c.green() - back.green()) +
+                                 std::abs(c.blue() - back.blue());
+            if (distance > 120) ++apart;
+        }
+    return static_cast<double>(apart) / (area.width() * area.height());
+}
+
+TEST_F(WindowLookTest, TheCheckBoxShowsItsBoxTickedAndCleared) {
+    auto* box = Find<QCheckBox>("ReadLogfileCheck");
+    QStyleOptionButton option;
+    option.initFrom(box);
+    const QRect indicator =
+        box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+    ASSERT_FALSE(indicator.isEmpty());
+    for (bool ticked : {true, false}) {
+        box->setChecked(ticked);
+        const QImage image = box->grab().toImage().scaled(box->size());
+        EXPECT_GT(ShareApartFrom(image, indicator, QColor(0x000040)), 0.5)
+            << (ticked ? "ticked" : "cleared") << ": the box is drawn in the panel's colour";
+    }
+    EXPECT_EQ(box->palette().color(QPalette::WindowText), QColor(0xC0C0C0)) << "the caption";
+}
+
+TEST_F(WindowLookTest, NothingScrollsOnTheSmallestScreenAndPicture1StandsFromItsLeftEdge) {
+    const QWidget* picture1 = Find<QWidget>("Picture1");
+    const auto scrollBarsShown = [&] {
+        QStringList shown;
+        for (const QScrollBar* bar : form->findChildren<QScrollBar*>())
+            if (bar->isVisible() &&
+                !qobject_cast<QAbstractItemView*>(bar->parentWidget()->parentWidget()))
+                shown << bar->objectName() + "/" + bar->parentWidget()->objectName();
+        return shown;
+    };
+    const struct {
+        QSize window;
+        QPoint picture1;
+    } cases[] = {
+        {{1024, 768}, {0, 10}},
+        {{1024, 700}, {0, 0}},
+        {{1920, 1080}, {446, 166}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(
+            QStringLiteral("%1x%2").arg(c.window.width()).arg(c.window.height()).toStdString());
+        form->resize(c.window);
+        QTest::qWait(0);
+        EXPECT_EQ(picture1->mapTo(form.get(), QPoint(0, 0)), c.picture1);
+        EXPECT_EQ(scrollBarsShown(), QStringList());
+    }
+}
+
+TEST_F(WindowLookTest, TheGreetingHoldsItsPictureAndNeverBreaksTheAddressAtItsHyphen) {
+    ClickLog("internet_greetings.log");
+    ClickPlayer(0);
+    auto* splash = Find<QWidget>("MessageSplash");
+    ASSERT_TRUE(splash->isVisible());
+    const auto* ok = Find<QPushButton>("MessageCommand");
+    EXPECT_TRUE(splash->rect().contains(ok->geometry())) << "the OK picture is cut";
+
+    const auto* label = Find<QLabel>("MessageLabel1");
+    const QStringList lines = label->text().split('\n');
+    EXPECT_GT(lines.size(), 1);
+    for (const QString& line : lines) {
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(line), label->width())
+            << line.toStdString();
+        EXPECT_FALSE(line.endsWith(QLatin1Char('-'))) << line.toStdString();
+    }
+    EXPECT_EQ(QString(label->text()).remove('\n').remove(' '),
+              QString::fromLatin1(kGreeting).remove(' '));
+}
+
+TEST_F(WindowLookTest, TheStandingsAndBattlesWindowsShareTheMainWindowsDarkLook) {
+    StandingsWindow standings(".", nullptr);
+    for (const QWidget* window :
+         {static_cast<const QWidget*>(&standings),
+          static_cast<const QWidget*>(standings.findChild<PlayerBattlesWindow*>())}) {
+        ASSERT_NE(window, nullptr);
+        SCOPED_TRACE(window->objectName().toStdString());
+        const QPalette& palette = window->palette();
+        for (QPalette::ColorRole back : {QPalette::Window, QPalette::Base, QPalette::Button})
+            EXPECT_LT(palette.color(back).lightness(), 60) << back;
+        for (QPalette::ColorRole text :
+             {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            EXPECT_GT(palette.color(text).lightness(), 150) << text;
+    }
+}
+
+}  // namespace
+}  // namespace skald::ui::test
