@@ -78,7 +78,7 @@ void ReportCommand::WriteReport(const BattleReport& report, bool first) {
             out_ << UnitCsvLines(report.file, report.records);
             break;
         default:
-            WriteTextReport(report, out_);
+            WriteTextReport(report, options_.width, out_);
     }
     out_.flush();
 }

@@ -1,19 +1,21 @@
 #include "report_options.h"
 
-#include <CLI/CLI.hpp>
+#include <charconv>
 #include <map>
 
 #include "locale_separator.h"
+#include "report_width.h"
 
 namespace skald::cli {
 
 namespace {
 
 constexpr int kBadArguments = 2;
+constexpr std::size_t kMostColumns = 10000;
 
 constexpr const char* kUsage =
-    "Usage: skald-report [--json] LOG...\n"
-    "       skald-report --format text|bbcode|markdown|json|csv LOG...\n"
+    "Usage: skald-report [--json] [--width N] LOG...\n"
+    "       skald-report --format text|bbcode|markdown|json|csv [--width N] LOG...\n"
     "       skald-report --standings [--by player|clan|unit] [--aliases FILE]\n"
     "                    [--format text|json|csv] LOG|FOLDER...\n"
     "       skald-report --unit-prod FILE\n"
@@ -22,14 +24,17 @@ constexpr const char* kUsage =
 constexpr const char* kHelp =
     "\n"
     "Prints, for each battle log, the battle summary, the army table of every player and\n"
-    "the War Belt report as it goes to the clipboard, as text for a terminal of 120\n"
-    "columns. Reads files only; writes none.\n"
+    "the War Belt report as it goes to the clipboard. A LOG of - is read from standard\n"
+    "input; a pipe or a device named as a LOG is read too. Reads files only; writes none.\n"
     "\n"
     "Options:\n"
     "  --format FORMAT   text (the default), bbcode or markdown (the army tables and the\n"
     "                    War Belt report for a forum post), json (one JSON document per\n"
     "                    log, one per line) or csv (one line per unit of every log)\n"
     "  --json            the same as --format json\n"
+    "  --width N         the columns of the text; army tables wider than that are split\n"
+    "                    into blocks (default: the terminal's width, or COLUMNS, on a\n"
+    "                    terminal; 120 otherwise)\n"
     "  --standings       one line per player name across all the logs: battles, sides,\n"
     "                    wins, the sums of cost, worth and victorious worth, and the\n"
     "                    scores over them; a FOLDER stands for its internet*.log files\n"
@@ -41,6 +46,7 @@ constexpr const char* kHelp =
     "  --unit-prod FILE  the rows of a unit production table as a JSON array\n"
     "  -h, --help        print this help and exit\n"
     "  --version         print the version and exit\n"
+    "  --                what follows is a LOG, even when it begins with -\n"
     "\n"
     "Scores are written with the decimal separator of the system's locale (LC_ALL,\n"
     "LC_NUMERIC, LANG), except where they are plain numbers (CSV, the JSON of the\n"
@@ -48,10 +54,10 @@ constexpr const char* kHelp =
     "FILE:LINE: message; with more than one log, a last line there counts the logs\n"
     "read, those with warnings and those that failed.\n"
     "\n"
-    "Exit status: 0 when every file was read, 1 when a file could not be read,\n"
-    "2 for bad arguments.\n";
+    "Exit status: 0 when every file was read, 1 when a file could not be read or the\n"
+    "report could not be written, 2 for bad arguments.\n";
 
-const std::map<std::string, ReportMode> kFormats = {
+const std::map<std::string, ReportMode, std::less<>> kFormats = {
     {"text", ReportMode::Text}, {"bbcode", ReportMode::BBCode}, {"markdown", ReportMode::Markdown},
     {"json", ReportMode::Json}, {"csv", ReportMode::Csv},
 };
@@ -60,74 +66,153 @@ bool StandingsTake(ReportMode mode) {
     return mode == ReportMode::Text || mode == ReportMode::Json || mode == ReportMode::Csv;
 }
 
+// What the arguments say, before they are checked against each other.
+struct Arguments {
+    bool help = false, version = false, json = false, standings = false;
+    std::optional<std::string> format, unitProd, width, by, aliases;
+    std::vector<std::string> logs;
+};
+
+// An argument that is not what its option needs; the text names the option.
+struct BadArgument {
+    std::string reason;
+};
+
+// Sets the option `name` from `args`; a value option takes `inlineValue` (after "=") or the
+// next argument, which `next` then steps past.
+void ReadOption(std::string_view name, std::optional<std::string_view> inlineValue,
+                const std::vector<std::string>& args, std::size_t& next, Arguments& a) {
+    const std::map<std::string_view, bool*, std::less<>> flags = {{"--help", &a.help},
+                                                                  {"--version", &a.version},
+                                                                  {"--json", &a.json},
+                                                                  {"--standings", &a.standings}};
+    const std::map<std::string_view, std::pair<std::optional<std::string>*, const char*>,
+                   std::less<>>
+        values = {{"--format", {&a.format, "a format: text, bbcode, markdown, json or csv"}},
+                  {"--width", {&a.width, "a number of columns"}},
+                  {"--unit-prod", {&a.unitProd, "a file"}},
+                  {"--by", {&a.by, "player, clan or unit"}},
+                  {"--aliases", {&a.aliases, "a file"}}};
+    if (const auto flag = flags.find(name); flag != flags.end()) {
+        if (inlineValue) throw BadArgument{std::string(name) + " takes no value"};
+        *flag->second = true;
+        return;
+    }
+    const auto value = values.find(name);
+    if (value == values.end()) throw BadArgument{"unknown option '" + std::string(name) + "'"};
+    std::optional<std::string>& target = *value->second.first;
+    if (name == "--unit-prod" && target) throw BadArgument{"--unit-prod names one file only"};
+    if (inlineValue)
+        target = std::string(*inlineValue);
+    else if (next < args.size() && !(args[next].size() > 1 && args[next][0] == '-'))
+        target = args[next++];
+    else
+        throw BadArgument{std::string(name) + " needs " + value->second.second};
+}
+
+// Options and logs as given: "--name value", "--name=value", "-h", "--" before logs that
+// begin with "-", and "-" for standard input. A later --format or --width wins.
+Arguments ReadArguments(const std::vector<std::string>& args) {
+    Arguments a;
+    bool onlyLogs = false;
+    for (std::size_t next = 0; next < args.size();) {
+        const std::string& arg = args[next++];
+        if (onlyLogs || arg == "-" || arg.empty() || arg[0] != '-') {
+            a.logs.push_back(arg);
+        } else if (arg == "--") {
+            onlyLogs = true;
+        } else if (arg == "-h") {
+            a.help = true;
+        } else if (arg.rfind("--", 0) != 0) {
+            throw BadArgument{"unknown option '" + arg + "'"};
+        } else {
+            const std::size_t equals = arg.find('=');
+            const std::string_view name = std::string_view(arg).substr(0, equals);
+            std::optional<std::string_view> value;
+            if (equals != std::string::npos) value = std::string_view(arg).substr(equals + 1);
+            ReadOption(name, value, args, next, a);
+        }
+    }
+    return a;
+}
+
+StandingsBy StandingsByOf(const std::string& text) {
+    if (text == "player") return StandingsBy::Player;
+    if (text == "clan") return StandingsBy::Clan;
+    if (text == "unit") return StandingsBy::Unit;
+    throw BadArgument{"--by: '" + text + "' is not one of player, clan or unit"};
+}
+
+std::size_t WidthOf(const std::string& text) {
+    std::size_t width = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), width);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || width < 1 ||
+        width > kMostColumns)
+        throw BadArgument{"--width: '" + text + "' is not a number of columns from 1 to " +
+                          std::to_string(kMostColumns)};
+    return width;
+}
+
+// The options the arguments ask for, checked against each other.
+ReportOptions OptionsOf(const Arguments& a) {
+    ReportOptions options;
+    options.standings = a.standings;
+    options.logs = a.logs;
+    if (!a.standings && (a.by || a.aliases))
+        throw BadArgument{"--by and --aliases go with --standings"};
+    if (a.unitProd) {
+        if (a.json || a.format || a.width || a.standings || !a.logs.empty())
+            throw BadArgument{
+                "--unit-prod takes neither --json, --format, --width, --standings nor battle "
+                "logs"};
+        options.mode = ReportMode::UnitProd;
+        options.unitProdFile = *a.unitProd;
+        return options;
+    }
+    if (a.format) {
+        const auto format = kFormats.find(*a.format);
+        if (format == kFormats.end())
+            throw BadArgument{"--format: '" + *a.format +
+                              "' is not a format; use text, bbcode, markdown, json or csv"};
+        options.mode = format->second;
+        if (a.json && options.mode != ReportMode::Json)
+            throw BadArgument{"--json contradicts --format " + *a.format};
+    }
+    if (a.json) options.mode = ReportMode::Json;
+    if (options.standings && !StandingsTake(options.mode))
+        throw BadArgument{"--standings are written as text, json or csv, not as " + *a.format};
+    if (a.by) options.standingsBy = StandingsByOf(*a.by);
+    if (a.aliases) options.aliasesFile = *a.aliases;
+    if (a.logs.empty()) throw BadArgument{"no battle log given"};
+    options.width = a.width ? WidthOf(*a.width) : ReportWidth();
+    return options;
+}
+
 }  // namespace
 
 CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& out,
                              std::ostream& err) {
     CommandLine result;
-    ReportOptions& options = result.options;
-    auto usageError = [&](const std::string& reason) {
-        err << kProgramName << ": " << reason << '\n'
-            << kUsage << "Try 'skald-report --help' for more information.\n";
+    try {
+        const Arguments arguments =
+            ReadArguments(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+        if (arguments.help) {
+            out << kUsage << kHelp;
+            result.exitCode = 0;
+            return result;
+        }
+        if (arguments.version) {
+            out << kProgramName << ' ' << SKALD_VERSION << '\n';
+            result.exitCode = 0;
+            return result;
+        }
+        result.options = OptionsOf(arguments);
+    } catch (const BadArgument& bad) {
+        err << kProgramName << ": " << bad.reason << "\nTry 'skald-report --help'.\n";
         result.exitCode = kBadArguments;
         return result;
-    };
-
-    CLI::App app(kProgramName, kProgramName);
-    app.set_help_flag();  // --help is answered below, with the text above
-    bool help = false, version = false, json = false;
-    std::string format;
-    app.add_flag("-h,--help", help);
-    app.add_flag("--version", version);
-    app.add_flag("--json", json);
-    app.add_flag("--standings", options.standings);
-    CLI::Option* formatOption =
-        app.add_option("--format", format)
-            ->check(CLI::IsMember({"text", "bbcode", "markdown", "json", "csv"}));
-    CLI::Option* unitProd = app.add_option("--unit-prod", options.unitProdFile);
-    std::string by;
-    CLI::Option* byOption =
-        app.add_option("--by", by)->check(CLI::IsMember({"player", "clan", "unit"}));
-    CLI::Option* aliases = app.add_option("--aliases", options.aliasesFile);
-    app.add_option("LOG", options.logs);
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError& e) {
-        return usageError(e.what());
     }
-
-    if (help) {
-        out << kUsage << kHelp;
-        result.exitCode = 0;
-        return result;
-    }
-    if (version) {
-        out << kProgramName << ' ' << SKALD_VERSION << '\n';
-        result.exitCode = 0;
-        return result;
-    }
-    const bool formatGiven = formatOption->count() > 0;
-    if (unitProd->count() > 0) {
-        if (json || formatGiven || options.standings || !options.logs.empty())
-            return usageError(
-                "--unit-prod takes neither --json, --format, --standings nor "
-                "battle logs");
-        options.mode = ReportMode::UnitProd;
-    } else if (options.logs.empty()) {
-        return usageError("no battle log given");
-    } else {
-        options.mode = formatGiven ? kFormats.at(format) : ReportMode::Text;
-        if (json && formatGiven && options.mode != ReportMode::Json)
-            return usageError("--json contradicts --format " + format);
-        if (json) options.mode = ReportMode::Json;
-        if (options.standings && !StandingsTake(options.mode))
-            return usageError("--standings are written as text, json or csv");
-        if (!options.standings && (byOption->count() > 0 || aliases->count() > 0))
-            return usageError("--by and --aliases go with --standings");
-        if (by == "clan") options.standingsBy = StandingsBy::Clan;
-        if (by == "unit") options.standingsBy = StandingsBy::Unit;
-    }
-    options.decimalSeparator = SystemDecimalSeparator();
+    result.options.decimalSeparator = SystemDecimalSeparator();
     return result;
 }
 

@@ -1,6 +1,7 @@
 // The command line of skald-report: what to report on and how.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -31,19 +32,22 @@ struct ReportOptions {
     // The alias file of the standings; without one, that of the first FOLDER given that has
     // a skald-aliases.txt.
     std::string aliasesFile;
-    std::vector<std::string> logs;  // as given, in order
+    std::vector<std::string> logs;  // as given, in order; "-" is standard input
     std::string unitProdFile;
     std::string decimalSeparator = ".";
+    std::size_t width = 120;  // the columns of the text report, which its army tables fit
 };
 
 struct CommandLine {
     ReportOptions options;
     // Set when the run ends with the parsing: 0 after --help or --version (written to
-    // `out`), 2 after bad arguments (the reason and the usage written to `err`).
+    // `out`), 2 after bad arguments (one line naming the option and what is wrong, and where
+    // to find help, written to `err`).
     std::optional<int> exitCode;
 };
 
-// Parses the arguments; on success the decimal separator is the system locale's.
+// Parses the arguments; on success the decimal separator is the system locale's and the
+// width, unless --width gives it, that of the terminal on standard output (ReportWidth).
 CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& out,
                              std::ostream& err);
 

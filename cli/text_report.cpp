@@ -51,11 +51,12 @@ void WriteSummary(const BattleSummary& s, std::ostream& out) {
     Field(out, "Defenders", Shown(s.defenders));
 }
 
-void WritePlayer(int slot, const PlayerRecord& player, const ArmyTable& table, std::ostream& out) {
+void WritePlayer(int slot, const PlayerRecord& player, const ArmyTable& table, std::size_t width,
+                 std::ostream& out) {
     out << "\nPlayer " << slot + 1 << ": " << Shown(player.name);
     if (!player.stance.empty()) out << ", " << Shown(player.stance);
     out << '\n';
-    for (const std::string& line : ArmyTableLines(table)) out << line << '\n';
+    for (const std::string& line : ArmyTableLines(table, width)) out << line << '\n';
 }
 
 // The clipboard text, line by line, with the terminal's line ends.
@@ -71,12 +72,13 @@ void WriteClipboardLines(std::string_view clipboard, std::ostream& out) {
 
 }  // namespace
 
-void WriteTextReport(const BattleReport& report, std::ostream& out) {
+void WriteTextReport(const BattleReport& report, std::size_t width, std::ostream& out) {
     out << "==> " << report.file << " <==\n";
     WriteSummary(report.records.summary, out);
     const Players& players = *report.records.players;
     for (int slot = 0; slot < kShownPlayers; ++slot)
-        if (players[slot].InUse()) WritePlayer(slot, players[slot], report.armyTables[slot], out);
+        if (players[slot].InUse())
+            WritePlayer(slot, players[slot], report.armyTables[slot], width, out);
     out << "\nWar Belt report\n";
     WriteClipboardLines(report.clipboard, out);
 }

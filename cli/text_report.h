@@ -3,12 +3,14 @@
 // every player slot in use, and the War Belt report as it goes to the clipboard.
 #pragma once
 
+#include <cstddef>
 #include <ostream>
 
 #include "battle_report.h"
 
 namespace skald::cli {
 
-void WriteTextReport(const BattleReport& report, std::ostream& out);
+// The army tables are split into blocks of columns that fit in `width`.
+void WriteTextReport(const BattleReport& report, std::size_t width, std::ostream& out);
 
 }  // namespace skald::cli

@@ -24,10 +24,12 @@ run_report(0 --version)
 expect_match("${OUT}" "^skald-report 0\\.3\n$" "--version")
 
 run_report(2)
-expect_match("${ERR}" "Usage: skald-report" "no arguments")
+expect_match("${ERR}" "^skald-report: no battle log given\nTry 'skald-report --help'\\.\n$"
+  "no arguments")
 
 run_report(2 --no-such-option ${FIXTURES}/internet_duel.log)
-expect_match("${ERR}" "Usage: skald-report" "unknown option")
+expect_match("${ERR}" "^skald-report: unknown option '--no-such-option'\nTry 'skald-report --help'\\.\n$"
+  "unknown option")
 
 run_report(0 ${FIXTURES}/internet_duel.log)
 file(READ ${GOLDEN}/internet_duel.txt expected)

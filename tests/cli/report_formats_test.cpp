@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cctype>
 
 #include "../cli/run_report.h"
@@ -98,7 +100,13 @@ TEST_P(FormatArguments, AreBadArguments) {
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
     EXPECT_THAT(run.err, HasSubstr(GetParam().err));
-    EXPECT_THAT(run.err, HasSubstr("Usage: skald-report"));
+    EXPECT_THAT(run.err, EndsWith("\nTry 'skald-report --help'.\n"));
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 2) << run.err;
+}
+
+TEST(FormatArguments, TheLastFormatGivenHolds) {
+    EXPECT_EQ(RunReport({"--format", "csv", "--format=bbcode", kDuel}).out,
+              RunReport({"--format", "bbcode", kDuel}).out);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -110,7 +110,12 @@ TEST_P(Arguments, GiveTheirExitStatusAndOutput) {
         EXPECT_THAT(run.err, HasSubstr(c.err));
 }
 
-const std::string kUsage = "Usage: skald-report [--json] LOG...\n";
+const std::string kUsage = "Usage: skald-report [--json] [--width N] LOG...\n";
+
+// What a bad argument writes: one line in the tool's own words, then where help is.
+std::string Bad(const std::string& reason) {
+    return "skald-report: " + reason + "\nTry 'skald-report --help'.\n";
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Arguments,
@@ -118,13 +123,49 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentsCase{"version", {"--version"}, 0, "skald-report 0.3\n", ""},
         ArgumentsCase{"help", {"--help"}, 0, kUsage, ""},
         ArgumentsCase{"help with a log", {kDuel, "-h"}, 0, kUsage, ""},
-        ArgumentsCase{"nothing", {}, 2, "", kUsage},
-        ArgumentsCase{"only --json", {"--json"}, 2, "", "no battle log given"},
-        ArgumentsCase{"unknown option", {"--colour", kDuel}, 2, "", "--colour"},
-        ArgumentsCase{"--unit-prod without file", {"--unit-prod"}, 2, "", kUsage},
-        ArgumentsCase{"--unit-prod with a log", {"--unit-prod", kUnitProd, kDuel}, 2, "", kUsage},
+        ArgumentsCase{"nothing", {}, 2, "", Bad("no battle log given")},
+        ArgumentsCase{"only --json", {"--json"}, 2, "", Bad("no battle log given")},
         ArgumentsCase{
-            "--unit-prod with --json", {"--json", "--unit-prod", kUnitProd}, 2, "", kUsage},
+            "unknown option", {"--colour", kDuel}, 2, "", Bad("unknown option '--colour'")},
+        ArgumentsCase{"unknown short option", {"-x", kDuel}, 2, "", Bad("unknown option '-x'")},
+        ArgumentsCase{
+            "a flag with a value", {"--json=yes", kDuel}, 2, "", Bad("--json takes no value")},
+        ArgumentsCase{
+            "--unit-prod without file", {"--unit-prod"}, 2, "", Bad("--unit-prod needs a file")},
+        ArgumentsCase{"--unit-prod twice",
+                      {"--unit-prod", kUnitProd, "--unit-prod=" + kUnitProd},
+                      2,
+                      "",
+                      Bad("--unit-prod names one file only")},
+        ArgumentsCase{"--unit-prod with a log",
+                      {"--unit-prod", kUnitProd, kDuel},
+                      2,
+                      "",
+                      Bad("--unit-prod takes neither --json, --format, --width, --standings nor "
+                          "battle logs")},
+        ArgumentsCase{"--unit-prod with --json",
+                      {"--json", "--unit-prod", kUnitProd},
+                      2,
+                      "",
+                      "--unit-prod takes neither"},
+        ArgumentsCase{"--width without number",
+                      {kDuel, "--width"},
+                      2,
+                      "",
+                      Bad("--width needs a number of columns")},
+        ArgumentsCase{"--width before an option",
+                      {"--width", "--json", kDuel},
+                      2,
+                      "",
+                      Bad("--width needs a number of columns")},
+        ArgumentsCase{"--width not a number",
+                      {"--width=12x", kDuel},
+                      2,
+                      "",
+                      Bad("--width: '12x' is not a number of columns from 1 to 10000")},
+        ArgumentsCase{
+            "--width 0", {"--width", "0", kDuel}, 2, "", "'0' is not a number of columns"},
+        ArgumentsCase{"--width too wide", {"--width", "10001", kDuel}, 2, "", "'10001' is not"},
         ArgumentsCase{"a folder",
                       {SKALD_CLI_FIXTURES},
                       1,
