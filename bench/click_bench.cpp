@@ -1,20 +1,19 @@
-// A click on the largest battle log in File2, until the window shows all of it, on Qt's
-// offscreen platform, side by side with the reading benchmarks of read_bench.cpp (linked into
-// the same program, so that both figures come from one run on the same bytes).
+// A click on the largest battle log in File2, until the window shows all of it, beside the
+// readings of bench/read_subjects.h, interleaved in random order in one program, so that
+// both figures come from the same rounds on the same bytes (bench/interleaved_runs.h).
 //
-//   BM_ClickToDrawn   a real mouse click on "internet_full.log" in File2's viewport, and the
-//                     updates it left pending painted; when it returns the summary, the army
-//                     table, the War Belt list and the clipboard are filled and the unit
-//                     pictures shown. Fifty single clicks; their median is the figure.
+//   click_to_drawn   a real mouse click on "internet_full.log" in File2's viewport, and the
+//                    updates it left pending painted; when it returns the summary, the army
+//                    table, the War Belt list and the clipboard are filled and the unit
+//                    pictures shown.
 //
-// The goals: the median under one frame (16 ms), and at most 3 times BM_FullRead.
+// The goals: the median under one frame at 60 Hz, on Qt's offscreen platform and on X11
+// (QT_QPA_PLATFORM chooses; offscreen when unset), and at most 3 times full_read.
 //
 // The window stands in a temporary working folder holding the log, the unit pictures of the
 // demo folder and its unit production table. Before each click the outputs are emptied (not
 // timed), and after it each is checked against what the core alone reads (not timed): a
 // click that filled nothing stops the benchmark with an error.
-#include <benchmark/benchmark.h>
-
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -28,6 +27,7 @@
 #include <array>
 #include <chrono>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "army_table.h"
@@ -35,7 +35,9 @@
 #include "fonts.h"
 #include "form1.h"
 #include "full_battle_log.h"
+#include "interleaved_runs.h"
 #include "message_box.h"
+#include "read_subjects.h"
 #include "war_belt_report.h"
 
 namespace {
@@ -193,34 +195,25 @@ private:
 // Made at the first click, gone before the application.
 std::unique_ptr<ClickWindow> theWindow;
 
-void BM_ClickToDrawn(benchmark::State& state) {
-    if (!theWindow) theWindow = std::make_unique<ClickWindow>();
-    ClickWindow& window = *theWindow;
-    if (const QString problem = window.Problem(); !problem.isEmpty()) {
-        state.SkipWithError(problem.toStdString().c_str());
-        return;
-    }
-    for (auto _ : state) {
-        window.Empty();
-        const auto start = std::chrono::steady_clock::now();
-        const bool ended = window.ClickAndDraw();
-        const auto end = std::chrono::steady_clock::now();
-        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
-        if (!ended) {
-            state.SkipWithError("the drawing after the click never ended");
-            break;
-        }
-        if (const QString wrong = window.Wrong(); !wrong.isEmpty()) {
-            state.SkipWithError(wrong.toStdString().c_str());
-            break;
-        }
-    }
+void Require(const QString& problem) {
+    if (!problem.isEmpty()) throw std::runtime_error(problem.toStdString());
 }
-BENCHMARK(BM_ClickToDrawn)
-    ->Unit(benchmark::kMicrosecond)
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Repetitions(50);
+
+bench::Subject ClickToDrawn() {
+    bench::Subject click;
+    click.name = "click_to_drawn";
+    click.prepare = [] {
+        if (!theWindow) theWindow = std::make_unique<ClickWindow>();
+        Require(theWindow->Problem());
+        theWindow->Empty();
+    };
+    click.run = [] {
+        if (!theWindow->ClickAndDraw())
+            throw std::runtime_error("the drawing after the click never ended");
+    };
+    click.check = [] { Require(theWindow->Wrong()); };
+    return click;
+}
 
 }  // namespace
 
@@ -228,10 +221,10 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ui::InstallFontSubstitutes();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    std::vector<bench::Subject> subjects = bench::ReadSubjects();
+    subjects.push_back(ClickToDrawn());
+    const int status =
+        bench::RunBenchmarks(argc, argv, subjects, {{"click_to_drawn", "full_read"}}, 50);
     theWindow.reset();
-    return 0;
+    return status;
 }

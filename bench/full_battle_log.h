@@ -3,9 +3,12 @@
 // Deterministic, so every run measures the same bytes.
 #pragma once
 
+#include <stdlib.h>  // mkdtemp
+
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <stdexcept>
 #include <string>
 
 namespace skald::bench {
@@ -78,10 +81,34 @@ inline std::string FullBattleLog() {
     return log;
 }
 
-// The log written once into the temporary folder; its path.
+// A folder of the benchmark's own in the temporary folder (readable by its owner alone),
+// removed with everything in it when the program ends.
+class PrivateFolder {
+public:
+    PrivateFolder() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "skald-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
+        path_ = pattern;
+    }
+    ~PrivateFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    PrivateFolder(const PrivateFolder&) = delete;
+    PrivateFolder& operator=(const PrivateFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// The log written once into a private temporary folder; its path.
 inline std::filesystem::path FullBattleLogFile() {
+    static const PrivateFolder folder;
     static const std::filesystem::path path = [] {
-        const auto p = std::filesystem::temp_directory_path() / "skald-bench-internet-full.log";
+        const auto p = folder.path() / "internet_full.log";
         std::ofstream(p, std::ios::binary) << FullBattleLog();
         return p;
     }();

@@ -1,0 +1,67 @@
+#include "read_subjects.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "army_table.h"
+#include "battle_log.h"
+#include "file_bytes.h"
+#include "full_battle_log.h"
+#include "line_cursor.h"
+
+namespace skald::bench {
+
+namespace {
+
+FileBytes ReadLog(const std::string& path) {
+    FileBytes file = ReadFileBytes(path);
+    if (file.status != FileStatus::Read) throw std::runtime_error(path + ": " + file.reason);
+    return file;
+}
+
+void LineSplit(const std::string& path) {
+    const FileBytes file = ReadLog(path);
+    LineCursor cursor(file.bytes);
+    while (!cursor.AtEnd()) benchmark::DoNotOptimize(cursor.Next());
+}
+
+void MemchrSplit(const std::string& path) {
+    const FileBytes file = ReadLog(path);
+    const char* at = file.bytes.data();
+    const char* const end = at + file.bytes.size();
+    while (at < end) {
+        const void* found = std::memchr(at, '\n', static_cast<std::size_t>(end - at));
+        const char* lineEnd = found ? static_cast<const char*>(found) : end;
+        std::string_view line(at, static_cast<std::size_t>(lineEnd - at));
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        benchmark::DoNotOptimize(line);
+        at = lineEnd + 1;
+    }
+}
+
+}  // namespace
+
+std::vector<Subject> ReadSubjects() {
+    const std::string path = FullBattleLogFile().string();
+    auto records = std::make_shared<BattleRecords>();
+    auto host = std::make_shared<CoreHost>();
+    return {
+        {"line_split", [path] { LineSplit(path); }},
+        {"memchr_split", [path] { MemchrSplit(path); }},
+        {"full_read",
+         [path, records, host] {
+             const BattleLogRead read = ReadBattleLog(path, *records, *host);
+             if (read.status != FileStatus::Read) throw std::runtime_error(read.reason);
+             for (int slot = 0; slot < kShownPlayers; ++slot)
+                 benchmark::DoNotOptimize(BuildArmyTable(*records->players, slot));
+             benchmark::DoNotOptimize(read.warnings.size());
+         }},
+    };
+}
+
+}  // namespace skald::bench
