@@ -5,18 +5,11 @@
 #include <cstddef>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "player_battles.h"
 
 namespace skald {
-
-// A moment to order battles by, from a date "dd/mm/yy" (or "dd/mm/yyyy"; a two-digit year
-// below 70 is of the 2000s) and a time "hh:mm" or "hh:mm:ss"; blanks around either are
-// ignored, and a time that cannot be read counts as midnight. None for a date that cannot be
-// read.
-std::optional<long long> BattleMoment(std::string_view date, std::string_view time);
 
 struct ScorePoint {
     std::size_t battle = 0;  // in the battles given
@@ -25,8 +18,9 @@ struct ScorePoint {
     std::optional<double> warBeltScore;
 };
 
-// Every battle, ordered by its moment; battles whose date cannot be read come after, in the
-// order given, as do battles of the same moment.
+// Every battle, ordered by its date (as IsoDate reads it) and then its time; battles whose
+// date cannot be read come after the others, in the order given, as do battles of the same
+// date and time.
 std::vector<ScorePoint> ScoreSeries(const std::vector<PlayerBattle>& battles);
 
 }  // namespace skald

@@ -5,7 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "../cli/run_report.h"
+#include "aliases.h"
+#include "battle_log_folder.h"
 #include "json_report.h"
+#include "standings_pool.h"
+#include "standings_report.h"
 
 namespace skald::cli::test {
 namespace {
@@ -81,6 +85,106 @@ TEST(Standings, TextScoresTakeTheDecimalSeparatorAndOneLogNoCountOnStandardError
                                      "250          188         100 %          75,2 %"));
     EXPECT_THAT(out.str(), EndsWith("\n\n1 log read, 0 with warnings, 0 failed\n"));
     EXPECT_EQ(err.str(), "");
+}
+
+}  // namespace
+}  // namespace skald::cli::test
+
+namespace skald::cli::test {
+namespace {
+
+const std::string kClans = std::string(SKALD_FIXTURES) + "/core/clans";
+const std::string kAliasLines =
+    "  line 4: \"Ulf\" = \"Ulfr\" leads into a cycle of aliases; it is skipped\n"
+    "  line 5: \"Ulfr\" = \"Ulf\" leads into a cycle of aliases; it is skipped\n"
+    "  line 6: not \"Alias = Name\": no \"=\"; the line is skipped\n";
+
+// The folder's own alias file applies: Asgeir is [Wolf]Asgeir, and the clan's battle with
+// two of its members counts once.
+TEST(StandingsByClan, CountsABattleOnceAndListsTheMembers) {
+    const ReportRun run = RunReport({"--standings", "--by", "clan", kClans});
+    EXPECT_EQ(run.status, kExitSuccess);
+    EXPECT_EQ(run.out,
+              "Clan   Battles  Attacker  Defender  Won  Cost  Worth  Vict. worth  Battle score  "
+              "War Belt score  Members\n"
+              "Wolf         2         1         1    2  1000    700          600          70 %  "
+              "          60 %  [Wolf]Asgeir, [Wolf]Bjarki\n"
+              "Raven        1         1         0    0   300    150            0          50 %  "
+              "           0 %  [Raven]Hrok\n"
+              "\n" +
+                  kClans + "/skald-aliases.txt: 1 alias applied\n" + kAliasLines +
+                  "\n2 logs read, 0 with warnings, 0 failed\n");
+    EXPECT_THAT(run.err, HasSubstr(kClans + "/skald-aliases.txt:4: \"Ulf\" = \"Ulfr\" leads"));
+
+    const Json document =
+        Json::parse(RunReport({"--standings", "--by", "clan", "--json", kClans}).out);
+    EXPECT_EQ(document["clans"][0]["members"], Json::parse(R"(["[Wolf]Asgeir", "[Wolf]Bjarki"])"));
+    EXPECT_EQ(document["clans"][0]["warBeltScore"], 60.0);
+    EXPECT_EQ(document["aliases"]["count"], 1);
+    EXPECT_EQ(document["aliases"]["warnings"][2]["line"], 6);
+}
+
+// An alias file given on the command line holds over the folder's; one that cannot be read
+// ends the run.
+TEST(StandingsAliases, TheFileGivenHoldsAndAMissingOneFails) {
+    const std::string none = std::string(SKALD_FIXTURES) + "/core/standings/internet_ford.log";
+    const ReportRun apart =
+        RunReport({"--standings", "--format", "csv", "--aliases", none, kClans});
+    EXPECT_EQ(apart.status, kExitSuccess);
+    EXPECT_THAT(apart.out, HasSubstr("\r\nAsgeir,1,0,1,1,400,200,200,50,50\r\n"));
+
+    const ReportRun missing = RunReport({"--standings", "--aliases", kClans + "/none.txt", kClans});
+    EXPECT_EQ(missing.status, kExitFileFailure);
+    EXPECT_EQ(missing.out, "");
+    EXPECT_EQ(missing.err,
+              "skald-report: cannot read " + kClans + "/none.txt: No such file or directory\n");
+    EXPECT_EQ(RunReport({"--aliases", "a.txt", kClans}).status, 2);
+}
+
+TEST(StandingsByUnit, SumsEachUnitTypeOfEachPlayerAndClan) {
+    const ReportRun run = RunReport({"--standings", "--by", "unit", "--format", "csv", kClans});
+    EXPECT_EQ(run.status, kExitSuccess);
+    EXPECT_EQ(run.out,
+              "owner,name,unitType,units,soldiers,victorious,withdrew,routed,captured,dead,cost,"
+              "worth,victoriousWorth,battleScore,warBeltScore\r\n"
+              "player,Sigrid,Bondi Spearmen,2,6,3,0,0,1,2,600,300,300,50,50\r\n"
+              "player,[Raven]Hrok,Raider Horse,1,2,0,0,2,0,0,300,150,0,50,0\r\n"
+              "player,[Wolf]Asgeir,Huscarls,2,8,5,0,0,0,3,800,500,500,62.5,62.5\r\n"
+              "player,[Wolf]Bjarki,Norse Bowmen,1,2,1,1,0,0,0,200,200,100,100,50\r\n"
+              "clan,Raven,Raider Horse,1,2,0,0,2,0,0,300,150,0,50,0\r\n"
+              "clan,Wolf,Huscarls,2,8,5,0,0,0,3,800,500,500,62.5,62.5\r\n"
+              "clan,Wolf,Norse Bowmen,1,2,1,1,0,0,0,200,200,100,100,50\r\n");
+    const ReportRun text = RunReport({"--standings", "--by", "unit", kClans});
+    EXPECT_THAT(text.out, HasSubstr("\n\nClan   Unit          Units  Soldiers"));
+}
+
+// Every view of the standings in every format, read on one thread and on several: the same
+// bytes.
+TEST(StandingsInParallel, WriteTheSameBytesAsOneThread) {
+    std::vector<std::string> paths;
+    for (int round = 0; round < 25; ++round)
+        for (const std::string& folder : {kClans, std::string(SKALD_FIXTURES) + "/core/standings"})
+            for (std::string& log : BattleLogsInFolder(folder).paths)
+                paths.push_back(std::move(log));
+    paths.push_back(kClans + "/internet_lost.log");
+    const AliasFile aliases = ReadAliasFile(AliasFileOf(kClans));
+    auto written = [&](int threads) {
+        Standings standings(aliases.aliases);
+        StandingsPoolSteps steps;
+        steps.threads = threads;
+        AddLogsInParallel(paths, standings, steps);
+        std::ostringstream out;
+        for (StandingsBy by : {StandingsBy::Player, StandingsBy::Clan, StandingsBy::Unit}) {
+            const StandingsReportOf of{by, &aliases};
+            WriteStandingsText(standings, ",", out, of);
+            WriteStandingsCsv(standings, out, of);
+            out << CompactJson(StandingsJson(standings, of));
+        }
+        return out.str();
+    };
+    const std::string one = written(1);
+    EXPECT_NE(one.find("\n150 logs read, 25 with warnings, 1 failed\n"), std::string::npos);
+    for (int threads : {2, 7, 16}) EXPECT_TRUE(written(threads) == one) << threads << " threads";
 }
 
 }  // namespace
