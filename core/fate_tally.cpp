@@ -21,23 +21,30 @@ void CountFate(UnitRecord& unit, std::string_view status) {
         ++unit.routedCount;
 }
 
-// The share `part` of `soldierCount` soldiers, in units of the unit's initial cost: the
-// quotient first, then the product, as the game's own figures are made.
-int16_t ShareOfCost(double part, int16_t soldierCount, int16_t initialCost) {
+// The share, rounded; a unit with no soldier rows is worth 0.
+int16_t RoundedCostShare(double part, int16_t soldierCount, int16_t initialCost) {
     if (soldierCount == 0) return 0;
-    return RoundHalfEven16((part / soldierCount) * initialCost).value;
+    return RoundHalfEven16(CostShare(part, soldierCount, initialCost)).value;
 }
 
 void TallyUnit(UnitRecord& unit) {
     for (int s = 1; s <= unit.soldierCount; ++s) CountFate(unit, unit.soldiers[s].status);
     unit.cost = unit.initialCost;
-    const int16_t survivors =
-        RoundHalfEven16(unit.victoriousCount + unit.withdrewCount + 0.5 * unit.routedCount).value;
-    unit.worth = ShareOfCost(survivors, unit.soldierCount, unit.initialCost);
-    unit.victoriousWorth = ShareOfCost(unit.victoriousCount, unit.soldierCount, unit.initialCost);
+    const int16_t survivors = RoundHalfEven16(Survivors(unit)).value;
+    unit.worth = RoundedCostShare(survivors, unit.soldierCount, unit.initialCost);
+    unit.victoriousWorth =
+        RoundedCostShare(unit.victoriousCount, unit.soldierCount, unit.initialCost);
 }
 
 }  // namespace
+
+double Survivors(const UnitRecord& unit) {
+    return unit.victoriousCount + unit.withdrewCount + 0.5 * unit.routedCount;
+}
+
+double CostShare(double part, int16_t soldierCount, int16_t initialCost) {
+    return (part / soldierCount) * initialCost;
+}
 
 void ProcessData(Players& players) {
     for (int p = 0; p < kShownPlayers; ++p) {

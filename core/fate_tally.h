@@ -11,4 +11,14 @@ namespace skald {
 // A unit with no soldier rows is worth 0.
 void ProcessData(Players& players);
 
+// The arithmetic of a unit's worth, shared by the tally and the explanation of its figures.
+//
+// The unit's survivors as its worth counts them: its victorious and withdrawn men and half of
+// its routed ones, before rounding.
+double Survivors(const UnitRecord& unit);
+// The share `part` of a unit's `soldierCount` men in units of its initial cost, before
+// rounding: the quotient first, then the product, as the game's own figures are made.
+// `soldierCount` is not 0.
+double CostShare(double part, int16_t soldierCount, int16_t initialCost);
+
 }  // namespace skald

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "army_table.h"
+#include "fate_tally.h"
 #include "score_ratio.h"
 #include "text_rules.h"
 
@@ -101,9 +102,9 @@ std::string Percent(long long part, long long cost, std::string_view separator) 
 }
 
 // "share/men x cost = value" for a share of a unit's men, as the tally computes it.
-std::string ShareOfCost(long long share, const UnitRecord& unit, int16_t result,
-                        std::string_view separator) {
-    const double x = (static_cast<double>(share) / unit.soldierCount) * unit.initialCost;
+std::string CostShareText(long long share, const UnitRecord& unit, int16_t result,
+                          std::string_view separator) {
+    const double x = CostShare(static_cast<double>(share), unit.soldierCount, unit.initialCost);
     return NumberText(share) + "/" + NumberText(unit.soldierCount) + " x " +
            NumberText(unit.initialCost) + " = " +
            Rounding({share * unit.initialCost, unit.soldierCount}, x, 0, NumberText(result), "",
@@ -150,12 +151,12 @@ Column ColumnOf(const PlayerRecord& player, int16_t UnitRecord::*field) {
 
 std::string ExplainWorth(const UnitRecord& unit, std::string_view separator) {
     if (unit.soldierCount == 0) return "no soldier rows: worth 0";
-    const double survivors = unit.victoriousCount + unit.withdrewCount + 0.5 * unit.routedCount;
+    const double survivors = Survivors(unit);
     const int16_t rounded = RoundHalfEven16(survivors).value;
     const Ratio halves{2LL * unit.victoriousCount + 2LL * unit.withdrewCount + unit.routedCount, 2};
     return SurvivorTerms(unit) + " = " +
            Rounding(halves, survivors, 0, NumberText(rounded), "", separator) + " of " +
-           Men(unit.soldierCount) + "; " + ShareOfCost(rounded, unit, unit.worth, separator);
+           Men(unit.soldierCount) + "; " + CostShareText(rounded, unit, unit.worth, separator);
 }
 
 std::string ExplainBattleScore(const UnitRecord& unit, std::string_view separator) {
@@ -170,7 +171,7 @@ std::string ExplainWarBeltScore(const UnitRecord& unit, std::string_view separat
         unit.soldierCount == 0
             ? "no soldier rows: victorious worth 0"
             : NumberText(unit.victoriousCount) + " victorious of " + Men(unit.soldierCount) + ": " +
-                  ShareOfCost(unit.victoriousCount, unit, unit.victoriousWorth, separator);
+                  CostShareText(unit.victoriousCount, unit, unit.victoriousWorth, separator);
     return victoriousWorth + "; " + Percent(unit.victoriousWorth, unit.cost, separator);
 }
 

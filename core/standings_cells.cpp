@@ -3,15 +3,12 @@
 #include <algorithm>
 #include <optional>
 
+#include "score_ratio.h"
 #include "text_rules.h"
 
 namespace skald {
 
 namespace {
-
-std::string ScoreCell(const std::optional<double>& score, std::string_view separator) {
-    return score ? PercentText(*score, separator) : std::string();
-}
 
 std::array<std::string_view, kStandingsColumns> PlayerHeadings() {
     const std::vector<std::string_view> headings = Headings(PlayersTable({}));
@@ -52,7 +49,7 @@ std::array<std::string, kPlayerBattleColumns> PlayerBattleCells(const PlayerBatt
             NumberText(battle.cost),
             NumberText(battle.worth),
             NumberText(battle.victoriousWorth),
-            ScoreCell(battle.WarBeltScore(), separator)};
+            ScoreText(battle.WarBeltScore(), separator)};
 }
 
 std::string_view LogFileName(std::string_view path) {

@@ -102,10 +102,8 @@ std::string FieldText(const StandingsField& field, std::string_view separator) {
             return std::get<std::string>(field);
         case Count:
             return NumberText(std::get<long long>(field));
-        case Score: {
-            const std::optional<double>& score = std::get<std::optional<double>>(field);
-            return score ? PercentText(*score, separator) : std::string();
-        }
+        case Score:
+            return ScoreText(std::get<std::optional<double>>(field), separator);
         case Names:
             return Joined(std::get<std::vector<std::string>>(field), ", ");
     }
@@ -114,10 +112,8 @@ std::string FieldText(const StandingsField& field, std::string_view separator) {
 
 std::string FieldCsv(const StandingsField& field) {
     switch (static_cast<FieldKind>(field.index())) {
-        case Score: {
-            const std::optional<double>& score = std::get<std::optional<double>>(field);
-            return score ? ScoreNumberText(*score) : std::string();
-        }
+        case Score:
+            return ScoreNumberText(std::get<std::optional<double>>(field));
         case Names:
             return Joined(std::get<std::vector<std::string>>(field), "; ");
         default:

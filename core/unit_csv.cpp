@@ -9,11 +9,6 @@ namespace skald {
 
 namespace {
 
-std::string Score(long long part, long long cost) {
-    const std::optional<double> score = ScorePercent(part, cost);
-    return score ? ScoreNumberText(*score) : std::string();
-}
-
 std::vector<std::string> UnitFields(const std::string& file, const BattleSummary& s, int slot,
                                     const PlayerRecord& p, int unitSlot, const UnitRecord& u) {
     return {
@@ -40,8 +35,8 @@ std::vector<std::string> UnitFields(const std::string& file, const BattleSummary
         NumberText(u.cost),
         NumberText(u.worth),
         NumberText(u.victoriousWorth),
-        Score(u.worth, u.cost),
-        Score(u.victoriousWorth, u.cost),
+        ScoreNumberText(ScorePercent(u.worth, u.cost)),
+        ScoreNumberText(ScorePercent(u.victoriousWorth, u.cost)),
     };
 }
 

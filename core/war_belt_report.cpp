@@ -1,5 +1,6 @@
 #include "war_belt_report.h"
 
+#include "score_ratio.h"
 #include "text_rules.h"
 #include "windows_1252.h"
 
@@ -22,9 +23,8 @@ struct Side {
     long long cost = 0;
 };
 
-// The 0.01 keeps the division defined: a cost of 0 scores 0.
 std::string Score(long long victoriousWorth, long long cost, std::string_view separator) {
-    return PercentText(victoriousWorth / (cost + 0.01) * 100, separator);
+    return PercentText(WarBeltReportPercent(victoriousWorth, cost), separator);
 }
 
 void AddPlayerLines(std::vector<std::string>& lines, const Side& side, const PlayerRecord& player,
