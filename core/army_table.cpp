@@ -1,5 +1,6 @@
 #include "army_table.h"
 
+#include "score_ratio.h"
 #include "text_rules.h"
 #include "windows_1252.h"
 
@@ -12,23 +13,6 @@ const std::array<std::string_view, kArmyRows> kArmyRowCaptions = {
 };
 
 namespace {
-
-enum Row {
-    kUnitSize = 1,
-    kHonour,
-    kArmour,
-    kWeapon,
-    kKills,
-    kFriendlyKills,
-    kVictorious,
-    kRouted,
-    kCaptured,
-    kDead,
-    kCosts,
-    kWorth,
-    kBattleScore,
-    kWarBeltScore
-};
 
 // Rows whose figures add up into the totals column, with what each adds.
 struct Sums {
@@ -49,44 +33,38 @@ struct Sums {
     }
 };
 
-// A score cell; empty where there is no cost to measure against.
-std::string ScoreText(long long part, long long cost, std::string_view separator) {
-    if (cost == 0) return {};
-    return PercentText(static_cast<double>(part) / cost * 100, separator);
-}
-
 void WriteUnitColumn(ArmyTable& table, int column, const UnitRecord& u, std::string_view sep) {
     auto cell = [&](int row) -> std::string& { return table.cells[row][column]; };
     cell(kUnitNameRow) = DecodeWindows1252(u.unitType);
-    cell(kUnitSize) = NumberText(u.soldierCount);
-    cell(kHonour) = NumberText(u.honour);
-    cell(kArmour) = NumberText(u.armour);
-    cell(kWeapon) = NumberText(u.weapon);
-    cell(kKills) = NumberText(u.kills);
-    cell(kFriendlyKills) = NumberText(u.friendlyKills);
-    cell(kVictorious) = NumberText(u.victoriousCount);
-    cell(kRouted) = NumberText(u.routedCount);
-    cell(kCaptured) = NumberText(u.capturedCount);
-    cell(kDead) = NumberText(u.deadCount);
-    cell(kCosts) = NumberText(u.initialCost);
-    cell(kWorth) = NumberText(u.worth);
-    cell(kBattleScore) = ScoreText(u.worth, u.cost, sep);
-    cell(kWarBeltScore) = ScoreText(u.victoriousWorth, u.cost, sep);
+    cell(kUnitSizeRow) = NumberText(u.soldierCount);
+    cell(kHonourRow) = NumberText(u.honour);
+    cell(kArmourRow) = NumberText(u.armour);
+    cell(kWeaponRow) = NumberText(u.weapon);
+    cell(kKillsRow) = NumberText(u.kills);
+    cell(kFriendlyKillsRow) = NumberText(u.friendlyKills);
+    cell(kVictoriousRow) = NumberText(u.victoriousCount);
+    cell(kRoutedRow) = NumberText(u.routedCount);
+    cell(kCapturedRow) = NumberText(u.capturedCount);
+    cell(kDeadRow) = NumberText(u.deadCount);
+    cell(kCostsRow) = NumberText(u.initialCost);
+    cell(kWorthRow) = NumberText(u.worth);
+    cell(kBattleScoreRow) = ScoreText(u.worth, u.cost, sep);
+    cell(kWarBeltScoreRow) = ScoreText(u.victoriousWorth, u.cost, sep);
 }
 
 void WriteTotalsColumn(ArmyTable& table, const Sums& s, std::string_view sep) {
     auto cell = [&](int row) -> std::string& { return table.cells[row][kTotalsColumn]; };
-    cell(kUnitSize) = NumberText(s.soldierCount);
-    cell(kKills) = NumberText(s.kills);
-    cell(kFriendlyKills) = NumberText(s.friendlyKills);
-    cell(kVictorious) = NumberText(s.victorious);
-    cell(kRouted) = NumberText(s.routed);
-    cell(kCaptured) = NumberText(s.captured);
-    cell(kDead) = NumberText(s.dead);
-    cell(kCosts) = NumberText(s.cost);
-    cell(kWorth) = NumberText(s.worth);
-    cell(kBattleScore) = ScoreText(s.worth, s.cost, sep);
-    cell(kWarBeltScore) = ScoreText(s.victoriousWorth, s.cost, sep);
+    cell(kUnitSizeRow) = NumberText(s.soldierCount);
+    cell(kKillsRow) = NumberText(s.kills);
+    cell(kFriendlyKillsRow) = NumberText(s.friendlyKills);
+    cell(kVictoriousRow) = NumberText(s.victorious);
+    cell(kRoutedRow) = NumberText(s.routed);
+    cell(kCapturedRow) = NumberText(s.captured);
+    cell(kDeadRow) = NumberText(s.dead);
+    cell(kCostsRow) = NumberText(s.cost);
+    cell(kWorthRow) = NumberText(s.worth);
+    cell(kBattleScoreRow) = ScoreText(s.worth, s.cost, sep);
+    cell(kWarBeltScoreRow) = ScoreText(s.victoriousWorth, s.cost, sep);
 }
 
 }  // namespace
@@ -110,6 +88,18 @@ ArmyTable BuildArmyTable(const Players& players, int selectedSlot,
     }
     WriteTotalsColumn(table, sums, decimalSeparator);
     return table;
+}
+
+std::vector<std::vector<std::string>> ShownArmyRows(const ArmyTable& table) {
+    std::vector<std::vector<std::string>> rows(kArmyRows);
+    for (int row = 0; row < kArmyRows; ++row) {
+        rows[row].push_back(table.cells[row][0]);
+        for (int u = 0; u < kShownUnits; ++u)
+            if (table.pictures[u].shown) rows[row].push_back(table.cells[row][u + 1]);
+        rows[row].push_back(row == kUnitNameRow ? std::string(kTotalCaption)
+                                                : table.cells[row][kTotalsColumn]);
+    }
+    return rows;
 }
 
 std::optional<std::string> UnitPicturePath(std::string_view unitType) {

@@ -6,15 +6,37 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "battle_records.h"
 
 namespace skald {
 
-inline constexpr int kArmyRows = 15;     // rows 0 to 14
-inline constexpr int kArmyColumns = 18;  // captions, units 0 to 15, totals
+// The rows of the table, top to bottom, as the window, the explained scores, the texts and the
+// tests address them.
+enum ArmyRow : int {
+    kUnitNameRow,
+    kUnitSizeRow,
+    kHonourRow,
+    kArmourRow,
+    kWeaponRow,
+    kKillsRow,
+    kFriendlyKillsRow,
+    kVictoriousRow,
+    kRoutedRow,
+    kCapturedRow,
+    kDeadRow,
+    kCostsRow,
+    kWorthRow,
+    kBattleScoreRow,
+    kWarBeltScoreRow,
+};
+inline constexpr int kArmyRows = kWarBeltScoreRow + 1;  // rows 0 to 14
+inline constexpr int kArmyColumns = 18;                 // captions, units 0 to 15, totals
 inline constexpr int kTotalsColumn = 17;
-inline constexpr int kUnitNameRow = 0;
+
+// What heads the totals column where a text shows it (the window puts it above the grid).
+inline constexpr std::string_view kTotalCaption = "Total";
 
 // The captions of column 0, row by row.
 extern const std::array<std::string_view, kArmyRows> kArmyRowCaptions;
@@ -37,6 +59,10 @@ struct ArmyTable {
 // are held in 32 bits; a unit or a total with cost 0 leaves its two score cells empty.
 ArmyTable BuildArmyTable(const Players& players, int selectedSlot,
                          std::string_view decimalSeparator = ".");
+
+// The table as a text shows it (aligned, or in a forum's markup), row by row: the caption,
+// the cells of each unit drawn, and the totals, headed kTotalCaption in the unit name row.
+std::vector<std::vector<std::string>> ShownArmyRows(const ArmyTable& table);
 
 // The picture file of a unit type (UTF-8), relative to the working folder:
 // "unitbmp/<type>.bmp". None for a type that would lead out of the "unitbmp" folder (it

@@ -12,7 +12,6 @@ namespace {
 
 using Grid = std::vector<std::vector<std::string>>;
 
-constexpr std::string_view kTotalCaption = "Total";
 constexpr std::string_view kZeroWidthSpace = "\u200B";
 constexpr std::size_t kMarkdownRuleWidth = 4;  // ":---" or "---:"
 bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
@@ -20,19 +19,6 @@ bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
     for (std::size_t i = 0; i < prefix.size(); ++i)
         if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
     return true;
-}
-
-// The table's rows as a forum shows them: captions, the units in use, the totals.
-Grid ShownGrid(const ArmyTable& table) {
-    Grid rows(kArmyRows);
-    for (int row = 0; row < kArmyRows; ++row) {
-        rows[row].push_back(table.cells[row][0]);
-        for (int u = 0; u < kShownUnits; ++u)
-            if (table.pictures[u].shown) rows[row].push_back(table.cells[row][u + 1]);
-        rows[row].push_back(row == kUnitNameRow ? std::string(kTotalCaption)
-                                                : table.cells[row][kTotalsColumn]);
-    }
-    return rows;
 }
 
 std::string Joined(const std::vector<std::string>& lines) {
@@ -156,11 +142,11 @@ std::string WarBeltReportAs(const WarBeltReport& report, ForumFormat format) {
 std::string ArmyTableAs(const ArmyTable& table, ForumFormat format) {
     switch (format) {
         case ForumFormat::Text:
-            return ArmyText(ShownGrid(table));
+            return ArmyText(ShownArmyRows(table));
         case ForumFormat::BBCode:
-            return ArmyBBCode(ShownGrid(table));
+            return ArmyBBCode(ShownArmyRows(table));
         case ForumFormat::Markdown:
-            return ArmyMarkdown(ShownGrid(table));
+            return ArmyMarkdown(ShownArmyRows(table));
     }
     return {};
 }

@@ -12,14 +12,10 @@
 #include <string>
 #include <string_view>
 
+#include "army_table.h"
 #include "battle_records.h"
 
 namespace skald {
-
-// The rows of the army table whose cells are explained.
-inline constexpr int kWorthRow = 12;
-inline constexpr int kBattleScoreRow = 13;
-inline constexpr int kWarBeltScoreRow = 14;
 
 // A unit's worth: its survivors (victorious and withdrawn men, half of the routed ones),
 // rounded, as a share of its men, times its initial cost.
@@ -39,7 +35,7 @@ std::string ExplainWarBeltScoreTotal(const PlayerRecord& player,
 
 // The explanation of the cell at `row`, `column` of the army table drawn for `player`
 // (columns 1 to 16 the unit slots 0 to 15, column 17 the totals); none for a cell that has
-// none: another row, an unused unit slot, a player not in use.
+// none: another row, an unused unit slot, a player not in use. Rows are those of ArmyRow.
 std::optional<std::string> ExplainArmyCell(const PlayerRecord& player, int row, int column,
                                            std::string_view decimalSeparator = ".");
 

@@ -109,7 +109,7 @@ void ArmyPanel::PlaceLabels() {
                             QRect(kGridLeft, kPictureTop, kCaptionWidth - 2, kPictureSide), 6.75);
     hint->setObjectName(QStringLiteral("Label15"));
     auto* total =
-        SmallLabel(this, tr("Total"),
+        SmallLabel(this, tr(kTotalCaption.data()),
                    QRect(ColumnLeft(kTotalsColumn) + 2, kGridTop - 18, kColumnWidth - 2, 16), 8.25);
     total->setObjectName(QStringLiteral("Label13"));
     total->setAlignment(Qt::AlignCenter);

@@ -10,24 +10,6 @@
 namespace skald {
 namespace {
 
-enum Row {
-    kName = 0,
-    kSize,
-    kHonour,
-    kArmour,
-    kWeapon,
-    kKills,
-    kFriendly,
-    kVictorious,
-    kRouted,
-    kCaptured,
-    kDead,
-    kCosts,
-    kWorth,
-    kBattleScore,
-    kWarBeltScore
-};
-
 // A tallied unit: the figures as the reader and the tally leave them.
 UnitRecord& SetUnit(PlayerRecord& player, int slot, std::string type, int16_t size, int16_t cost,
                     int16_t worth, int16_t victoriousWorth) {
@@ -128,20 +110,20 @@ TEST(BuildArmyTable, AUnitOfCostZeroLeavesItsScoresEmptyAndTheNextUnitsAreDrawn)
 
     const ArmyTable table = BuildArmyTable(*players, 0);
 
-    EXPECT_EQ(table.cells[kCosts][2], "0");
-    EXPECT_EQ(table.cells[kWorth][2], "0");
-    EXPECT_EQ(table.cells[kBattleScore][2], "");
-    EXPECT_EQ(table.cells[kWarBeltScore][2], "");
+    EXPECT_EQ(table.cells[kCostsRow][2], "0");
+    EXPECT_EQ(table.cells[kWorthRow][2], "0");
+    EXPECT_EQ(table.cells[kBattleScoreRow][2], "");
+    EXPECT_EQ(table.cells[kWarBeltScoreRow][2], "");
     EXPECT_EQ(Column(table, 3), std::vector<std::string>(kArmyRows));
     EXPECT_FALSE(table.pictures[2].shown);
-    EXPECT_EQ(table.cells[kName][4], "Archers");
-    EXPECT_EQ(table.cells[kBattleScore][4], "100 %");
-    EXPECT_EQ(table.cells[kWarBeltScore][4], "75.2 %");
+    EXPECT_EQ(table.cells[kUnitNameRow][4], "Archers");
+    EXPECT_EQ(table.cells[kBattleScoreRow][4], "100 %");
+    EXPECT_EQ(table.cells[kWarBeltScoreRow][4], "75.2 %");
     EXPECT_TRUE(table.pictures[3].shown);
-    EXPECT_EQ(table.cells[kSize][kTotalsColumn], "34");
-    EXPECT_EQ(table.cells[kCosts][kTotalsColumn], "750");
-    EXPECT_EQ(table.cells[kBattleScore][kTotalsColumn], "86.7 %");   // 650 of 750
-    EXPECT_EQ(table.cells[kWarBeltScore][kTotalsColumn], "65.1 %");  // 488 of 750
+    EXPECT_EQ(table.cells[kUnitSizeRow][kTotalsColumn], "34");
+    EXPECT_EQ(table.cells[kCostsRow][kTotalsColumn], "750");
+    EXPECT_EQ(table.cells[kBattleScoreRow][kTotalsColumn], "86.7 %");   // 650 of 750
+    EXPECT_EQ(table.cells[kWarBeltScoreRow][kTotalsColumn], "65.1 %");  // 488 of 750
 }
 
 TEST(BuildArmyTable, SumsGoBeyondSixteenBits) {
@@ -154,13 +136,13 @@ TEST(BuildArmyTable, SumsGoBeyondSixteenBits) {
         unit.victoriousCount = 60;
     }
     const ArmyTable table = BuildArmyTable(*players, 0);
-    EXPECT_EQ(table.cells[kSize][kTotalsColumn], "1920");
-    EXPECT_EQ(table.cells[kKills][kTotalsColumn], "48000");
-    EXPECT_EQ(table.cells[kCosts][kTotalsColumn], "480000");
-    EXPECT_EQ(table.cells[kWorth][kTotalsColumn], "240000");
-    EXPECT_EQ(table.cells[kBattleScore][kTotalsColumn], "50 %");
-    EXPECT_EQ(table.cells[kWarBeltScore][kTotalsColumn], "25 %");
-    EXPECT_EQ(table.cells[kName][16], "Huscarls");
+    EXPECT_EQ(table.cells[kUnitSizeRow][kTotalsColumn], "1920");
+    EXPECT_EQ(table.cells[kKillsRow][kTotalsColumn], "48000");
+    EXPECT_EQ(table.cells[kCostsRow][kTotalsColumn], "480000");
+    EXPECT_EQ(table.cells[kWorthRow][kTotalsColumn], "240000");
+    EXPECT_EQ(table.cells[kBattleScoreRow][kTotalsColumn], "50 %");
+    EXPECT_EQ(table.cells[kWarBeltScoreRow][kTotalsColumn], "25 %");
+    EXPECT_EQ(table.cells[kUnitNameRow][16], "Huscarls");
 }
 
 TEST(BuildArmyTable, UnitNamesAreDecodedFromWindows1252) {
@@ -170,11 +152,11 @@ TEST(BuildArmyTable, UnitNamesAreDecodedFromWindows1252) {
     SetUnit(player, 0, "Sk\xE6rings", 2, 100, 50, 50);
     SetUnit(player, 1, "J\xF3msv\xEDkingar", 2, 100, 50, 50);
     const ArmyTable table = BuildArmyTable(*players, 0, ",");
-    EXPECT_EQ(table.cells[kName][1], "Sk\u00E6rings");
+    EXPECT_EQ(table.cells[kUnitNameRow][1], "Sk\u00E6rings");
     EXPECT_EQ(table.pictures[0].unitType, "Sk\u00E6rings");
-    EXPECT_EQ(table.cells[kName][2], "J\u00F3msv\u00EDkingar");
+    EXPECT_EQ(table.cells[kUnitNameRow][2], "J\u00F3msv\u00EDkingar");
     EXPECT_EQ(table.pictures[1].unitType, "J\u00F3msv\u00EDkingar");
-    EXPECT_EQ(table.cells[kBattleScore][1], "50 %");
+    EXPECT_EQ(table.cells[kBattleScoreRow][1], "50 %");
 }
 
 TEST(BuildArmyTable, ScoresUseTheGivenDecimalSeparator) {
@@ -182,8 +164,8 @@ TEST(BuildArmyTable, ScoresUseTheGivenDecimalSeparator) {
     (*players)[0].name = "Ulf";
     SetUnit((*players)[0], 0, "Archers", 4, 250, 250, 188);
     const ArmyTable table = BuildArmyTable(*players, 0, ",");
-    EXPECT_EQ(table.cells[kWarBeltScore][1], "75,2 %");
-    EXPECT_EQ(table.cells[kWarBeltScore][kTotalsColumn], "75,2 %");
+    EXPECT_EQ(table.cells[kWarBeltScoreRow][1], "75,2 %");
+    EXPECT_EQ(table.cells[kWarBeltScoreRow][kTotalsColumn], "75,2 %");
 }
 
 TEST(UnitPicturePath, StaysInsideTheUnitPictureFolder) {
