@@ -1,76 +1,57 @@
 #include "army_table_text.h"
 
-#include <algorithm>
-#include <array>
-
+#include "fixed_width_table.h"
 #include "terminal_text.h"
 
 namespace skald::cli {
 
 namespace {
 
-constexpr std::string_view kTotalCaption = "Total";
+using Grid = std::vector<std::vector<std::string>>;
+
 constexpr std::size_t kGap = 2;
 
-// One column of the text: its cells, row by row, as they are printed.
-struct TextColumn {
-    std::array<std::string, kArmyRows> cells;
-    std::size_t width = 0;
-};
+// The shown rows as a terminal prints them: control characters replaced, unit names
+// shortened.
+Grid PrintedRows(const ArmyTable& table) {
+    Grid rows = ShownArmyRows(table);
+    for (int row = 0; row < kArmyRows; ++row)
+        for (std::size_t c = 0; c < rows[row].size(); ++c) {
+            std::string& cell = rows[row][c];
+            cell = Printable(cell);
+            if (row == kUnitNameRow && c > 0) cell = Shortened(cell, kUnitNameWidth);
+        }
+    return rows;
+}
 
-TextColumn ColumnOf(const ArmyTable& table, int column) {
-    TextColumn text;
-    for (int row = 0; row < kArmyRows; ++row) {
-        std::string cell = Printable(table.cells[row][column]);
-        if (row == kUnitNameRow) cell = Shortened(cell, kUnitNameWidth);
-        text.width = std::max(text.width, DisplayWidth(cell));
-        text.cells[row] = std::move(cell);
+// The captions and the columns from `first` up to `end`.
+Grid Block(const Grid& rows, std::size_t first, std::size_t end) {
+    Grid block;
+    for (const auto& row : rows) {
+        block.emplace_back(1, row.front());
+        block.back().insert(block.back().end(), row.begin() + first, row.begin() + end);
     }
-    return text;
-}
-
-std::vector<TextColumn> Columns(const ArmyTable& table) {
-    std::vector<TextColumn> columns;
-    for (int u = 0; u < kShownUnits; ++u)
-        if (table.pictures[u].shown) columns.push_back(ColumnOf(table, u + 1));
-    TextColumn totals = ColumnOf(table, kTotalsColumn);
-    totals.cells[kUnitNameRow] = kTotalCaption;
-    totals.width = std::max(totals.width, kTotalCaption.size());
-    columns.push_back(std::move(totals));
-    return columns;
-}
-
-std::string WithoutTrailingBlanks(std::string line) {
-    line.erase(line.find_last_not_of(' ') + 1);
-    return line;
+    return block;
 }
 
 }  // namespace
 
 std::vector<std::string> ArmyTableLines(const ArmyTable& table, std::size_t width) {
-    std::size_t captionWidth = 0;
-    for (int row = 0; row < kArmyRows; ++row)
-        captionWidth = std::max(captionWidth, DisplayWidth(table.cells[row][0]));
-    const std::vector<TextColumn> columns = Columns(table);
-
+    const Grid rows = PrintedRows(table);
+    const std::vector<std::size_t> widths = ColumnWidths(rows);
     std::vector<std::string> lines;
-    std::size_t first = 0;
-    while (first < columns.size()) {
-        // As many columns as fit, and at least one.
-        std::size_t end = first, used = captionWidth;
+    std::size_t first = 1;
+    while (first < widths.size()) {
+        // As many columns as fit beside the captions, and at least one.
+        std::size_t end = first, used = widths[0];
         do {
-            used += kGap + columns[end].width;
+            used += kGap + widths[end];
             ++end;
-        } while (end < columns.size() && used + kGap + columns[end].width <= width);
+        } while (end < widths.size() && used + kGap + widths[end] <= width);
 
         if (!lines.empty()) lines.emplace_back();
-        for (int row = 0; row < kArmyRows; ++row) {
-            std::string line = AlignedLeft(Printable(table.cells[row][0]), captionWidth);
-            for (std::size_t c = first; c < end; ++c)
-                line +=
-                    std::string(kGap, ' ') + AlignedRight(columns[c].cells[row], columns[c].width);
-            lines.push_back(WithoutTrailingBlanks(std::move(line)));
-        }
+        for (std::string& line : FixedWidthLines(Block(rows, first, end), {Align::Left}, kGap))
+            lines.push_back(std::move(line));
         first = end;
     }
     return lines;

@@ -14,7 +14,7 @@ inline constexpr std::size_t kTerminalWidth = 120;
 inline constexpr std::size_t kUnitNameWidth = 14;
 
 // The row captions down the left, one right-aligned column per unit in use and the totals
-// column, headed "Total" in the unit name row. Columns that do not fit in `width` go on in
+// column, headed kTotalCaption in the unit name row. Columns that do not fit in `width` go on in
 // further blocks, each repeating the captions, with an empty line between blocks. Lines
 // carry no trailing blanks.
 std::vector<std::string> ArmyTableLines(const ArmyTable& table, std::size_t width = kTerminalWidth);

@@ -1,14 +1,12 @@
 #include "terminal_text.h"
 
+#include "fixed_width_table.h"
+
 namespace skald::cli {
 
 namespace {
 
 constexpr std::string_view kEllipsis = "\u2026";
-
-bool IsContinuationByte(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
 
 }  // namespace
 
@@ -31,15 +29,8 @@ std::string Printable(std::string_view utf8) {
     return out;
 }
 
-std::size_t DisplayWidth(std::string_view utf8) {
-    std::size_t width = 0;
-    for (const char c : utf8)
-        if (!IsContinuationByte(c)) ++width;
-    return width;
-}
-
 std::string Shortened(std::string_view utf8, std::size_t width) {
-    if (DisplayWidth(utf8) <= width) return std::string(utf8);
+    if (TextWidth(utf8) <= width) return std::string(utf8);
     // Keep width - 1 characters and the ellipsis.
     std::size_t kept = 0, end = 0;
     while (end < utf8.size()) {
@@ -47,16 +38,6 @@ std::string Shortened(std::string_view utf8, std::size_t width) {
         ++end;
     }
     return std::string(utf8.substr(0, end)) + std::string(kEllipsis);
-}
-
-std::string AlignedRight(std::string_view utf8, std::size_t width) {
-    const std::size_t w = DisplayWidth(utf8);
-    return std::string(w < width ? width - w : 0, ' ') + std::string(utf8);
-}
-
-std::string AlignedLeft(std::string_view utf8, std::size_t width) {
-    const std::size_t w = DisplayWidth(utf8);
-    return std::string(utf8) + std::string(w < width ? width - w : 0, ' ');
 }
 
 }  // namespace skald::cli

@@ -1,5 +1,6 @@
 // Texts as a terminal shows them. Every character a decoded log text can hold takes one
-// column; control characters, which a terminal would act on, are shown as '?'.
+// column (its width and padding are those of fixed_width_table.h); control characters, which
+// a terminal would act on, are shown as '?'.
 #pragma once
 
 #include <cstddef>
@@ -11,16 +12,8 @@ namespace skald::cli {
 // `utf8` with every control character (U+0000 to U+001F, U+007F to U+009F) replaced by '?'.
 std::string Printable(std::string_view utf8);
 
-// The columns a UTF-8 text takes: its number of characters.
-std::size_t DisplayWidth(std::string_view utf8);
-
 // The text cut to at most `width` columns (at least 1); a text that had to be cut ends in
 // "…" so that the cut shows.
 std::string Shortened(std::string_view utf8, std::size_t width);
-
-// The text with blanks in front (right-aligned) or behind (left-aligned) up to `width`
-// columns; a wider text is returned as it is.
-std::string AlignedRight(std::string_view utf8, std::size_t width);
-std::string AlignedLeft(std::string_view utf8, std::size_t width);
 
 }  // namespace skald::cli

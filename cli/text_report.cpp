@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "army_table_text.h"
+#include "fixed_width_table.h"
 #include "terminal_text.h"
 #include "text_rules.h"
 #include "windows_1252.h"
@@ -23,7 +24,7 @@ void Field(std::ostream& out, std::string_view caption, const std::string& value
     if (value.empty())
         out << caption << '\n';
     else
-        out << AlignedLeft(caption, kCaptionWidth) << value << '\n';
+        out << Padded(caption, kCaptionWidth, Align::Left) << value << '\n';
 }
 
 void WriteSummary(const BattleSummary& s, std::ostream& out) {

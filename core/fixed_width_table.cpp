@@ -6,9 +6,12 @@ namespace skald {
 
 namespace {
 
-bool IsContinuationByte(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+std::string WithoutTrailingBlanks(std::string line) {
+    line.erase(line.find_last_not_of(' ') + 1);
+    return line;
 }
+
+}  // namespace
 
 std::vector<std::size_t> ColumnWidths(const std::vector<std::vector<std::string>>& rows) {
     std::vector<std::size_t> widths;
@@ -19,13 +22,6 @@ std::vector<std::size_t> ColumnWidths(const std::vector<std::vector<std::string>
     }
     return widths;
 }
-
-std::string WithoutTrailingBlanks(std::string line) {
-    line.erase(line.find_last_not_of(' ') + 1);
-    return line;
-}
-
-}  // namespace
 
 std::size_t TextWidth(std::string_view utf8) {
     return static_cast<std::size_t>(

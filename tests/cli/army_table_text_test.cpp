@@ -6,6 +6,7 @@
 
 #include "army_table_text.h"
 #include "battle_report.h"
+#include "fixed_width_table.h"
 #include "run_report.h"
 #include "terminal_text.h"
 
@@ -30,7 +31,7 @@ TEST(ArmyTableText, SixteenUnitsAreSplitIntoBlocksThatFit120Columns) {
     // Blocks of 15 rows, an empty line between them, each opening with the captions.
     std::vector<std::vector<std::string>> blocks(1);
     for (const std::string& line : lines) {
-        EXPECT_LE(DisplayWidth(line), kTerminalWidth) << line;
+        EXPECT_LE(TextWidth(line), kTerminalWidth) << line;
         EXPECT_TRUE(line.empty() || line.back() != ' ') << line;
         if (line.empty())
             blocks.emplace_back();
@@ -82,7 +83,7 @@ TEST(TerminalText, ShortenedCutsWholeCharactersAndShowsTheCut) {
     };
     for (const ShortenedCase& c : cases) {
         EXPECT_EQ(Shortened(c.text, c.width), c.shown) << c.text;
-        EXPECT_LE(DisplayWidth(Shortened(c.text, c.width)), c.width) << c.text;
+        EXPECT_LE(TextWidth(Shortened(c.text, c.width)), c.width) << c.text;
     }
 }
 
