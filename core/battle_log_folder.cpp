@@ -4,21 +4,14 @@
 #include <filesystem>
 #include <system_error>
 
+#include "utf8_path.h"
+
 namespace skald {
 
 namespace {
 
 constexpr std::string_view kPrefix = "internet";
 constexpr std::string_view kSuffix = ".log";
-
-std::filesystem::path PathOf(const std::string& utf8) {
-    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
-}
-
-std::string Utf8Of(const std::filesystem::path& path) {
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
-}
 
 char LowerAscii(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;

@@ -7,6 +7,8 @@
 #if defined(_WIN32)
 #include <filesystem>
 #include <fstream>
+
+#include "utf8_path.h"
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -93,7 +95,7 @@ FileBytes ReadStreamBytes(std::istream& in, std::uint64_t limit) {
 // No named pipe or device can stand in a folder under a log's name here; the type and size
 // are looked at before the one open.
 FileBytes ReadFileBytes(const std::string& path, std::uint64_t limit) {
-    const std::filesystem::path p(std::u8string(path.begin(), path.end()));
+    const std::filesystem::path p = PathOf(path);
     std::error_code ec;
     const auto state = std::filesystem::status(p, ec);
     if (ec || !std::filesystem::exists(state)) {

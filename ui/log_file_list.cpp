@@ -5,12 +5,9 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 
-namespace skald::ui {
+#include "battle_log_folder.h"
 
-bool IsBattleLogName(const QString& fileName) {
-    return fileName.startsWith(QLatin1String("internet"), Qt::CaseInsensitive) &&
-           fileName.endsWith(QLatin1String(".log"), Qt::CaseInsensitive) && fileName.size() >= 12;
-}
+namespace skald::ui {
 
 LogFileList::LogFileList(QWidget* parent) : QListWidget(parent) {
     setObjectName(QStringLiteral("File2"));
@@ -39,7 +36,7 @@ void LogFileList::Refresh() {
     const QFileInfoList files =
         QDir(folder_).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo& file : files)
-        if (IsBattleLogName(file.fileName())) names << file.fileName();
+        if (IsBattleLogName(file.fileName().toStdString())) names << file.fileName();
     clear();
     addItems(names);
     const qsizetype keep = names.indexOf(current);

@@ -12,9 +12,6 @@
 
 namespace skald::ui {
 
-// Whether `fileName` is named like a battle log: "internet*.log", letter case aside.
-bool IsBattleLogName(const QString& fileName);
-
 class LogFileList : public QListWidget {
     Q_OBJECT
 public:

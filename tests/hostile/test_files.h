@@ -1,13 +1,14 @@
 // Files the hostile tests read: the fixtures of tests/fixtures/hostile and the demo logs.
 #pragma once
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <string>
+
+#include "battle_log_folder.h"
+#include "utf8_path.h"
 
 namespace skald::test {
 
@@ -24,17 +25,12 @@ inline void WriteAll(const std::filesystem::path& path, const std::string& bytes
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-// The smallest "internet*.log" of the demo folder (names compared without regard to case),
-// or nothing when the folder holds none.
+// The smallest battle log of the demo folder, or nothing when the folder holds none.
 inline std::optional<std::filesystem::path> SmallestDemoLog() {
     std::optional<std::filesystem::path> best;
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(SKALD_DEMO, ec)) {
-        std::string name = entry.path().filename().string();
-        std::transform(name.begin(), name.end(), name.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        if (!entry.is_regular_file() || !name.starts_with("internet") || !name.ends_with(".log"))
-            continue;
+        if (!entry.is_regular_file() || !IsBattleLogName(Utf8Of(entry.path().filename()))) continue;
         if (!best || entry.file_size() < std::filesystem::file_size(*best)) best = entry.path();
     }
     return best;
