@@ -1,13 +1,18 @@
-// skald-report: the battle summary, army tables and War Belt report of battle logs, as text
-// or JSON.
+// skald-report: the battle summary, army tables and War Belt report of battle logs, as text,
+// forum formats, JSON or CSV.
 #include <iostream>
 
+#include "output_file.h"
 #include "report_command.h"
 #include "report_options.h"
+#include "standard_streams.h"
 
 int main(int argc, char** argv) {
-    const skald::cli::CommandLine line =
-        skald::cli::ParseCommandLine(argc, argv, std::cout, std::cerr);
-    if (line.exitCode) return *line.exitCode;
-    return skald::cli::ReportCommand(line.options, std::cout, std::cerr).Run();
+    using namespace skald::cli;
+    UseBinaryStandardStreams();
+    OutputFile standardOutput(1);
+    std::ostream out(&standardOutput);
+    const CommandLine line = ParseCommandLine(Utf8Arguments(argc, argv), out, std::cerr);
+    if (line.exitCode) return FinishOutput(out, std::cerr, *line.exitCode);
+    return ReportCommand(line.options, out, std::cerr).Run();
 }

@@ -11,6 +11,8 @@
 #include "file_bytes.h"
 #include "forum_report.h"
 #include "json_report.h"
+#include "log_input.h"
+#include "output_file.h"
 #include "standings_pool.h"
 #include "standings_report.h"
 #include "text_report.h"
@@ -32,8 +34,9 @@ public:
 
 }  // namespace
 
-ReportCommand::ReportCommand(ReportOptions options, std::ostream& out, std::ostream& err)
-    : options_(std::move(options)), out_(out), err_(err) {}
+ReportCommand::ReportCommand(ReportOptions options, std::ostream& out, std::ostream& err,
+                             std::istream& in)
+    : options_(std::move(options)), out_(out), err_(err), in_(in) {}
 
 int ReportCommand::Run() {
     if (options_.mode == ReportMode::UnitProd) return ReportUnitProd();
@@ -45,14 +48,19 @@ int ReportCommand::ReportLogs() {
     LogCounts counts;
     if (options_.mode == ReportMode::Csv) out_ << UnitCsvHeader();
     for (const std::string& path : options_.logs) {
-        const BattleReport report = ReadBattleReport(path, options_.decimalSeparator);
-        if (!report.Read()) {
-            TellFailure(path, report.reason);
+        FileBytes file = ReadLogInput(path, in_);
+        if (file.status != FileStatus::Read) {
+            TellFailure(path, file.reason);
             counts.CountFailure();
             status = kExitFileFailure;
             continue;
         }
+        const BattleReport report =
+            ReadBattleReportBytes(path, file.bytes, options_.decimalSeparator);
+        file = {};
         WriteReport(report, counts.read == 0);
+        // Nothing more is read once the output is lost.
+        if (!out_) return WriteFailed();
         TellWarnings(path, report.warnings);
         counts.CountRead(!report.warnings.empty());
     }
@@ -93,6 +101,12 @@ int ReportCommand::ReportStandings() {
     Standings standings(aliases.aliases);
     std::vector<std::string> pending;  // logs to read before the next folder's failure
     for (const std::string& path : options_.logs) {
+        if (IsStreamInput(path)) {
+            AddToStandings(standings, pending);
+            pending.clear();
+            AddStreamToStandings(standings, path);
+            continue;
+        }
         if (!IsFolder(path)) {
             pending.push_back(path);
             continue;
@@ -141,6 +155,20 @@ void ReportCommand::AddToStandings(Standings& standings, const std::vector<std::
     AddLogsInParallel(paths, standings, steps);
 }
 
+// Standard input, or a pipe or device named on the command line: read here, since the pool
+// reads regular files only.
+void ReportCommand::AddStreamToStandings(Standings& standings, const std::string& path) {
+    const FileBytes file = ReadLogInput(path, in_);
+    if (file.status != FileStatus::Read) {
+        TellFailure(path, file.reason);
+        standings.AddFailure(path, file.reason);
+        return;
+    }
+    const BattleReport report = ReadBattleReportBytes(path, file.bytes, options_.decimalSeparator);
+    TellWarnings(path, report.warnings);
+    standings.AddBattle(path, report.records, report.warnings);
+}
+
 void ReportCommand::TellFailure(const std::string& path, const std::string& reason) {
     out_.flush();
     err_ << kProgramName << ": cannot read " << path << ": " << reason << '\n';
@@ -181,12 +209,11 @@ int ReportCommand::ReportUnitProd() {
 
 // The status, or a failure when the report could not be written out in full.
 int ReportCommand::Finished(int status) {
-    out_.flush();
-    if (!out_) {
-        err_ << kProgramName << ": cannot write the report\n";
-        return kExitFileFailure;
-    }
-    return status;
+    return FinishOutput(out_, err_, status);
+}
+
+int ReportCommand::WriteFailed() {
+    return TellWriteError(out_, err_);
 }
 
 }  // namespace skald::cli

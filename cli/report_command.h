@@ -3,6 +3,7 @@
 // be read and, after more than one log, how many were read, warned and failed.
 #pragma once
 
+#include <iostream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -20,10 +21,13 @@ inline constexpr int kExitFileFailure = 1;  // a file could not be read, or the 
 
 class ReportCommand {
 public:
-    ReportCommand(ReportOptions options, std::ostream& out, std::ostream& err);
+    // A log named "-" is read from `in`.
+    ReportCommand(ReportOptions options, std::ostream& out, std::ostream& err,
+                  std::istream& in = std::cin);
 
     // Writes every report and returns the exit status. A log that cannot be read is told
-    // about and the others are still reported.
+    // about and the others are still reported; the first write that fails ends the run,
+    // with "write error" and its reason on `err`.
     int Run();
 
 private:
@@ -35,12 +39,15 @@ private:
     int ReportUnitProd();
     void TellFailure(const std::string& path, const std::string& reason);
     void TellWarnings(const std::string& path, const std::vector<ReadWarning>& warnings);
+    void AddStreamToStandings(Standings& standings, const std::string& path);
     void TellCounts(const LogCounts& counts);
+    int WriteFailed();
     int Finished(int status);
 
     ReportOptions options_;
     std::ostream& out_;
     std::ostream& err_;
+    std::istream& in_;
 };
 
 }  // namespace skald::cli

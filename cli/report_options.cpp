@@ -192,10 +192,15 @@ ReportOptions OptionsOf(const Arguments& a) {
 
 CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& out,
                              std::ostream& err) {
+    return ParseCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc), out,
+                            err);
+}
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args, std::ostream& out,
+                             std::ostream& err) {
     CommandLine result;
     try {
-        const Arguments arguments =
-            ReadArguments(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+        const Arguments arguments = ReadArguments(args);
         if (arguments.help) {
             out << kUsage << kHelp;
             result.exitCode = 0;

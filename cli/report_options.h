@@ -48,6 +48,9 @@ struct CommandLine {
 
 // Parses the arguments; on success the decimal separator is the system locale's and the
 // width, unless --width gives it, that of the terminal on standard output (ReportWidth).
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
+                             std::ostream& err);
+// The same for main()'s arguments, the program's name first.
 CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& out,
                              std::ostream& err);
 

@@ -42,3 +42,22 @@ run_report(1 ${FIXTURES}/internet_duel.log ${FIXTURES}/no_such_battle.log
   ${FIXTURES}/internet_second.log)
 expect_match("${ERR}" "cannot read [^\n]*no_such_battle\\.log: No such file or directory" "missing log")
 expect_match("${OUT}" "internet_duel\\.log <==.*internet_second\\.log <==" "the other logs")
+
+# Standard input for "-", in the program's own binary mode.
+execute_process(COMMAND ${SKALD_REPORT} --format csv -
+  INPUT_FILE ${FIXTURES}/internet_duel.log
+  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+file(READ ${GOLDEN}/internet_duel.csv expected)
+string(REPLACE "@FIXTURES@/internet_duel.log" "-" expected "${expected}")
+if(NOT status EQUAL 0 OR NOT out STREQUAL expected)
+  message(FATAL_ERROR "csv of standard input (status ${status}):\n${out}\n${err}")
+endif()
+
+# A write that fails ends the run with its reason.
+if(EXISTS /dev/full)
+  execute_process(COMMAND ${SKALD_REPORT} ${FIXTURES}/internet_duel.log ${FIXTURES}/internet_second.log
+    OUTPUT_FILE /dev/full RESULT_VARIABLE status ERROR_VARIABLE err)
+  if(NOT status EQUAL 1 OR NOT err STREQUAL "skald-report: write error: No space left on device\n")
+    message(FATAL_ERROR "writing to /dev/full: status ${status}, stderr:\n${err}")
+  endif()
+endif()

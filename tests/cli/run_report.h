@@ -17,13 +17,16 @@ struct ReportRun {
     std::string err;
 };
 
-inline ReportRun RunReport(const std::vector<std::string>& args) {
+// `standardInput` is what a log named "-" reads.
+inline ReportRun RunReport(const std::vector<std::string>& args,
+                           const std::string& standardInput = "") {
     std::vector<const char*> argv{"skald-report"};
     for (const std::string& a : args) argv.push_back(a.c_str());
     std::ostringstream out, err;
+    std::istringstream in(standardInput);
     const CommandLine line = ParseCommandLine(static_cast<int>(argv.size()), argv.data(), out, err);
     ReportRun run;
-    run.status = line.exitCode ? *line.exitCode : ReportCommand(line.options, out, err).Run();
+    run.status = line.exitCode ? *line.exitCode : ReportCommand(line.options, out, err, in).Run();
     run.out = out.str();
     run.err = err.str();
     return run;
@@ -31,6 +34,13 @@ inline ReportRun RunReport(const std::vector<std::string>& args) {
 
 inline std::string Fixture(const std::string& name) {
     return std::string(SKALD_CLI_FIXTURES) + "/" + name;
+}
+
+inline std::string FileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 // An expected output, with "@FIXTURES@" standing for the fixture folder.
