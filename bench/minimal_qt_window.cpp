@@ -1,13 +1,14 @@
-// The baseline of the start-up and memory benchmarks: the least a Qt Widgets program does to
-// show a window. One empty QWidget is shown; once its first expose has been handled (the
-// window painted and put on the screen) the program prints on stderr
+// The baselines of the start-up and memory benchmarks: the least a Qt Widgets program does to
+// show a window. One QWidget is shown; once its first expose has been handled (the window
+// painted and put on the screen) the program prints on stderr
 //
 //   shown_ms=<milliseconds from the start of main> vmhwm_kb=<peak resident memory>
 //
 // and quits. Skald is measured the same way (bench/startup_probe.cpp).
 //
-// With --with-text the window holds one line of text as well: not the baseline, but what
-// drawing any text adds to it (the fonts found and loaded), for comparison.
+// With --with-text the window holds one line of text: the baseline the goals are judged
+// against, since any window that shows text finds and loads its fonts first. Without it the
+// window is empty, a figure for comparison.
 #include <QApplication>
 #include <QFile>
 #include <QLabel>

@@ -1,19 +1,25 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (-DSKALD_BUILD_BENCH=ON, RelWithDebInfo, in build/benchmarks) and runs
-# them side by side, each against its baseline, then prints every figure with its baseline,
-# the ratio and the goal (PASS or MISS):
+# each subject interleaved with its baselines in random order, then prints every goal with
+# both of its baselines, the ratio with its quartiles, and whether it is met:
 #
-#   reading      BM_FullRead against BM_SplitLines                      at most 2.5 times
-#   click        BM_ClickToDrawn, median of 50 clicks                   under 16 ms
-#                BM_ClickToDrawn against BM_FullRead (same program)     at most 3 times
-#   start-up     skald's opening window against a minimal Qt window     at most 1.3 times
-#   memory       peak memory after the largest load, against the same   at most 1.3 times
+#   reading    full read against the line split (at most 2.5 times) and against the memchr
+#              split (at most 6 times), by time and by instructions  (bench/read_bench)
+#   click      click to drawn, offscreen and on X11 under Xvfb: under one frame at 60 Hz, and
+#              at most 3 times the full read, by time and by instructions  (bench/click_bench)
+#   start-up   skald's opening window against a window with one line of text (at most 1.3
+#              times), offscreen and under Xvfb; the empty window beside it for comparison
+#   memory     peak memory after the largest log, against the same two  (bench/startup_bench.sh)
+#   --json     skald-report --json on 100 of the largest logs against its text output, whole
+#              process (at most 1.5 times)
 #
-# The other benchmark programs of bench/ run afterwards and report their own figures; pass
-# --goals to run only the ones above. Timings mean little on a busy machine: the load average
-# is shown first.
+# Instructions are counted with `perf stat -e instructions:u` where the machine allows it, with
+# callgrind (valgrind) otherwise. The other benchmark programs of bench/ run afterwards and
+# report their own figures; --goals runs only the goals. Every temporary file lies in a private
+# temporary folder, removed at the end.
 #
-# Usage: scripts/bench.sh [--goals]   (SKALD_BENCH_BUILD overrides the build folder)
+# Usage: scripts/bench.sh [--goals]   (SKALD_BENCH_BUILD overrides the build folder,
+#                                      SKALD_BENCH_ROUNDS the rounds of the interleaved runs)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -24,78 +30,162 @@ bash scripts/install-deps.sh
 
 build=${SKALD_BENCH_BUILD:-build/benchmarks}
 jobs=$(nproc 2>/dev/null || echo 2)
+[ "$jobs" -gt 6 ] && jobs=6
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSKALD_BUILD_BENCH=ON \
   -DSKALD_BUILD_GUI=ON -DSKALD_BUILD_TESTS=OFF >/dev/null
-targets=(startup_probe minimal_qt_window write_full_log click_bench)
+targets=(skald startup_probe minimal_qt_window write_full_log read_bench click_bench skald-report)
 if [ "$goals_only" -eq 0 ]; then
   mapfile -t benches < <(cmake --build "$build" --target help | grep -oE '[A-Za-z0-9_]+_bench' | sort -u)
   targets+=("${benches[@]}")
 fi
 cmake --build "$build" -j "$jobs" --target "${targets[@]}"
 
-echo
-echo "== load average: $(cut -d ' ' -f 1-3 /proc/loadavg) on $jobs processors"
-results=$(mktemp)
-runtime=$(mktemp -d)
-chmod 700 "$runtime"
-trap 'rm -rf "$results" "$results.json" "$runtime"' EXIT
+work=$(mktemp -d "${TMPDIR:-/tmp}/skald-bench.XXXXXX")
+xvfb_pid=""
+cleanup() {
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+mkdir -m 700 "$work/runtime"
+export XDG_RUNTIME_DIR=$work/runtime TMPDIR=$work
+results=$work/results
+: >"$results"
 
 echo
-echo "== reading and click to drawn (bench/click_bench)"
-QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$runtime \
-  "$build/bench/click_bench" --benchmark_repetitions=10 --benchmark_report_aggregates_only=true \
-  --benchmark_out="$results.json" --benchmark_out_format=json
+echo "== load average: $(cut -d ' ' -f 1-3 /proc/loadavg) on $(nproc) processors"
 
-python3 - "$results.json" "$results" <<'EOF'
-import json, sys
+# An X server of our own for the X11 figures, when Xvfb is installed.
+display=""
+if command -v Xvfb >/dev/null; then
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+  xvfb_pid=$!
+  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+  if [ -s "$work/display" ]; then display=":$(head -n 1 "$work/display")"; else
+    echo "Xvfb did not start; the X11 figures are skipped" >&2
+  fi
+fi
 
-runs = json.load(open(sys.argv[1]))["benchmarks"]
-scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
+# How instructions are counted here: perf when the machine lets it count them, else callgrind.
+counter=none
+if perf stat -x, -e instructions:u true 2>&1 >/dev/null | grep -qE '^[0-9]+,'; then
+  counter=perf
+elif command -v valgrind >/dev/null; then
+  counter=callgrind
+fi
+echo "== instructions counted with: $counter"
 
-def median_ms(prefix):
-    for run in runs:
-        if run["run_name"].startswith(prefix) and run.get("aggregate_name") == "median":
-            if run.get("error_occurred"):
-                sys.exit(f"{prefix}: {run.get('error_message')}")
-            return run["real_time"] * scale[run["time_unit"]]
-    sys.exit(f"no median of {prefix}")
+# instructions PROGRAM SUBJECT [ENV...]: the user-space instructions of one run of SUBJECT,
+# from a count of K runs less a count of none (both after one warm-up run).
+instructions() {
+  local program=$1 subject=$2
+  shift 2
+  local runs=10 with without
+  [ "$counter" = callgrind ] && runs=2
+  count() {
+    case $counter in
+      perf)
+        env "$@" perf stat -x, -e instructions:u "$program" --count "$subject" --runs "$runs_now" \
+          2>&1 >/dev/null | grep -E '^[0-9]+,' | cut -d, -f1 ;;
+      callgrind)
+        env "$@" valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.out" \
+          "$program" --count "$subject" --runs "$runs_now" >/dev/null 2>&1
+        grep -E '^(summary|totals):' "$work/callgrind.out" | head -n 1 | awk '{print $2}' ;;
+    esac
+  }
+  runs_now=$runs with=$(count "$@")
+  runs_now=0 without=$(count "$@")
+  echo $(((with - without) / runs))
+}
 
-split = median_ms("BM_SplitLines")
-read = median_ms("BM_FullRead")
-click = median_ms("BM_ClickToDrawn")
-with open(sys.argv[2], "a") as out:
-    out.write(f"reading: full read against line splitting\t{read:.3f}\t{split:.3f}\tms\t{read / split:.3f}\t2.5\n")
-    out.write(f"click to drawn: median of 50 against one frame\t{click:.3f}\t16\tms\t{click / 16:.3f}\t1\n")
-    out.write(f"click to drawn against the full read\t{click:.3f}\t{read:.3f}\tms\t{click / read:.3f}\t3\n")
-EOF
+# figure FILE NAME / ratio FILE NAME: one field set of an interleaved run's output.
+field() { awk -F'\t' -v kind="$2" -v name="$3" '$1 == kind && $2 == name {print $'"$4"'}' "$1"; }
+
+# row GOAL LABEL FIGURE UNIT BASELINE-LABEL BASELINE RATIO Q1 Q3 LIMIT
+row() { local IFS=$'\t'; echo "$*" >>"$results"; }
+
+# reading_rows FILE GOAL-SUFFIX: the reading goal's rows from an interleaved run.
+rounds=${SKALD_BENCH_ROUNDS:-}
+echo
+echo "== reading (bench/read_bench)"
+"$build/bench/read_bench" ${rounds:+--rounds "$rounds"} | tee "$work/read"
+for base in line_split memchr_split; do
+  limit=2.5
+  [ "$base" = memchr_split ] && limit=6
+  row "reading, time" "full read" "$(field "$work/read" figure full_read 3)" ms \
+    "${base/_/ }" "$(field "$work/read" figure "$base" 3)" \
+    "$(field "$work/read" ratio "full_read/$base" 3)" "$(field "$work/read" ratio "full_read/$base" 4)" \
+    "$(field "$work/read" ratio "full_read/$base" 5)" "$limit"
+done
+if [ "$counter" != none ]; then
+  read_count=$(instructions "$build/bench/read_bench" full_read)
+  for base in line_split memchr_split; do
+    limit=2.5
+    [ "$base" = memchr_split ] && limit=6
+    base_count=$(instructions "$build/bench/read_bench" "$base")
+    ratio=$(python3 -c "print($read_count / $base_count)")
+    row "reading, instructions" "full read" "$read_count" instructions "${base/_/ }" \
+      "$base_count" "$ratio" "$ratio" "$ratio" "$limit"
+  done
+fi
+
+# The click, offscreen and on X11; a frame at 60 Hz is 16.67 ms.
+click() {
+  local platform=$1
+  shift
+  echo
+  echo "== click to drawn, $platform (bench/click_bench)"
+  env "$@" "$build/bench/click_bench" ${rounds:+--rounds "$rounds"} 2>"$work/click.err" |
+    tee "$work/click.$platform" || { cat "$work/click.err" >&2; exit 1; }
+  local f=$work/click.$platform figure
+  figure=$(field "$f" figure click_to_drawn 3)
+  row "click to drawn, $platform" "click to drawn" "$figure" ms "one frame" 16.667 \
+    "$(python3 -c "print($figure / 16.667)")" \
+    "$(python3 -c "print($(field "$f" figure click_to_drawn 4) / 16.667)")" \
+    "$(python3 -c "print($(field "$f" figure click_to_drawn 5) / 16.667)")" 1
+  row "click to drawn, $platform" "click to drawn" "$figure" ms "full read" \
+    "$(field "$f" figure full_read 3)" "$(field "$f" ratio click_to_drawn/full_read 3)" \
+    "$(field "$f" ratio click_to_drawn/full_read 4)" "$(field "$f" ratio click_to_drawn/full_read 5)" 3
+  if [ "$counter" != none ]; then
+    local clicks reads
+    clicks=$(instructions "$build/bench/click_bench" click_to_drawn "$@")
+    reads=$(instructions "$build/bench/click_bench" full_read "$@")
+    local ratio
+    ratio=$(python3 -c "print($clicks / $reads)")
+    row "click to drawn, $platform" "click, instructions" "$clicks" instructions "full read" \
+      "$reads" "$ratio" "$ratio" "$ratio" 3
+  fi
+}
+click offscreen QT_QPA_PLATFORM=offscreen
+[ -n "$display" ] && click xcb QT_QPA_PLATFORM=xcb DISPLAY="$display"
 
 echo
 echo "== start-up and memory (bench/startup_bench.sh)"
-SKALD_BENCH_RESULTS=$results bench/startup_bench.sh "$build" 20
+SKALD_BENCH_RESULTS=$results SKALD_BENCH_DISPLAY=$display bench/startup_bench.sh "$build" 20
+
+echo
+echo "== skald-report --json against its text output, 100 of the largest logs"
+mkdir "$work/logs"
+"$build/bench/write_full_log" "$work/logs/internet_full.log"
+for i in $(seq 2 100); do ln "$work/logs/internet_full.log" "$work/logs/internet_full_$i.log"; done
+python3 bench/paired_commands.py "${SKALD_BENCH_COMMAND_ROUNDS:-10}" \
+  "$build/cli/skald-report" "$work"/logs/*.log -- "$build/cli/skald-report" --json "$work"/logs/*.log |
+  tee "$work/json"
+row "skald-report --json, 100 logs" "--json" "$(field "$work/json" figure second 3)" ms "text output" \
+  "$(field "$work/json" figure first 3)" "$(field "$work/json" ratio second/first 3)" \
+  "$(field "$work/json" ratio second/first 4)" "$(field "$work/json" ratio second/first 5)" 1.5
 
 echo
 echo "== the goals"
-python3 - "$results" <<'EOF'
-import sys
-
-missed = 0
-print(f"{'':52s} {'figure':>10s} {'baseline':>10s} {'ratio':>6s} {'goal':>7s}")
-for line in open(sys.argv[1]):
-    name, figure, baseline, unit, ratio, goal = line.rstrip("\n").split("\t")
-    verdict = "PASS" if float(ratio) <= float(goal) else "MISS"
-    missed += verdict == "MISS"
-    print(f"{name:52s} {float(figure):7.2f} {unit:2s} {float(baseline):7.2f} {unit:2s}"
-          f" {float(ratio):6.2f} {'<= ' + goal:>7s}  {verdict}")
-print(f"{missed} goal(s) missed" if missed else "every goal met")
-EOF
+python3 bench/goal_table.py "$results" || true
 
 if [ "$goals_only" -eq 0 ]; then
   for program in "$build"/bench/*_bench; do
     case "$(basename "$program")" in
-      click_bench | read_bench) continue ;;  # their benchmarks ran above
+      click_bench | read_bench) continue ;;  # their figures are above
     esac
     echo
     echo "== $(basename "$program")"
-    XDG_RUNTIME_DIR=$runtime "$program"
+    "$program"
   done
 fi

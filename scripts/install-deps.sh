@@ -13,6 +13,8 @@ packages=(
   xvfb xauth xdotool xclip x11-utils imagemagick
   python3 dpkg-dev file
   librsvg2-bin desktop-file-utils
+  # scripts/bench.sh: instructions counted by perf, or by callgrind where perf cannot count
+  linux-perf valgrind
   # skald-report: forum engines that render its Markdown and BBCode in the tests, the shells
   # whose completions are tested, the Windows build (mingw-w64) and Wine to run its tests
   python3-markdown python3-mistune perl libparse-bbcode-perl bash-completion zsh fish
