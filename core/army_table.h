@@ -49,8 +49,8 @@ struct UnitPicture {
 struct ArmyTable {
     // UTF-8 texts, [row][column]; column 0 holds the row captions.
     std::array<std::array<std::string, kArmyColumns>, kArmyRows> cells;
-    // Whether a player was drawn. When none was (the selected slot is empty), the unit
-    // pictures keep what they showed before.
+    // Whether a player was drawn. When none was (the selected slot is empty), no unit
+    // pictures are shown.
     bool playerDrawn = false;
     std::array<UnitPicture, kShownUnits> pictures;
 };

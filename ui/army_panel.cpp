@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 
 #include "army_cell_delegate.h"
+#include "fitted_text.h"
 #include "fonts.h"
 #include "form1_layout.h"
 #include "message_box.h"
@@ -169,7 +170,7 @@ void ArmyPanel::ClearArmyGrid() {
         for (int c = 1; c < grid_->columnCount(); ++c)
             if (QTableWidgetItem* cell = grid_->item(r, c)) {
                 cell->setText(QString());
-                if (r >= kWorthRow) cell->setToolTip(QString());  // the explained rows
+                if (r == kUnitNameRow || r >= kWorthRow) cell->setToolTip(QString());
             }
 }
 
@@ -195,12 +196,24 @@ void ArmyPanel::Draw(const ArmyTable& table) {
     for (int r = 0; r < grid_->rowCount(); ++r)
         for (int c = 1; c < grid_->columnCount(); ++c)
             if (QTableWidgetItem* cell = grid_->item(r, c))
-                cell->setText(FromUtf8(table.cells[r][c]));
+                cell->setText(BoundedUtf8(table.cells[r][c]));
+    NameUnits(table);
     grid_->setUpdatesEnabled(true);
     if (table.playerDrawn)
         ShowPictures(table);
     else
         HidePictures();  // an empty slot has no units to picture
+}
+
+// A unit's name hardly fits its narrow column: its cell's tooltip holds it whole, also for a
+// unit whose picture (which names it too) is missing.
+void ArmyPanel::NameUnits(const ArmyTable& table) {
+    if (!table.playerDrawn) return;
+    for (int u = 0; u < kShownUnits; ++u)
+        if (QTableWidgetItem* cell = grid_->item(kUnitNameRow, u + 1))
+            cell->setToolTip(table.pictures[u].shown
+                                 ? TooltipText(BoundedUtf8(table.pictures[u].unitType))
+                                 : QString());
 }
 
 void ArmyPanel::HidePictures() {
@@ -216,7 +229,7 @@ void ArmyPanel::ShowPictures(const ArmyTable& table) {
             pic->hide();
             continue;
         }
-        pic->setToolTip(FromUtf8(unit.unitType));
+        pic->setToolTip(TooltipText(BoundedUtf8(unit.unitType)));
         const QPixmap picture = pictures_.Find(unit.unitType);
         if (picture.isNull()) {
             pic->hide();

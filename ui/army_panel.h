@@ -44,6 +44,7 @@ private:
     void PlaceLabels();
     void ShowPictures(const ArmyTable& table);
     void HidePictures();
+    void NameUnits(const ArmyTable& table);
 
     QTableWidget* grid_;
     std::array<QLabel*, kShownUnits> unitpic_{};

@@ -1,7 +1,10 @@
 #include "player_selector.h"
 
+#include <QStyleOptionButton>
+#include <algorithm>
+
+#include "fitted_text.h"
 #include "form1_layout.h"
-#include "shown_text.h"
 
 namespace skald::ui {
 
@@ -42,7 +45,7 @@ PlayerSelector::PlayerSelector(QWidget* picture1)
 }
 
 void PlayerSelector::SetCaptions(const Players& players) {
-    for (int i = 0; i < kShownPlayers; ++i) SetCaption(i, ShownText(players[i].name));
+    for (int i = 0; i < kShownPlayers; ++i) SetCaption(i, BoundedShownText(players[i].name));
 }
 
 void PlayerSelector::ClearCaptions() {
@@ -53,11 +56,17 @@ QList<QWidget*> PlayerSelector::Controls() const {
     return QList<QWidget*>(buttons_.begin(), buttons_.end());
 }
 
-// A button reads "&" as the mark of its shortcut key; a name shows it as written.
+// A long name is elided where the War Belt panel's cover begins, which stands over the
+// buttons' right edge.
 void PlayerSelector::SetCaption(int slot, const QString& caption) {
     captions_[slot] = caption;
-    QString shown = caption;
-    buttons_[slot]->setText(shown.replace(QLatin1Char('&'), QLatin1String("&&")));
+    QRadioButton* button = buttons_[slot];
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const QRect text =
+        button->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, button);
+    const int visible = layout::kCovers[2].left() - layout::kPlayerNameOption.left();
+    ShowFitted(button, caption, std::min(text.right() + 1, visible) - text.left() - 2);
 }
 
 }  // namespace skald::ui

@@ -2,9 +2,9 @@
 
 #include <QPainter>
 
+#include "fitted_text.h"
 #include "fonts.h"
 #include "form1_layout.h"
-#include "shown_text.h"
 #include "text_rules.h"
 
 namespace skald::ui {
@@ -58,10 +58,8 @@ QRect Row(const QRect& box, int line, int height, int x, int width) {
 SummaryPanel::SummaryPanel(QWidget* picture1) : QObject(picture1) {
     defLAB_ = Value(picture1, "DefLAB", layout::kDefLAB, Qt::AlignRight | Qt::AlignTop);
     attLAB_ = Value(picture1, "attLAB", layout::kAttLAB, Qt::AlignLeft | Qt::AlignTop);
-    for (QLabel* side : {defLAB_, attLAB_}) {
+    for (QLabel* side : {defLAB_, attLAB_})  // as many lines as their height holds
         side->setFont(LayoutFont(QStringLiteral("Arial"), 9.75, true));
-        side->setWordWrap(true);
-    }
     defLAB_->setToolTip(tr("Defenders!"));
     attLAB_->setToolTip(tr("Attackers!"));
     for (const QRect& box : {layout::kSummaryLeft, layout::kSummaryRight}) {
@@ -106,7 +104,6 @@ void SummaryPanel::PlaceRightBox(QWidget* p) {
     }
     const Qt::Alignment al = Qt::AlignLeft | Qt::AlignVCenter;
     host_ = Value(p, "hostLAB", Row(box, 0, kLine, 72, 236), Qt::AlignCenter);
-    host_->setWordWrap(true);
     SetTextColour(host_, kWhite);
     datum_ = Value(p, "datumLAB", Row(box, 1, kLine, 72, 48), al);
     tijd_ = Value(p, "tijdLAB", Row(box, 1, kLine, 120, 47), al);
@@ -137,28 +134,28 @@ QLabel* SummaryPanel::Value(QWidget* parent, const char* name, const QRect& plac
 }
 
 void SummaryPanel::FillCommonData(const BattleSummary& s) {
-    gameName_->setText(ShownText(s.battleName));
-    datum_->setText(ShownText(s.date));
-    tijd_->setText(ShownText(s.time));
-    host_->setText(ShownText(s.host));
-    attKoku_->setText(Number(s.attackersFlorins));
-    defKoku_->setText(Number(s.defendersFlorins));
-    gametime_->setText(ShownText(s.gameTime));
-    province_->setText(ShownText(s.mapName));
-    season_->setText(ShownText(s.season));
-    timelimit_->setText(ShownText(s.timeLimit));
-    winners_->setText(ShownText(s.victoryFor));
-    unitsize_->setText(Number(s.unitSize));
-    fatigue_->setText(ShownText(s.fatigue));
-    morale_->setText(ShownText(s.morale));
-    ammo_->setText(ShownText(s.limitedAmmo));
-    cam_->setText(ShownText(s.restrictedCamera));
-    terminate_->setText(ShownText(s.terminatedHow));
+    ShowFitted(gameName_, BoundedShownText(s.battleName));
+    ShowFitted(datum_, BoundedShownText(s.date));
+    ShowFitted(tijd_, BoundedShownText(s.time));
+    ShowFitted(host_, BoundedShownText(s.host));
+    ShowFitted(attKoku_, Number(s.attackersFlorins), tr("Koku available"));
+    ShowFitted(defKoku_, Number(s.defendersFlorins), tr("Koku available"));
+    ShowFitted(gametime_, BoundedShownText(s.gameTime));
+    ShowFitted(province_, BoundedShownText(s.mapName));
+    ShowFitted(season_, BoundedShownText(s.season));
+    ShowFitted(timelimit_, BoundedShownText(s.timeLimit));
+    ShowFitted(winners_, BoundedShownText(s.victoryFor));
+    ShowFitted(unitsize_, Number(s.unitSize));
+    ShowFitted(fatigue_, BoundedShownText(s.fatigue));
+    ShowFitted(morale_, BoundedShownText(s.morale));
+    ShowFitted(ammo_, BoundedShownText(s.limitedAmmo));
+    ShowFitted(cam_, BoundedShownText(s.restrictedCamera));
+    ShowFitted(terminate_, BoundedShownText(s.terminatedHow));
 }
 
 void SummaryPanel::ShowSides(const BattleSummary& s) {
-    attLAB_->setText(ShownText(s.attackers));
-    defLAB_->setText(ShownText(s.defenders));
+    ShowFitted(attLAB_, BoundedShownText(s.attackers), tr("Attackers!"));
+    ShowFitted(defLAB_, BoundedShownText(s.defenders), tr("Defenders!"));
 }
 
 }  // namespace skald::ui

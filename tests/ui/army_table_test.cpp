@@ -96,6 +96,19 @@ TEST_F(ArmyTableTest, AnEmptySlotDrawsTheTotalsAloneAndNoPictures) {
     EXPECT_TRUE(messages.texts.isEmpty());
 }
 
+TEST_F(ArmyTableTest, EachUnitsCellNamesItWholeAlsoWithoutItsPicture) {
+    RemovePicture("Fyrd Spearmen");
+    ClickLog("internet_second.log");
+    const auto* grid = Find<QTableWidget>("ArmyGrid");
+    EXPECT_TRUE(Picture(0)->isHidden());
+    EXPECT_EQ(grid->item(kUnitNameRow, 1)->toolTip(), "Fyrd Spearmen");
+    for (int c = 2; c <= kShownUnits; ++c)
+        EXPECT_EQ(grid->item(kUnitNameRow, c)->toolTip(), "") << "an empty column names a unit";
+
+    ClickPlayer(5);  // an empty slot names no unit
+    EXPECT_EQ(grid->item(kUnitNameRow, 1)->toolTip(), "");
+}
+
 TEST_F(ArmyTableTest, NoCellStaysMarkedAfterARightClickOrThroughANewDrawing) {
     ClickLog("internet_duel.log");
     auto* grid = Find<QTableWidget>("ArmyGrid");

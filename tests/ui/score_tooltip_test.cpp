@@ -17,11 +17,12 @@ protected:
         return text.replace('.', QString::fromStdString(SystemDecimalSeparator()));
     }
 
-    // Every cell of the grid against what the core explains for `slot` of `log`.
+    // Every cell of the grid's figures against what the core explains for `slot` of `log`
+    // (the unit names' row names the units instead).
     void ExpectCoreExplanations(const QString& log, int slot) const {
         const BattleRecords records = ReadAlone(folder.File(log));
         const PlayerRecord& player = (*records.players)[slot];
-        for (int r = 0; r < kArmyRows; ++r)
+        for (int r = kUnitNameRow + 1; r < kArmyRows; ++r)
             for (int c = 1; c < kArmyColumns; ++c) {
                 const QString expected = QString::fromStdString(
                     ExplainArmyCell(player, r, c, SystemDecimalSeparator()).value_or(""));

@@ -1,0 +1,105 @@
+// A log's long texts in the window's fixed labels and buttons: elided with "…" to the room
+// each has, whole in the tooltip and in the name a screen reader reads; a value of megabytes
+// is cut before any control sees it.
+#include <QFile>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+
+#include "fitted_text.h"
+#include "ui_test_support.h"
+
+namespace skald::ui::test {
+namespace {
+
+using FittedTextTest = Form1Test;
+
+const QString kLongBattle = QStringLiteral(
+    "The Long Siege of the Northern Fords and the Burning of the Seven Halls of Hrafnsey");
+const QString kLongHost = QStringLiteral("[Wolfpack]Thorvald_the_Very_Long_Named_Host_Of_Battles");
+const QString kLongPlayer = QStringLiteral("[Wolfpack]Thorvald_Ironbeard_Skullsplitter");
+const QString kLongSide = QStringLiteral(
+    "[Wolfpack]Thorvald_Ironbeard_Skullsplitter, [Wolfpack]Ragnhild Shieldmaiden of the "
+    "Western Isles, [Wolfpack]Bjorn the Unready, [Wolfpack]Asgeir Who Came Too Late");
+
+// The duel with long names and a map name of `mapBytes` bytes.
+QByteArray LongLog(qsizetype mapBytes) {
+    QFile fixture(QStringLiteral(SKALD_FIXTURES "/ui/internet_duel.log"));
+    EXPECT_TRUE(fixture.open(QIODevice::ReadOnly));
+    QByteArray log = fixture.readAll();
+    log.replace("Battle Name:: Ford of the Avon", "Battle Name:: " + kLongBattle.toLatin1());
+    log.replace("Host:: [Wolf]Gormax", "Host:: " + kLongHost.toLatin1());
+    log.replace("Attackers:: [Wolf]Gormax", "Attackers:: " + kLongSide.toLatin1());
+    log.replace("Player Name:: [Wolf]Gormax", "Player Name:: " + kLongPlayer.toLatin1());
+    log.replace("Map Name:: Wessex", "Map Name:: " + QByteArray(mapBytes, 'W'));
+    return log;
+}
+
+// Every line of the label fits its width, and all its lines its height.
+void ExpectFits(const QLabel* label) {
+    SCOPED_TRACE(label->objectName().toStdString());
+    const QFontMetrics metrics(label->font());
+    const QStringList lines = label->text().split('\n');
+    for (const QString& line : lines)
+        EXPECT_LE(metrics.horizontalAdvance(line), label->width()) << line.toStdString();
+    EXPECT_LE(lines.size() * metrics.lineSpacing(), label->height());
+    EXPECT_TRUE(label->text().endsWith(QChar(0x2026))) << label->text().toStdString();
+}
+
+// A tooltip's lines read as one text again.
+QString AsOneLine(QString tip) {
+    return tip.replace('\n', ' ');
+}
+
+TEST_F(FittedTextTest, LongNamesAreElidedWithTheWholeTextInTheTooltip) {
+    folder.WriteFile("internet_long.log", LongLog(20));
+    MakeWindow();
+    ClickLog("internet_long.log");
+
+    const struct {
+        const char* label;
+        QString whole;
+        QString tip;  // the label's own tooltip, before the whole text
+    } cases[] = {
+        {"GameNameLabel", kLongBattle, ""},
+        {"hostLAB", kLongHost, ""},
+        {"attLAB", kLongSide, "Attackers! "},
+    };
+    for (const auto& c : cases) {
+        const auto* label = Find<QLabel>(c.label);
+        ExpectFits(label);
+        EXPECT_EQ(AsOneLine(label->toolTip()), c.tip + c.whole) << c.label;
+        EXPECT_EQ(label->accessibleName(), c.whole) << c.label;
+    }
+    EXPECT_GT(Find<QLabel>("attLAB")->text().count('\n'), 0) << "the side label has lines to fill";
+    EXPECT_EQ(Find<QLabel>("provinceLAB")->toolTip(), "") << "a value that fits has no tooltip";
+
+    auto* button = Find<QRadioButton>("PlayerNameOption0");
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const QRect room =
+        button->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, button);
+    const int right =
+        button->x() + room.left() + button->fontMetrics().horizontalAdvance(button->text());
+    EXPECT_LE(right, Find<QWidget>("SelectLogfilePicture2")->x())
+        << "the name runs under the cover";
+    EXPECT_TRUE(button->text().endsWith(QChar(0x2026)));
+    EXPECT_EQ(button->toolTip(), kLongPlayer);
+    EXPECT_EQ(button->accessibleName(), kLongPlayer);
+}
+
+TEST_F(FittedTextTest, AValueOfMegabytesIsCutBeforeTheLabelGetsIt) {
+    folder.WriteFile("internet_huge.log", LongLog(4 << 20));
+    MakeWindow();
+    ClickLog("internet_huge.log");
+
+    const auto* map = Find<QLabel>("provinceLAB");
+    EXPECT_LE(map->text().size(), kShownTextLimit + 1);
+    EXPECT_LE(map->toolTip().size(), 2 * kShownTextLimit);
+    EXPECT_LE(map->accessibleName().size(), kShownTextLimit + 1);
+    EXPECT_TRUE(map->accessibleName().startsWith("WWWWWWWW"));
+}
+
+}  // namespace
+}  // namespace skald::ui::test

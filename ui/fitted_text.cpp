@@ -1,0 +1,116 @@
+#include "fitted_text.h"
+
+#include <QAbstractButton>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QStringList>
+#include <QTextLayout>
+#include <algorithm>
+
+#include "shown_text.h"
+
+namespace skald::ui {
+
+namespace {
+
+constexpr qsizetype kTooltipLine = 80;
+
+QString Cut(QString text) {
+    if (text.size() <= kShownTextLimit) return text;
+    text.truncate(kShownTextLimit);
+    return text + QChar(0x2026);
+}
+
+// The lines of `text` as it wraps at `width`, at most `most` of them; `rest` tells where the
+// text left after them starts, or -1 when all of it was laid out.
+QStringList WrappedLines(const QString& text, const QFont& font, int width, int most,
+                         qsizetype& rest) {
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    rest = -1;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        if (lines.size() == most) {
+            rest = line.textStart();
+            break;
+        }
+        line.setLineWidth(width);
+        lines << text.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    return lines;
+}
+
+}  // namespace
+
+QString BoundedShownText(std::string_view logBytes) {
+    // One byte is one character in Windows-1252: cutting the bytes cuts the text.
+    const std::size_t limit = static_cast<std::size_t>(kShownTextLimit) + 1;
+    return Cut(ShownText(logBytes.substr(0, std::min(logBytes.size(), limit))));
+}
+
+QString BoundedUtf8(std::string_view utf8) {
+    // A character takes at most four bytes; the cut is moved back to a character's start.
+    std::size_t limit = static_cast<std::size_t>(kShownTextLimit) * 4 + 4;
+    if (utf8.size() > limit) {
+        while (limit > 0 && (static_cast<unsigned char>(utf8[limit]) & 0xC0) == 0x80) --limit;
+        utf8 = utf8.substr(0, limit);
+    }
+    return Cut(FromUtf8(utf8));
+}
+
+QString Elided(const QString& text, const QFont& font, int width, int lines, bool* cut) {
+    const QFontMetrics metrics(font);
+    qsizetype rest = -1;
+    QStringList shown =
+        lines <= 1 ? QStringList{text} : WrappedLines(text, font, width, lines, rest);
+    bool elided = false;
+    if (rest >= 0 && !shown.isEmpty())  // the last line takes what is left, to be elided
+        shown.back() += QLatin1Char(' ') + text.mid(rest);
+    for (QString& line : shown) {
+        if (metrics.horizontalAdvance(line) <= width) continue;
+        line = metrics.elidedText(line, Qt::ElideRight, width);
+        elided = true;
+    }
+    if (cut) *cut = elided;
+    return shown.join(QLatin1Char('\n'));
+}
+
+QString TooltipText(const QString& text) {
+    QStringList lines;
+    qsizetype start = 0;
+    while (text.size() - start > kTooltipLine) {
+        qsizetype end = text.lastIndexOf(QLatin1Char(' '), start + kTooltipLine);
+        if (end <= start) end = start + kTooltipLine;
+        lines << text.mid(start, end - start);
+        start = text[end] == QLatin1Char(' ') ? end + 1 : end;
+    }
+    lines << text.mid(start);
+    return lines.join(QLatin1Char('\n'));
+}
+
+void ShowFitted(QLabel* label, const QString& text, const QString& tip) {
+    const int lines = std::max(1, label->height() / QFontMetrics(label->font()).lineSpacing());
+    bool cut = false;
+    // The label lays out exactly the lines it is given.
+    label->setWordWrap(false);
+    label->setText(Elided(text, label->font(), label->width(), lines, &cut));
+    QString tooltip = tip;
+    if (cut) tooltip += (tip.isEmpty() ? QString() : QStringLiteral("\n")) + TooltipText(text);
+    label->setToolTip(tooltip);
+    label->setAccessibleName(cut ? text : QString());
+}
+
+void ShowFitted(QAbstractButton* button, const QString& text, int width) {
+    bool cut = false;
+    const QString shown = Elided(text, button->font(), width, 1, &cut);
+    const bool whole = !cut;
+    button->setText(QString(shown).replace(QLatin1Char('&'), QLatin1String("&&")));
+    button->setToolTip(whole ? QString() : TooltipText(text));
+    button->setAccessibleName(whole ? QString() : text);
+}
+
+}  // namespace skald::ui
