@@ -1,0 +1,63 @@
+#include "follow_command.h"
+
+#include <thread>
+#include <utility>
+
+#include "battle_report.h"
+#include "interrupt.h"
+#include "log_follower.h"
+#include "report_command.h"
+#include "unit_csv.h"
+
+namespace skald::cli {
+
+FollowHooks InterruptibleHooks() {
+    CatchInterrupt();
+    FollowHooks hooks;
+    hooks.pause = [] { std::this_thread::sleep_for(kFollowPause); };
+    hooks.stopRequested = Interrupted;
+    return hooks;
+}
+
+FollowCommand::FollowCommand(ReportOptions options, std::ostream& out, std::ostream& err,
+                             FollowHooks hooks)
+    : options_(std::move(options)), out_(out), err_(err), hooks_(std::move(hooks)) {}
+
+// Each report is flushed as it is written, so that a program reading the pipe sees it at
+// once; a log that cannot be read is told on standard error and the follow goes on.
+int FollowCommand::Run() {
+    const std::string& folder = options_.followFolder;
+    ReportCommand writer(options_, out_, err_);
+    LogFollower follower(folder, hooks_.times);
+    if (const std::string reason = follower.Start(hooks_.now(), options_.fromStart);
+        !reason.empty()) {
+        err_ << kProgramName << ": cannot follow " << folder << ": " << reason << '\n';
+        return kExitFileFailure;
+    }
+    if (options_.mode == ReportMode::Csv) out_ << UnitCsvHeader() << std::flush;
+    bool first = true;
+    while (!hooks_.stopRequested()) {
+        const FollowPoll poll = follower.Poll(hooks_.now());
+        for (const ArrivedLog& log : poll.arrived) {
+            if (log.file.status != FileStatus::Read) {
+                writer.TellFailure(log.path, log.file.reason);
+                continue;
+            }
+            const BattleReport report =
+                ReadBattleReportBytes(log.path, log.file.bytes, options_.decimalSeparator);
+            writer.WriteReport(report, first);
+            first = false;
+            writer.TellWarnings(log.path, report.warnings);
+            if (!out_) return writer.Finished(kExitFileFailure);
+        }
+        if (!poll.folderLost.empty()) {
+            err_ << kProgramName << ": stopped following " << folder << ": " << poll.folderLost
+                 << '\n';
+            return kExitFileFailure;
+        }
+        hooks_.pause();
+    }
+    return writer.Finished(kExitSuccess);
+}
+
+}  // namespace skald::cli
