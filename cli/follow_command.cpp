@@ -48,7 +48,7 @@ int FollowCommand::Run() {
             writer.WriteReport(report, first);
             first = false;
             writer.TellWarnings(log.path, report.warnings);
-            if (!out_) return writer.Finished(kExitFileFailure);
+            if (!out_) return writer.WriteFailed();
         }
         if (!poll.folderLost.empty()) {
             err_ << kProgramName << ": stopped following " << folder << ": " << poll.folderLost

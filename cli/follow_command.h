@@ -31,8 +31,7 @@ FollowHooks InterruptibleHooks();
 
 class FollowCommand {
 public:
-    FollowCommand(ReportOptions options, std::ostream& out, std::ostream& err,
-                  FollowHooks hooks);
+    FollowCommand(ReportOptions options, std::ostream& out, std::ostream& err, FollowHooks hooks);
 
     // Follows until stopped: 0 when the user stopped it, 1 when the folder could not be
     // listed (at the start or later) or the reports could not be written.

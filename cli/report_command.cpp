@@ -9,6 +9,7 @@
 #include "battle_report.h"
 #include "core_host.h"
 #include "file_bytes.h"
+#include "follow_command.h"
 #include "forum_report.h"
 #include "json_report.h"
 #include "log_input.h"
@@ -39,6 +40,8 @@ ReportCommand::ReportCommand(ReportOptions options, std::ostream& out, std::ostr
     : options_(std::move(options)), out_(out), err_(err), in_(in) {}
 
 int ReportCommand::Run() {
+    if (!options_.followFolder.empty())
+        return FollowCommand(options_, out_, err_, InterruptibleHooks()).Run();
     if (options_.mode == ReportMode::UnitProd) return ReportUnitProd();
     return options_.standings ? ReportStandings() : ReportLogs();
 }

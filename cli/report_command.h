@@ -30,19 +30,21 @@ public:
     // with "write error" and its reason on `err`.
     int Run();
 
+    // The pieces of a run that following a folder shares.
+    void WriteReport(const BattleReport& report, bool first);
+    void TellFailure(const std::string& path, const std::string& reason);
+    void TellWarnings(const std::string& path, const std::vector<ReadWarning>& warnings);
+    int Finished(int status);
+    int WriteFailed();
+
 private:
     int ReportLogs();
-    void WriteReport(const BattleReport& report, bool first);
     int ReportStandings();
     AliasFile FindAliases() const;
     void AddToStandings(Standings& standings, const std::vector<std::string>& paths);
     int ReportUnitProd();
-    void TellFailure(const std::string& path, const std::string& reason);
-    void TellWarnings(const std::string& path, const std::vector<ReadWarning>& warnings);
     void AddStreamToStandings(Standings& standings, const std::string& path);
     void TellCounts(const LogCounts& counts);
-    int WriteFailed();
-    int Finished(int status);
 
     ReportOptions options_;
     std::ostream& out_;

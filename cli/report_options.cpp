@@ -18,6 +18,7 @@ constexpr const char* kUsage =
     "       skald-report --format text|bbcode|markdown|json|csv [--width N] LOG...\n"
     "       skald-report --standings [--by player|clan|unit] [--aliases FILE]\n"
     "                    [--format text|json|csv] LOG|FOLDER...\n"
+    "       skald-report --follow FOLDER [--from-start] [--format FORMAT]\n"
     "       skald-report --unit-prod FILE\n"
     "       skald-report --help | --version\n";
 
@@ -43,6 +44,10 @@ constexpr const char* kHelp =
     "                    for a clan) or by unit type of each player and clan\n"
     "  --aliases FILE    lines \"Alias = Name\": an alias counts as the name; without it,\n"
     "                    the skald-aliases.txt of the first FOLDER that has one\n"
+    "  --follow FOLDER   waits for new battle logs in FOLDER and prints the report of\n"
+    "                    each as soon as the game has finished writing it, until\n"
+    "                    Ctrl+C; with --format json one document per line\n"
+    "  --from-start      with --follow: the logs already in FOLDER first\n"
     "  --unit-prod FILE  the rows of a unit production table as a JSON array\n"
     "  -h, --help        print this help and exit\n"
     "  --version         print the version and exit\n"
@@ -68,8 +73,8 @@ bool StandingsTake(ReportMode mode) {
 
 // What the arguments say, before they are checked against each other.
 struct Arguments {
-    bool help = false, version = false, json = false, standings = false;
-    std::optional<std::string> format, unitProd, width, by, aliases;
+    bool help = false, version = false, json = false, standings = false, fromStart = false;
+    std::optional<std::string> format, unitProd, width, by, aliases, follow;
     std::vector<std::string> logs;
 };
 
@@ -85,14 +90,16 @@ void ReadOption(std::string_view name, std::optional<std::string_view> inlineVal
     const std::map<std::string_view, bool*, std::less<>> flags = {{"--help", &a.help},
                                                                   {"--version", &a.version},
                                                                   {"--json", &a.json},
-                                                                  {"--standings", &a.standings}};
+                                                                  {"--standings", &a.standings},
+                                                                  {"--from-start", &a.fromStart}};
     const std::map<std::string_view, std::pair<std::optional<std::string>*, const char*>,
                    std::less<>>
         values = {{"--format", {&a.format, "a format: text, bbcode, markdown, json or csv"}},
                   {"--width", {&a.width, "a number of columns"}},
                   {"--unit-prod", {&a.unitProd, "a file"}},
                   {"--by", {&a.by, "player, clan or unit"}},
-                  {"--aliases", {&a.aliases, "a file"}}};
+                  {"--aliases", {&a.aliases, "a file"}},
+                  {"--follow", {&a.follow, "a folder"}}};
     if (const auto flag = flags.find(name); flag != flags.end()) {
         if (inlineValue) throw BadArgument{std::string(name) + " takes no value"};
         *flag->second = true;
@@ -160,6 +167,14 @@ ReportOptions OptionsOf(const Arguments& a) {
     options.logs = a.logs;
     if (!a.standings && (a.by || a.aliases))
         throw BadArgument{"--by and --aliases go with --standings"};
+    if (a.follow && (a.unitProd || a.standings || !a.logs.empty()))
+        throw BadArgument{"--follow takes neither --unit-prod, --standings nor battle logs"};
+    if (a.follow && a.follow->empty()) throw BadArgument{"--follow needs the folder to follow"};
+    if (a.fromStart && !a.follow) throw BadArgument{"--from-start goes with --follow"};
+    if (a.follow) {
+        options.followFolder = *a.follow;
+        options.fromStart = a.fromStart;
+    }
     if (a.unitProd) {
         if (a.json || a.format || a.width || a.standings || !a.logs.empty())
             throw BadArgument{
@@ -183,7 +198,7 @@ ReportOptions OptionsOf(const Arguments& a) {
         throw BadArgument{"--standings are written as text, json or csv, not as " + *a.format};
     if (a.by) options.standingsBy = StandingsByOf(*a.by);
     if (a.aliases) options.aliasesFile = *a.aliases;
-    if (a.logs.empty()) throw BadArgument{"no battle log given"};
+    if (a.logs.empty() && !a.follow) throw BadArgument{"no battle log given"};
     options.width = a.width ? WidthOf(*a.width) : ReportWidth();
     return options;
 }

@@ -34,6 +34,10 @@ struct ReportOptions {
     std::string aliasesFile;
     std::vector<std::string> logs;  // as given, in order; "-" is standard input
     std::string unitProdFile;
+    // Follows this folder instead: the report of each new log as it is finished, until
+    // interrupted; the logs in it already are reported too when `fromStart`.
+    std::string followFolder;
+    bool fromStart = false;
     std::string decimalSeparator = ".";
     std::size_t width = 120;  // the columns of the text report, which its army tables fit
 };

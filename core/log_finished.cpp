@@ -67,8 +67,7 @@ struct SectionScan {
     }
 
     bool Finished() const {
-        return place == Place::BetweenBlocks && tableClosed && !afterTable &&
-               units >= announced;
+        return place == Place::BetweenBlocks && tableClosed && !afterTable && units >= announced;
     }
 };
 

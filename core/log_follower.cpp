@@ -57,8 +57,7 @@ FollowPoll LogFollower::Poll(FollowClock::time_point now) {
     for (const auto& [name, settled] : queue_.Queued(now)) {
         if (settled == Settled::Growing) continue;
         ArrivedLog& log = looked.at(name);
-        const bool finished =
-            log.file.status == FileStatus::Read && IsLogFinished(log.file.bytes);
+        const bool finished = log.file.status == FileStatus::Read && IsLogFinished(log.file.bytes);
         if (settled == Settled::Quiet && !finished) continue;
         poll.arrived.push_back(std::move(log));
         queue_.Taken(name);

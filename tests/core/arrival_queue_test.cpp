@@ -38,8 +38,8 @@ TEST_F(ArrivalQueueTest, LogsComeInTheOrderTheyArrivedAndOnceEach) {
     queue.Ignore({{"internet_old.log", {}}});
     See({{"internet_old.log", 5u}, {"internet_z.log", 1u}}, 0ms);
     See({{"internet_a.log", 1u}, {"internet_old.log", 5u}, {"internet_z.log", 1u}}, 50ms);
-    EXPECT_EQ(At(200ms), (Queued{{"internet_z.log", Settled::Quiet},
-                                 {"internet_a.log", Settled::Quiet}}));
+    EXPECT_EQ(At(200ms),
+              (Queued{{"internet_z.log", Settled::Quiet}, {"internet_a.log", Settled::Quiet}}));
     queue.Taken("internet_z.log");
     See({{"internet_a.log", 1u}, {"internet_old.log", 5u}, {"internet_z.log", 9u}}, 300ms);
     EXPECT_EQ(At(300ms), (Queued{{"internet_a.log", Settled::Quiet}}));

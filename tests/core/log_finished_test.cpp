@@ -71,14 +71,12 @@ TEST(IsLogFinished, TellsTheEndsOfALog) {
         {"blank lines after it", OnePlayer() + Log({row, "", "", " \t"}), true},
         {"line feeds alone", OnePlayer() + Log({row, ""}, "\n"), true},
         {"carriage returns alone", OnePlayer() + Log({row, ""}, "\r"), true},
-        {"a unit announced is missing", OnePlayer("Number of Units:: 2") + Log({row, ""}),
-         false},
+        {"a unit announced is missing", OnePlayer("Number of Units:: 2") + Log({row, ""}), false},
         {"no unit count given", OnePlayer("Stance:: Attacker") + Log({row, ""}), true},
         {"another block begun", OnePlayer() + Log({row, "", "Player Name:: Brand"}), false},
         {"text after the table", OnePlayer() + Log({row, "", "Army of"}), false},
     };
-    for (const FinishedCase& c : cases)
-        EXPECT_EQ(IsLogFinished(c.bytes), c.finished) << c.what;
+    for (const FinishedCase& c : cases) EXPECT_EQ(IsLogFinished(c.bytes), c.finished) << c.what;
 }
 
 }  // namespace
