@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# skald-report --follow as a user runs it: a log copied into the followed folder is printed
-# as JSON on one line, and Ctrl+C (SIGINT) ends the run quietly with status 0.
+# skald-report --follow as a user runs it: a log in the followed folder is printed as JSON on
+# one line, and Ctrl+C (SIGINT) ends the run quietly with status 0. The log is there before
+# the start (--from-start), as the script cannot tell when the follow has begun to look.
 # Usage: follow_interrupt_test.sh SKALD_REPORT FIXTURES
 set -euo pipefail
 report=$1
@@ -8,8 +9,9 @@ fixtures=$2
 work=$(mktemp -d)
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 mkdir "$work/logs"
+cp "$fixtures/internet_second.log" "$work/logs/internet_new.log"
 
-"$report" --follow "$work/logs" --format json >"$work/out" 2>"$work/err" &
+"$report" --follow "$work/logs" --from-start --format json >"$work/out" 2>"$work/err" &
 pid=$!
 
 # Waits, up to 30 s, for the condition in "$@" to hold.
@@ -23,7 +25,6 @@ wait_for() {
 }
 has_line() { [ "$(wc -l <"$work/out")" -ge 1 ]; }
 
-cp "$fixtures/internet_second.log" "$work/logs/internet_new.log"
 wait_for has_line
 kill -INT "$pid"
 status=0
