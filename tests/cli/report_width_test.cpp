@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "fixed_width_table.h"
 #include "run_report.h"
 #include "terminal_text.h"
 
@@ -33,7 +34,7 @@ std::size_t WidestArmyLine(const std::string& text) {
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);)
         if (line.rfind("Unit Name", 0) == 0 || line.rfind("WarBelt-score", 0) == 0)
-            widest = std::max(widest, DisplayWidth(line));
+            widest = std::max(widest, TextWidth(line));
     return widest;
 }
 
