@@ -1,10 +1,12 @@
 #include "report_command.h"
 
 #include <memory>
+#include <new>
 #include <string>
 #include <utility>
 
 #include "aliases.h"
+#include "battle_log.h"
 #include "battle_log_folder.h"
 #include "battle_report.h"
 #include "core_host.h"
@@ -51,21 +53,28 @@ int ReportCommand::ReportLogs() {
     LogCounts counts;
     if (options_.mode == ReportMode::Csv) out_ << UnitCsvHeader();
     for (const std::string& path : options_.logs) {
-        FileBytes file = ReadLogInput(path, in_);
-        if (file.status != FileStatus::Read) {
-            TellFailure(path, file.reason);
+        // Memory that runs out for one log is given back with it; the next log is read.
+        try {
+            FileBytes file = ReadLogInput(path, in_);
+            if (file.status != FileStatus::Read) {
+                TellFailure(path, file.reason);
+                counts.CountFailure();
+                status = kExitFileFailure;
+                continue;
+            }
+            const BattleReport report =
+                ReadBattleReportBytes(path, file.bytes, options_.decimalSeparator);
+            file = {};
+            WriteReport(report, counts.read == 0);
+            // Nothing more is read once the output is lost.
+            if (!out_) return WriteFailed();
+            TellWarnings(path, report.warnings);
+            counts.CountRead(!report.warnings.empty());
+        } catch (const std::bad_alloc&) {
+            TellFailure(path, std::string(kOutOfMemoryReason));
             counts.CountFailure();
             status = kExitFileFailure;
-            continue;
         }
-        const BattleReport report =
-            ReadBattleReportBytes(path, file.bytes, options_.decimalSeparator);
-        file = {};
-        WriteReport(report, counts.read == 0);
-        // Nothing more is read once the output is lost.
-        if (!out_) return WriteFailed();
-        TellWarnings(path, report.warnings);
-        counts.CountRead(!report.warnings.empty());
     }
     TellCounts(counts);
     return Finished(status);

@@ -9,6 +9,7 @@
 
 #include <QHash>
 #include <QWidget>
+#include <memory>
 #include <string>
 
 #include "army_table.h"
@@ -79,6 +80,10 @@ private:
     void AddCommands();
     void UpdateCommands();
     std::string WarBeltReportText(ForumFormat format) const;
+    // What is shown of a battle, kept through a read and put back when it ran out of memory.
+    struct ShownBattle;
+    std::unique_ptr<ShownBattle> KeepShownBattle() const;
+    void ShowAgain(ShownBattle& shown);
 
     BattleRecords records_;
     ArmyTable shownArmy_;  // the army table ArmyGrid shows

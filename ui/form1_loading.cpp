@@ -17,40 +17,65 @@
 
 namespace skald::ui {
 
-namespace {
-
-// The busy pointer for as long as it lives.
-class BusyScope {
-public:
-    explicit BusyScope(CoreHost& host) : host_(host) { host_.BeginBusy(); }
-    ~BusyScope() { host_.EndBusy(); }
-    BusyScope(const BusyScope&) = delete;
-    BusyScope& operator=(const BusyScope&) = delete;
-
-private:
-    CoreHost& host_;
+// What the window shows of the battle read before, kept through a read so that a read that
+// runs out of memory half-way leaves nothing lost: the records (the army table is drawn from
+// them), the player captions and the War Belt list.
+struct Form1::ShownBattle {
+    BattleSummary summary;
+    Players players;
+    std::array<QString, kShownPlayers> captions;
+    QStringList warBeltLines;
 };
 
-}  // namespace
+std::unique_ptr<Form1::ShownBattle> Form1::KeepShownBattle() const {
+    auto shown = std::make_unique<ShownBattle>();
+    shown->summary = records_.summary;
+    shown->players = *records_.players;
+    shown->captions = players_->Captions();
+    for (int i = 0; i < warBeltList_->count(); ++i)
+        shown->warBeltLines << warBeltList_->item(i)->text();
+    return shown;
+}
+
+void Form1::ShowAgain(ShownBattle& shown) {
+    records_.summary = std::move(shown.summary);
+    *records_.players = std::move(shown.players);
+    FillCommonData();
+    summary_->ShowSides(records_.summary);
+    players_->SetCaptions(shown.captions);
+    FillArmyGrid();
+    warBeltList_->clear();
+    warBeltList_->addItems(shown.warBeltLines);
+}
 
 // The covers are set for a freshly chosen log before the read. When the file cannot be read
 // the read touches nothing, and the covers go back to what they were, so the window shows
-// what it showed before the click.
+// what it showed before the click. When memory runs out, at any step, the window shows again
+// what it showed before, says so and goes on.
 void Form1::LoadBattleLog(const QString& path) {
+    std::unique_ptr<ShownBattle> before;
+    try {
+        before = KeepShownBattle();
+    } catch (const std::bad_alloc&) {
+        ShowMessageBox(this, ReadFailureText(path, std::string(kOutOfMemoryReason)));
+        return;
+    }
     BattleLogRead read;
     {
-        BusyScope busy(*this);
-        const CoverState before = covers_->State();
+        const BusyPointer busy(*this);
+        const CoverState coversBefore = covers_->State();
         covers_->LogClicked();
         ReadOptions options;
         options.showStats = chooser_->ShowStats();
         options.decimalSeparator = DecimalSeparator();
         read = ReadBattleLog(path.toStdString(), records_, *this, options);
         if (read.status != FileStatus::Read)
-            covers_->SetState(before);
+            covers_->SetState(coversBefore);
         else if (!options.showStats)
             players_->ClearCaptions();
+        if (read.reason == kOutOfMemoryReason) ShowAgain(*before);
     }
+    before.reset();
     UpdateCommands();
     if (read.status != FileStatus::Read)
         ShowMessageBox(this, ReadFailureText(path, read.reason));

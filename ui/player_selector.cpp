@@ -52,6 +52,10 @@ void PlayerSelector::ClearCaptions() {
     for (int i = 0; i < kShownPlayers; ++i) SetCaption(i, QString());
 }
 
+void PlayerSelector::SetCaptions(const std::array<QString, kShownPlayers>& captions) {
+    for (int i = 0; i < kShownPlayers; ++i) SetCaption(i, captions[i]);
+}
+
 QList<QWidget*> PlayerSelector::Controls() const {
     return QList<QWidget*>(buttons_.begin(), buttons_.end());
 }

@@ -24,6 +24,9 @@ public:
 
     // The caption of button `slot` as a text (a name with "&" in it reads as written).
     QString Caption(int slot) const { return captions_[slot]; }
+    // Every caption, to be put back as they were with SetCaptions.
+    const std::array<QString, kShownPlayers>& Captions() const { return captions_; }
+    void SetCaptions(const std::array<QString, kShownPlayers>& captions);
     int SelectedSlot() const { return group_->checkedId(); }
     QRadioButton* Button(int slot) const { return buttons_[slot]; }
     QList<QWidget*> Controls() const;
