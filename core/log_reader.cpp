@@ -181,7 +181,7 @@ private:
         } else {
             Warn(warnings_, log_.lineNumber(),
                  "a player block beyond the " + NumberText(kPlayerSlots) +
-                     " player slots is read over");
+                     " player slots is skipped");
         }
         while (!StartsWithKey(regel_, kGeneralsRankKey)) {
             if (log_.AtEnd()) {
@@ -212,18 +212,18 @@ private:
         return true;
     }
 
-    // The slot the unit block starting at regel_ fills, or null when it is read over.
+    // The slot the unit block starting at regel_ fills, or null when it is skipped.
     UnitRecord* OpenUnitSlot() {
         if (playerBlocks_ == 0) {
             Warn(warnings_, log_.lineNumber(),
-                 "a \"Unit Type:\" block before any \"Player Name::\" line is read over");
+                 "a \"Unit Type:\" block before any \"Player Name::\" line is skipped");
             return nullptr;
         }
-        if (!player_) return nullptr;  // the whole player block is read over
+        if (!player_) return nullptr;  // the whole player block is skipped
         if (unitBlocks_ == kUnitSlots) {
             Warn(warnings_, log_.lineNumber(),
                  "a unit block beyond the " + NumberText(kUnitSlots) +
-                     " unit slots of a player is read over");
+                     " unit slots of a player is skipped");
             return nullptr;
         }
         ++unitBlocks_;
@@ -237,7 +237,7 @@ private:
     std::string_view regel_;
     int playerBlocks_ = 0;            // player blocks seen, the current one included
     int unitBlocks_ = 0;              // unit slots filled for the current player
-    PlayerRecord* player_ = nullptr;  // null while a block beyond the table is read over
+    PlayerRecord* player_ = nullptr;  // null while a block beyond the table is skipped
 };
 
 }  // namespace
@@ -281,7 +281,7 @@ void ReadDataSoldier(std::string_view& regel, LineCursor& log, UnitRecord* unit,
             if (!surplusTold)
                 Warn(warnings, log.lineNumber(),
                      "soldier rows beyond the " + NumberText(kMaxSoldierRows) +
-                         " of a unit are read over");
+                         " of a unit are skipped");
             surplusTold = true;
             continue;
         }

@@ -1,4 +1,4 @@
-// What a reader tells about input it had to read over, cut short or hold at a limit.
+// What a reader tells about input it had to skip, cut short or hold at a limit.
 #pragma once
 
 #include <cstddef>

@@ -496,7 +496,7 @@ std::vector<OddLogCase> OddLogCases() {
                          EXPECT_EQ(u.soldiers[2].status, "ROUTED");
                      }});
 
-    {  // ten player blocks: the tenth, with its unit, is read over
+    {  // ten player blocks: the tenth, with its unit, is skipped
         std::vector<std::string> lines = {std::string(kHeaderEnd)};
         for (int p = 1; p <= 10; ++p) {
             lines.push_back("Player Name:: P" + std::to_string(p));  // line 2p
@@ -510,7 +510,7 @@ std::vector<OddLogCase> OddLogCases() {
                              EXPECT_FALSE(players[8].units[0].InUse());
                          }});
     }
-    {  // eighteen unit blocks: the eighteenth is read over
+    {  // eighteen unit blocks: the eighteenth is skipped
         std::vector<std::string> lines = kPlayer;
         for (int u = 1; u <= 18; ++u)  // unit u starts at line 4u
             lines = With(lines, {"Unit Type: U" + std::to_string(u), "Soldier",
@@ -526,7 +526,7 @@ std::vector<OddLogCase> OddLogCases() {
                              EXPECT_FALSE(players[1].units[0].InUse());
                          }});
     }
-    {  // 123 soldier rows: the last three are read over with one warning at the first of
+    {  // 123 soldier rows: the last three are skipped with one warning at the first of
        // them, and the next unit is read as usual
         std::vector<std::string> lines = With(kPlayer, {"Unit Type: Huscarls", "Soldier"});
         for (int row = 1; row <= 123; ++row)  // row k at line 5 + k
