@@ -29,16 +29,20 @@ QIcon ArtIcon(const QString& resource, const QColor& fallback) {
     return icon;
 }
 
+const QPixmap& CachedArt::For(const QWidget& widget) {
+    const qreal ratio = widget.devicePixelRatioF();
+    if (drawn_.isNull() || drawn_.deviceIndependentSize().toSize() != widget.size() ||
+        !qFuzzyCompare(drawn_.devicePixelRatio(), ratio))
+        drawn_ = RenderArt(resource_, widget.size(), ratio, fallback_);
+    return drawn_;
+}
+
 ArtPicture::ArtPicture(const QString& resource, const QColor& fallback, QWidget* parent)
-    : QWidget(parent), resource_(resource), fallback_(fallback) {}
+    : QWidget(parent), art_(resource, fallback) {}
 
 void ArtPicture::paintEvent(QPaintEvent*) {
-    const qreal ratio = devicePixelRatioF();
-    if (drawn_.isNull() || drawn_.deviceIndependentSize().toSize() != size() ||
-        !qFuzzyCompare(drawn_.devicePixelRatio(), ratio))
-        drawn_ = RenderArt(resource_, size(), ratio, fallback_);
     QPainter painter(this);
-    painter.drawPixmap(0, 0, drawn_);
+    painter.drawPixmap(0, 0, art_.For(*this));
 }
 
 }  // namespace skald::ui

@@ -29,6 +29,22 @@ QPixmap RenderArt(const QString& resource, QSize size, qreal ratio, const QColor
 // The picture at `resource` as an icon, drawn at the usual icon sizes.
 QIcon ArtIcon(const QString& resource, const QColor& fallback);
 
+// One picture as a widget paints it: drawn for the widget's size and pixel ratio, and drawn
+// again only when either has changed.
+class CachedArt {
+public:
+    CachedArt(const QString& resource, const QColor& fallback)
+        : resource_(resource), fallback_(fallback) {}
+
+    // The picture stretched over `widget`, at the widget's pixel ratio.
+    const QPixmap& For(const QWidget& widget);
+
+private:
+    QString resource_;
+    QColor fallback_;
+    QPixmap drawn_;
+};
+
 // Shows one picture stretched over the whole widget, redrawn when the widget's size or
 // pixel ratio changes.
 class ArtPicture : public QWidget {
@@ -40,9 +56,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QString resource_;
-    QColor fallback_;
-    QPixmap drawn_;
+    CachedArt art_;
 };
 
 }  // namespace skald::ui

@@ -22,12 +22,8 @@ void BackgroundView::resizeEvent(QResizeEvent*) {
 
 // Picture1 is transparent and lets this show through.
 void BackgroundView::paintEvent(QPaintEvent*) {
-    const qreal ratio = devicePixelRatioF();
-    if (drawn_.isNull() || drawn_.deviceIndependentSize().toSize() != size() ||
-        !qFuzzyCompare(drawn_.devicePixelRatio(), ratio))
-        drawn_ = RenderArt(art::kBackground, size(), ratio, QColor(0x1c130b));
     QPainter painter(this);
-    painter.drawPixmap(0, 0, drawn_);
+    painter.drawPixmap(0, 0, background_.For(*this));
 }
 
 }  // namespace skald::ui

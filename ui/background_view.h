@@ -4,8 +4,9 @@
 // scrolled, since only background lies at Picture1's right and lower edges.
 #pragma once
 
-#include <QPixmap>
 #include <QWidget>
+
+#include "art.h"
 
 namespace skald::ui {
 
@@ -21,7 +22,7 @@ protected:
 
 private:
     QWidget* picture1_;
-    QPixmap drawn_;
+    CachedArt background_{art::kBackground, QColor(0x1c130b)};
 };
 
 }  // namespace skald::ui

@@ -21,16 +21,12 @@ constexpr QSize kSplashSize{321, 361};  // the OK picture's lower edge, 312 + 49
 class PictureButton : public QPushButton {
 public:
     PictureButton(const QString& resource, QWidget* parent)
-        : QPushButton(parent), resource_(resource) {}
+        : QPushButton(parent), art_(resource, QColor(0x606060)) {}
 
 protected:
     void paintEvent(QPaintEvent*) override {
-        const qreal ratio = devicePixelRatioF();
-        if (drawn_.isNull() || drawn_.deviceIndependentSize().toSize() != size() ||
-            !qFuzzyCompare(drawn_.devicePixelRatio(), ratio))
-            drawn_ = RenderArt(resource_, size(), ratio, QColor(0x606060));
         QStylePainter painter(this);
-        painter.drawPixmap(0, 0, drawn_);
+        painter.drawPixmap(0, 0, art_.For(*this));
         if (hasFocus()) {
             QStyleOptionFocusRect focus;
             focus.initFrom(this);
@@ -40,8 +36,7 @@ protected:
     }
 
 private:
-    QString resource_;
-    QPixmap drawn_;
+    CachedArt art_;
 };
 
 // The pieces a word may be broken into: a web address after its first dot and before each
