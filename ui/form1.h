@@ -5,6 +5,13 @@
 //
 // Form1 is the core's host: it runs the loading of a log and shows what the core read and
 // computed. The records belong to Form1 for the whole run; a new log overwrites them.
+//
+// The names of the windows and controls are the system's own and stay as they are, also where
+// they are Dutch or misspelt: Form1, Picture1, Dir2, Drive2, File2, the value labels ending in
+// LAB (datumLAB, tijdLAB, hostLAB), and so do the procedures (ReadDataOverall, ProcessData,
+// FillCommonData), `regel` for a line, and the texts the window shows ("Show immediatly
+// stats", "Fatique", "Koku available", "version 0.2: 20-06-2003"). Tests, scripts and players'
+// habits find the window by them. Everything else is named for what it is.
 #pragma once
 
 #include <QHash>
