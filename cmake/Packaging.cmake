@@ -19,12 +19,15 @@ set(CPACK_PACKAGE_VENDOR "Skald developers")
 set(CPACK_PACKAGE_CONTACT "Skald developers <team@skald.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "battle log reader with army tables and the War Belt report")
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
-  "Skald reads the battle logs a real-time medieval battle game writes after\n"
-  "each multiplayer battle and shows the battle summary, the army table of\n"
-  "every player and the War Belt report, which it also places on the\n"
-  "clipboard. skald-report prints the same for any number of logs, as text\n"
-  "or JSON. A demo working folder with sample logs, a unit production table\n"
-  "and unit pictures comes with it.")
+  "Skald reads the battle logs a real-time battle game writes after each\n"
+  "multiplayer battle and shows the battle summary, the army table of every\n"
+  "player, with the arithmetic of each score in its tooltip, and the War Belt\n"
+  "report, which it also places on the clipboard; it copies them as text,\n"
+  "BBCode or Markdown, and tells the standings of the players across the\n"
+  "logs of a folder. skald-report prints the same for any number of logs, as\n"
+  "text, BBCode, Markdown, JSON or CSV, and the standings by player, clan or\n"
+  "unit. A demo working folder with sample logs, a unit production table and\n"
+  "unit pictures comes with it.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
