@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QPainter>
 
 #include "army_cell_delegate.h"
 #include "fitted_text.h"
@@ -42,6 +43,22 @@ int ColumnLeft(int column) {
     return kGridLeft + kCaptionWidth + (column - 1) * kColumnWidth;
 }
 
+// A unit's picture box: the bitmap, made for one screen pixel a pixel, drawn smoothly on a
+// screen of any scale (QLabel draws it with its pixels grown to blocks).
+class UnitPictureBox : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        const QPixmap picture = pixmap();
+        if (picture.isNull()) return;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(rect(), picture);
+    }
+};
+
 QLabel* SmallLabel(QWidget* parent, const QString& text, const QRect& place, qreal points) {
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
@@ -59,13 +76,14 @@ QLabel* SmallLabel(QWidget* parent, const QString& text, const QRect& place, qre
 
 ArmyPanel::ArmyPanel(QWidget* parent) : QFrame(parent), grid_(new QTableWidget(this)) {
     setObjectName(QStringLiteral("FrameAttacker"));
+    setAccessibleName(tr("Army of the selected player"));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::black);
     setPalette(palette);
     setAutoFillBackground(true);
 
     for (int u = 0; u < kShownUnits; ++u) {
-        auto* pic = new QLabel(this);
+        auto* pic = new UnitPictureBox(this);
         pic->setObjectName(QStringLiteral("unitpic%1").arg(u));
         pic->setGeometry(PictureLeft(u), kPictureTop, kPictureSide, kPictureSide);
         QPalette grey = pic->palette();
@@ -76,6 +94,10 @@ ArmyPanel::ArmyPanel(QWidget* parent) : QFrame(parent), grid_(new QTableWidget(t
         unitpic_[u] = pic;
     }
     grid_->setObjectName(QStringLiteral("ArmyGrid"));
+    grid_->setAccessibleName(tr("Army table"));
+    grid_->setAccessibleDescription(
+        tr("A column per unit of the selected player, with its figures, fates, worth and "
+           "scores; the totals in the last column"));
     grid_->setItemDelegate(new ArmyCellDelegate(grid_));
     grid_->setFrameShape(QFrame::NoFrame);
     grid_->setGeometry(kGridLeft, kGridTop, kCaptionWidth + (kArmyColumns - 1) * kColumnWidth,
@@ -230,6 +252,7 @@ void ArmyPanel::ShowPictures(const ArmyTable& table) {
             continue;
         }
         pic->setToolTip(TooltipText(BoundedUtf8(unit.unitType)));
+        pic->setAccessibleName(BoundedUtf8(unit.unitType));
         const QPixmap picture = pictures_.Find(unit.unitType);
         if (picture.isNull()) {
             pic->hide();

@@ -43,6 +43,15 @@ ChooserPanel::ChooserPanel(QWidget* picture1)
     readLogfileCheck_->setGeometry(layout::kReadLogfileCheck);
     readLogfileCheck_->setObjectName(QStringLiteral("ReadLogfileCheck"));
     readLogfileCheck_->setChecked(true);
+    drive2_->setAccessibleName(tr("Drives"));
+    dir2_->setAccessibleName(tr("Folders"));
+    dir2_->setAccessibleDescription(
+        tr("The open folder, the folders above it and the folders in it; Enter opens one"));
+    file2_->setAccessibleName(tr("Battle logs"));
+    file2_->setAccessibleDescription(
+        tr("The battle logs of the open folder; a click, Enter or an arrow key reads one"));
+    readLogfileCheck_->setAccessibleDescription(
+        tr("Reads the players and their armies too when a battle log is chosen"));
     // The drive list and the check box stand over the lower edge of the two lists.
     drive2_->raise();
     readLogfileCheck_->raise();

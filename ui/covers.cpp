@@ -45,10 +45,15 @@ void CoverPicture::mouseMoveEvent(QMouseEvent*) {
 Covers::Covers(QWidget* picture1) : QObject(picture1) {
     const std::array<QString, 3> resources = {art::kCoverFilePanel, art::kCoverPlayers,
                                               art::kCoverWarBelt};
+    const std::array<QString, 3> names = {tr("Cover of the battle logs"),
+                                          tr("Cover of the players"),
+                                          tr("Cover of the War Belt report")};
     for (int i = 0; i < 3; ++i) {
         auto* cover = new CoverPicture(resources[i], picture1);
         cover->setObjectName(QStringLiteral("SelectLogfilePicture%1").arg(i));
         cover->setGeometry(layout::kCovers[i]);
+        cover->setAccessibleName(names[i]);
+        cover->setAccessibleDescription(tr("Move the mouse over it to uncover the panel beneath"));
         cover->raise();
         connect(cover, &CoverPicture::mouseMoved, this, [this, i] { MouseOver(i); });
         pictures_[i] = cover;

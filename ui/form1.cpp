@@ -48,7 +48,9 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     setFont(LayoutFont(QStringLiteral("MS Sans Serif"), 8.25));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(new BackgroundView(BuildPicture1(), this));
+    auto* background = new BackgroundView(BuildPicture1(), this);
+    background->setAccessibleName(tr("Skald"));
+    column->addWidget(background);
     messageSplash_ = new MessageSplash(this);
     ConnectPanels();
     FollowKeyboard();
@@ -62,6 +64,7 @@ QWidget* Form1::BuildPicture1() {
     auto* picture1 = new QWidget;
     picture1->setObjectName(QStringLiteral("Picture1"));
     picture1->setFixedSize(layout::kPicture1);
+    picture1->setAccessibleName(tr("Battle log reader"));
     chooser_ = new ChooserPanel(picture1);
     players_ = new PlayerSelector(picture1);
     warBeltList_ = new WarBeltList(picture1);
@@ -74,12 +77,14 @@ QWidget* Form1::BuildPicture1() {
 void Form1::PlaceLogoAndFrame(QWidget* picture1) {
     auto* border = new FrameBorder(picture1);
     border->setAttribute(Qt::WA_TransparentForMouseEvents);
+    border->setAccessibleName(tr("Border of the army table"));
     const int out = layout::kFrameBorder / 2;
     border->setGeometry(layout::kFrameAttacker.adjusted(-out, -out, out, out));
     army_ = new ArmyPanel(picture1);
     army_->setGeometry(layout::kFrameAttacker);
     auto* logo = new ArtPicture(art::kLogo, QColor(0x2a1c10), picture1);
     logo->setObjectName(QStringLiteral("logo"));
+    logo->setAccessibleName(tr("Skald logo"));
     logo->setGeometry(layout::kLogo);
 }
 

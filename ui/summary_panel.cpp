@@ -62,10 +62,16 @@ SummaryPanel::SummaryPanel(QWidget* picture1) : QObject(picture1) {
         side->setFont(LayoutFont(QStringLiteral("Arial"), 9.75, true));
     defLAB_->setToolTip(tr("Defenders!"));
     attLAB_->setToolTip(tr("Attackers!"));
-    for (const QRect& box : {layout::kSummaryLeft, layout::kSummaryRight}) {
+    const struct {
+        QRect place;
+        QString name;
+    } boxes[] = {{layout::kSummaryLeft, tr("Battle summary")},
+                 {layout::kSummaryRight, tr("Battle settings")}};
+    for (const auto& box : boxes) {
         auto* outline = new OutlineBox(picture1);
         outline->setAttribute(Qt::WA_TransparentForMouseEvents);
-        outline->setGeometry(box);
+        outline->setGeometry(box.place);
+        outline->setAccessibleName(box.name);
     }
     PlaceLeftBox(picture1);
     PlaceRightBox(picture1);

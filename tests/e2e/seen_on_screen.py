@@ -130,7 +130,9 @@ def shown_differences(seen, report):
             differences.append(f"no label shows {field} {summary[field]!r}")
 
     radios = [button for button in seen["buttons"] if button["role"] == "radio button"]
-    names = [player["name"] for player in report["players"][:SHOWN_PLAYERS]]
+    # A button of an empty slot reads nothing; a screen reader is told it is empty.
+    names = [player["name"] or f"Empty player slot {slot + 1}"
+             for slot, player in enumerate(report["players"][:SHOWN_PLAYERS])]
     if [button["text"] for button in radios] != names:
         differences.append(f"player buttons {[b['text'] for b in radios]} instead of {names}")
 

@@ -3,6 +3,7 @@
 // only and no pictures.
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QTableWidget>
 #include <QTest>
@@ -107,6 +108,30 @@ TEST_F(ArmyTableTest, EachUnitsCellNamesItWholeAlsoWithoutItsPicture) {
 
     ClickPlayer(5);  // an empty slot names no unit
     EXPECT_EQ(grid->item(kUnitNameRow, 1)->toolTip(), "");
+}
+
+// A picture of single black and white pixels, drawn on a screen of twice the scale: grown
+// smoothly it shows greys where the pixels meet, grown to blocks only black and white.
+TEST_F(ArmyTableTest, UnitPicturesAreDrawnSmoothlyAtTwiceTheScale) {
+    QImage checks(48, 48, QImage::Format_RGB32);
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 48; ++x) checks.setPixel(x, y, (x + y) % 2 ? 0xFFFFFFFF : 0xFF000000);
+    ASSERT_TRUE(checks.save(folder.File("unitbmp/Hirdmen.bmp"), "BMP"));
+    ClickLog("internet_duel.log");
+    QLabel* pic = Picture(0);
+    ASSERT_FALSE(pic->isHidden());
+
+    QImage screen(pic->size() * 2, QImage::Format_RGB32);
+    screen.setDevicePixelRatio(2);
+    screen.fill(Qt::red);
+    pic->render(&screen);
+    int greys = 0;
+    for (int y = 0; y < screen.height(); ++y)
+        for (int x = 0; x < screen.width(); ++x) {
+            const QColor c = screen.pixelColor(x, y);
+            if (c.red() == c.blue() && c.red() > 40 && c.red() < 215) ++greys;
+        }
+    EXPECT_GT(greys, screen.width() * screen.height() / 4) << "the picture is drawn in blocks";
 }
 
 TEST_F(ArmyTableTest, NoCellStaysMarkedAfterARightClickOrThroughANewDrawing) {
