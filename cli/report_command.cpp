@@ -16,6 +16,7 @@
 #include "json_report.h"
 #include "log_input.h"
 #include "output_file.h"
+#include "site_folder.h"
 #include "standings_pool.h"
 #include "standings_report.h"
 #include "text_report.h"
@@ -45,6 +46,7 @@ int ReportCommand::Run() {
     if (!options_.followFolder.empty())
         return FollowCommand(options_, out_, err_, InterruptibleHooks()).Run();
     if (options_.mode == ReportMode::UnitProd) return ReportUnitProd();
+    if (!options_.siteFolder.empty()) return WriteSite();
     return options_.standings ? ReportStandings() : ReportLogs();
 }
 
@@ -142,6 +144,44 @@ int ReportCommand::ReportStandings() {
         WriteStandingsText(standings, options_.decimalSeparator, out_, of);
     TellCounts(standings.Counts());
     return Finished(standings.Counts().failed > 0 ? kExitFileFailure : kExitSuccess);
+}
+
+// The site of every log given (a folder: its battle logs), with the unit pictures of the
+// working folder; what could not be read is told as for the standings.
+int ReportCommand::WriteSite() {
+    AliasFile aliases = FindAliases();
+    if (!aliases.Read() && !options_.aliasesFile.empty()) {
+        TellFailure(aliases.path, aliases.reason);
+        return Finished(kExitFileFailure);
+    }
+    TellWarnings(aliases.path, aliases.warnings);
+    SiteFolder folder;
+    if (const std::string reason = folder.Open(options_.siteFolder); !reason.empty()) {
+        err_ << kProgramName << ": cannot write the site into " << options_.siteFolder << ": "
+             << reason << '\n';
+        return Finished(kExitFileFailure);
+    }
+    BattleSite site(folder, aliases.aliases, ".");
+    for (const std::string& path : options_.logs) {
+        if (!IsFolder(path)) {
+            site.AddLog(path);
+            continue;
+        }
+        const FolderLogs logs = BattleLogsInFolder(path);
+        if (!logs.reason.empty()) TellFailure(path, logs.reason);
+        for (const std::string& log : logs.paths) site.AddLog(log);
+    }
+    site.Finish();
+    for (const LogStatus& log : site.StandingsSoFar().Logs()) {
+        if (log.outcome == LogOutcome::Failed) TellFailure(log.file, log.reason);
+    }
+    const std::string failure = folder.Close();
+    if (!failure.empty()) {
+        err_ << kProgramName << ": write error: " << failure << '\n';
+        return Finished(kExitFileFailure);
+    }
+    TellCounts(site.StandingsSoFar().Counts());
+    return Finished(site.StandingsSoFar().Counts().failed > 0 ? kExitFileFailure : kExitSuccess);
 }
 
 // The file --aliases names; else the skald-aliases.txt of the first folder given that has one.

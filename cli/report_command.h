@@ -40,6 +40,7 @@ public:
 private:
     int ReportLogs();
     int ReportStandings();
+    int WriteSite();
     AliasFile FindAliases() const;
     void AddToStandings(Standings& standings, const std::vector<std::string>& paths);
     int ReportUnitProd();

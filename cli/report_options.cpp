@@ -19,6 +19,7 @@ constexpr const char* kUsage =
     "       skald-report --standings [--by player|clan|unit] [--aliases FILE]\n"
     "                    [--format text|json|csv] LOG|FOLDER...\n"
     "       skald-report --follow FOLDER [--from-start] [--format FORMAT]\n"
+    "       skald-report --html OUTDIR [--aliases FILE] LOG|FOLDER...\n"
     "       skald-report --unit-prod FILE\n"
     "       skald-report --help | --version\n";
 
@@ -26,7 +27,8 @@ constexpr const char* kHelp =
     "\n"
     "Prints, for each battle log, the battle summary, the army table of every player and\n"
     "the War Belt report as it goes to the clipboard. A LOG of - is read from standard\n"
-    "input; a pipe or a device named as a LOG is read too. Reads files only; writes none.\n"
+    "input; a pipe or a device named as a LOG is read too. Reads files only; writes none\n"
+    "but the site that --html asks for.\n"
     "\n"
     "Options:\n"
     "  --format FORMAT   text (the default), bbcode or markdown (the army tables and the\n"
@@ -48,6 +50,9 @@ constexpr const char* kHelp =
     "                    each as soon as the game has finished writing it, until\n"
     "                    Ctrl+C; with --format json one document per line\n"
     "  --from-start      with --follow: the logs already in FOLDER first\n"
+    "  --html OUTDIR     writes a battle archive of the logs as web pages into OUTDIR\n"
+    "                    (new, empty, or a site written before): the standings of the\n"
+    "                    players and clans, a page per battle, player and clan\n"
     "  --unit-prod FILE  the rows of a unit production table as a JSON array\n"
     "  -h, --help        print this help and exit\n"
     "  --version         print the version and exit\n"
@@ -74,7 +79,7 @@ bool StandingsTake(ReportMode mode) {
 // What the arguments say, before they are checked against each other.
 struct Arguments {
     bool help = false, version = false, json = false, standings = false, fromStart = false;
-    std::optional<std::string> format, unitProd, width, by, aliases, follow;
+    std::optional<std::string> format, unitProd, width, by, aliases, follow, html;
     std::vector<std::string> logs;
 };
 
@@ -99,7 +104,8 @@ void ReadOption(std::string_view name, std::optional<std::string_view> inlineVal
                   {"--unit-prod", {&a.unitProd, "a file"}},
                   {"--by", {&a.by, "player, clan or unit"}},
                   {"--aliases", {&a.aliases, "a file"}},
-                  {"--follow", {&a.follow, "a folder"}}};
+                  {"--follow", {&a.follow, "a folder"}},
+                  {"--html", {&a.html, "a folder to write the site into"}}};
     if (const auto flag = flags.find(name); flag != flags.end()) {
         if (inlineValue) throw BadArgument{std::string(name) + " takes no value"};
         *flag->second = true;
@@ -165,8 +171,17 @@ ReportOptions OptionsOf(const Arguments& a) {
     ReportOptions options;
     options.standings = a.standings;
     options.logs = a.logs;
+    if (a.html) {
+        if (a.json || a.format || a.width || a.standings || a.by || a.unitProd || a.follow ||
+            a.fromStart)
+            throw BadArgument{"--html takes only --aliases and battle logs or folders"};
+        if (a.logs.empty()) throw BadArgument{"no battle log given"};
+        options.siteFolder = *a.html;
+        if (a.aliases) options.aliasesFile = *a.aliases;
+        return options;
+    }
     if (!a.standings && (a.by || a.aliases))
-        throw BadArgument{"--by and --aliases go with --standings"};
+        throw BadArgument{"--by and --aliases go with --standings or --html"};
     if (a.follow && (a.unitProd || a.standings || !a.logs.empty()))
         throw BadArgument{"--follow takes neither --unit-prod, --standings nor battle logs"};
     if (a.follow && a.follow->empty()) throw BadArgument{"--follow needs the folder to follow"};

@@ -32,6 +32,8 @@ struct ReportOptions {
     // The alias file of the standings; without one, that of the first FOLDER given that has
     // a skald-aliases.txt.
     std::string aliasesFile;
+    // --html: the folder a battle archive of the logs is written into, as web pages.
+    std::string siteFolder;
     std::vector<std::string> logs;  // as given, in order; "-" is standard input
     std::string unitProdFile;
     // Follows this folder instead: the report of each new log as it is finished, until

@@ -1,0 +1,31 @@
+#include "summary_fields.h"
+
+#include "text_rules.h"
+#include "windows_1252.h"
+
+namespace skald {
+
+std::vector<SummaryField> SummaryFields(const BattleSummary& s) {
+    std::string when = DecodeWindows1252(s.date);
+    if (!s.time.empty()) when += (when.empty() ? "" : " ") + DecodeWindows1252(s.time);
+    return {
+        {"Game Name", DecodeWindows1252(s.battleName)},
+        {"Map", DecodeWindows1252(s.mapName)},
+        {"Season", DecodeWindows1252(s.season)},
+        {"Winners", DecodeWindows1252(s.victoryFor)},
+        {"", DecodeWindows1252(s.terminatedHow)},
+        {"Host", DecodeWindows1252(s.host)},
+        {"Date", when},
+        {"Game Time", DecodeWindows1252(s.gameTime)},
+        {"Time Limit", DecodeWindows1252(s.timeLimit)},
+        {"Att. Florins", NumberText(s.attackersFlorins)},
+        {"Def. Florins", NumberText(s.defendersFlorins)},
+        {"Unit Size", NumberText(s.unitSize)},
+        {"Fatique", DecodeWindows1252(s.fatigue)},
+        {"Morale", DecodeWindows1252(s.morale)},
+        {"Limit Ammo", DecodeWindows1252(s.limitedAmmo)},
+        {"Cam. Restric.", DecodeWindows1252(s.restrictedCamera)},
+    };
+}
+
+}  // namespace skald
