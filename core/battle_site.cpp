@@ -1,7 +1,6 @@
 #include "battle_site.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "army_table.h"
 #include "battle_log.h"
@@ -283,13 +282,16 @@ std::string BattleSite::IndexPage() {
         return c == 0 ? ClanPagePath(clans[r].name) : std::string();
     });
 
+    // The battles in the order the score charts take them: by date, then time.
+    std::vector<PlayerBattle> dated;
+    for (const Battle& b : battles_) {
+        PlayerBattle battle;
+        battle.date = b.date;
+        battle.time = b.time;
+        dated.push_back(std::move(battle));
+    }
     std::vector<const Battle*> byDate;
-    for (const Battle& b : battles_) byDate.push_back(&b);
-    const auto moment = [](const Battle* b) {
-        return BattleMoment(b->date, b->time).value_or(std::numeric_limits<long long>::max());
-    };
-    std::stable_sort(byDate.begin(), byDate.end(),
-                     [&](const Battle* a, const Battle* b) { return moment(a) < moment(b); });
+    for (const ScorePoint& p : ScoreSeries(dated)) byDate.push_back(&battles_[p.battle]);
     std::vector<std::vector<std::string>> rows;
     for (const Battle* b : byDate) {
         std::string names;
