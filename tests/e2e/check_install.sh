@@ -28,7 +28,12 @@ case " $* " in
   *" skald "*)
     need share/applications/skald.desktop
     need share/icons/hicolor/scalable/apps/skald.svg
-    grep -qx 'Exec=skald' "$root/share/applications/skald.desktop" || { echo "the desktop entry does not start skald" >&2; status=1; }
+    grep -qx 'Exec=skald %f' "$root/share/applications/skald.desktop" || { echo "the desktop entry does not start skald with the file chosen" >&2; status=1; }
+    for size in 48 64 128 256; do
+      need "share/icons/hicolor/${size}x${size}/apps/skald.png"
+    done
+    need share/metainfo/example.skald.Skald.metainfo.xml
+    need share/man/man1/skald.1.gz
     grep -qx 'Icon=skald' "$root/share/applications/skald.desktop" || { echo "the desktop entry does not name the skald icon" >&2; status=1; }
     ;;
 esac
@@ -36,8 +41,12 @@ need share/skald/demo/VIKINGS_UNIT_PROD.txt
 need share/skald/demo/unitbmp
 ls "$root"/share/skald/demo/internet*.log >/dev/null 2>&1 || { echo "no demo log installed" >&2; status=1; }
 
+need share/doc/skald/copyright
+need share/doc/skald/changelog.gz
+
 case " $* " in
   *" skald-report "*)
+    need share/man/man1/skald-report.1.gz
     for log in "$root"/share/skald/demo/internet*.log; do
       if ! "$root/bin/skald-report" --json "$log" >/dev/null; then
         echo "the installed skald-report fails on $(basename "$log")" >&2
