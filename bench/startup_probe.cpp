@@ -19,6 +19,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <string>
 
 #include "form1.h"
 #include "message_box.h"
@@ -117,7 +118,7 @@ int main(int argc, char** argv) {
     });
     new skald::bench::BenchProbe(
         started, load > 0 && load + 1 < arguments.size() ? arguments[load + 1] : QString());
-    skald::startup::StartUp startUp;
+    skald::startup::StartUp startUp(skald::startup::StartOptionsOf(std::string()));
     startUp.Run();
     return app.exec();
 }

@@ -1,11 +1,42 @@
 // Skald: picks a battle log and shows its summary, each player's army and the War Belt report.
 #include <QApplication>
+#include <cstdio>
+#include <string>
+#include <vector>
 
+#include "start_arguments.h"
 #include "start_up.h"
 
+namespace {
+
+std::vector<std::string> ArgumentsAfterTheName(int argc, char** argv) {
+    return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    skald::startup::StartUp startUp;
+    using skald::startup::StartArguments;
+    // --help and --version answer before Qt starts, so that they need no display.
+    const StartArguments asked =
+        skald::startup::ParseStartArguments(ArgumentsAfterTheName(argc, argv));
+    if (asked.action == StartArguments::Action::Help) {
+        std::fputs(skald::startup::StartHelp().c_str(), stdout);
+        return 0;
+    }
+    if (asked.action == StartArguments::Action::Version) {
+        std::puts("skald " SKALD_VERSION);
+        return 0;
+    }
+    QApplication app(argc, argv);  // takes Qt's own options out of argv
+    const StartArguments args =
+        skald::startup::ParseStartArguments(ArgumentsAfterTheName(argc, argv));
+    if (args.action == StartArguments::Action::BadUsage) {
+        std::fprintf(stderr, "skald: %s\n%sTry 'skald --help' for more information.\n",
+                     args.problem.c_str(), skald::startup::StartUsage().c_str());
+        return 2;
+    }
+    skald::startup::StartUp startUp(skald::startup::StartOptionsOf(args.path));
     startUp.Run();
     return app.exec();
 }

@@ -2,12 +2,20 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
+#include <cstdio>
+#include <filesystem>
+#include <utility>
+
 #include "art.h"
 #include "fonts.h"
+#include "game_folder_search.h"
+#include "start_arguments.h"
 
 namespace skald::startup {
 
@@ -24,12 +32,37 @@ void WaitUntilOnScreen(QWidget& window) {
                                         QEventLoop::WaitForMoreEvents);
 }
 
+std::filesystem::path LocalPath(const QString& path) {
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+QString FromLocalPath(const std::filesystem::path& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path.string()));
+}
+
+bool HoldsUnitProd(const QDir& folder) {
+    return QFileInfo(
+               folder.filePath(QString::fromLatin1(
+                   kUnitProdFileName.data(), static_cast<qsizetype>(kUnitProdFileName.size()))))
+        .isFile();
+}
+
 }  // namespace
 
-StartUp::StartUp() : unitProd_(std::make_unique<UnitProdTable>()) {
+StartOptions StartOptionsOf(const std::string& path) {
+    StartOptions options;
+    options.path = path;
+    options.lookForGame = true;
+    options.places.home = LocalPath(QDir::homePath());
+    options.places.winePrefix = LocalPath(qEnvironmentVariable("WINEPREFIX"));
+    return options;
+}
+
+StartUp::StartUp(StartOptions options)
+    : options_(std::move(options)), unitProd_(std::make_unique<UnitProdTable>()) {
     QApplication::setApplicationName(QStringLiteral("Skald"));
     QApplication::setApplicationDisplayName(QStringLiteral("Skald"));
-    QApplication::setApplicationVersion(QStringLiteral("0.3"));
+    QApplication::setApplicationVersion(QStringLiteral(SKALD_VERSION));
     ui::InstallFontSubstitutes();
     openSplash_ = std::make_unique<OpenSplash>();
     connect(openSplash_.get(), &OpenSplash::entered, this, &StartUp::Enter);
@@ -45,13 +78,38 @@ void StartUp::Run() {
     openSplash_->ShowCentred();
     WaitUntilOnScreen(*openSplash_);
     QApplication::setWindowIcon(ui::ArtIcon(ui::art::kIcon, QColor(0x880000)));
+    ChooseWorkingFolder();
     ui::Form1& form1 = MainWindow();
+    if (!notice_.isEmpty()) form1.ShowMessage(notice_.toStdString());
     form1.SetupArmyGrid();
     const QString path = QDir::current().filePath(QString::fromLatin1(
         kUnitProdFileName.data(), static_cast<qsizetype>(kUnitProdFileName.size())));
     ReadUnitProd(path.toStdString(), *unitProd_, form1);
     openSplash_->ShowCentred();
     form1.SetLogChosen(false);
+}
+
+// The folder given wins; then the folder started in, when it holds the table; then the
+// game's folder, when one is found. The file panel starts in the folder chosen, so this runs
+// before the main window is made.
+void StartUp::ChooseWorkingFolder() {
+    if (!options_.path.empty()) {
+        const StartPlace place = PlaceOf(options_.path);
+        std::string notice = place.notice;
+        if (notice.empty()) {
+            const std::string reason = EnterFolder(place.folder);
+            if (reason.empty()) {
+                logPath_ = FromLocalPath(place.log);
+                return;
+            }
+            notice = CannotOpenNotice(options_.path, reason);
+        }
+        std::fprintf(stderr, "skald: %s\n", notice.c_str());
+        notice_ = QString::fromStdString(notice);
+    }
+    if (!options_.lookForGame || HoldsUnitProd(QDir::current())) return;
+    const GameFolderFound game = FindGameFolder(GameSearchRoots(options_.places));
+    if (game.folder) EnterFolder(*game.folder);
 }
 
 ui::Form1& StartUp::MainWindow() {
@@ -67,6 +125,7 @@ void StartUp::Enter() {
     if (const QScreen* screen = form1.screen()) form1.setGeometry(screen->availableGeometry());
     form1.showMaximized();
     form1.activateWindow();
+    if (!logPath_.isEmpty()) form1.ShowLog(std::exchange(logPath_, QString()));
 }
 
 }  // namespace skald::startup

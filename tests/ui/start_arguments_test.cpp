@@ -1,0 +1,166 @@
+// Where skald starts: the command line read (skald [FOLDER|FILE], --help, --version), a
+// folder or file given becoming the working folder, a path that cannot be taken told once,
+// and the game's folder found in a Wine prefix when the folder started in lacks the table.
+#include <QAbstractButton>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QTest>
+
+#include "log_file_list.h"
+#include "start_arguments.h"
+#include "start_up.h"
+#include "ui_test_support.h"
+
+namespace skald::ui::test {
+namespace {
+
+using startup::StartArguments;
+using Action = StartArguments::Action;
+
+struct ArgumentsCase {
+    const char* name;
+    std::vector<std::string> args;
+    Action action;
+    std::string path;
+};
+
+void PrintTo(const ArgumentsCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const ArgumentsCase kArgumentsCases[] = {
+    {"None", {}, Action::Start, ""},
+    {"AFolder", {"/games/logs"}, Action::Start, "/games/logs"},
+    {"Help", {"--help"}, Action::Help, ""},
+    {"ShortHelp", {"-h"}, Action::Help, ""},
+    {"Version", {"--version"}, Action::Version, ""},
+    {"HelpBesideWhatOnlyQtKnows", {"-platform", "offscreen", "--help"}, Action::Help, ""},
+    {"UnknownOption", {"--colour"}, Action::BadUsage, ""},
+    {"TwoPaths", {"a", "b"}, Action::BadUsage, ""},
+    {"DashDashEndsTheOptions", {"--", "--help"}, Action::Start, "--help"},
+    {"ADashAloneIsAPath", {"-"}, Action::Start, "-"},
+};
+
+class StartArgumentsTest : public testing::TestWithParam<ArgumentsCase> {};
+
+TEST_P(StartArgumentsTest, ReadsTheCommandLine) {
+    const ArgumentsCase& c = GetParam();
+    const StartArguments read = startup::ParseStartArguments(c.args);
+    EXPECT_EQ(read.action, c.action);
+    EXPECT_EQ(read.path, c.path);
+    EXPECT_EQ(read.problem.empty(), c.action != Action::BadUsage);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StartArgumentsTest, testing::ValuesIn(kArgumentsCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+const QByteArray kUnitProd =
+    "Vikings unit production\r\nDATA START\r\n"
+    "Hirdmen\tInfantry\t1\t2\t3\t4\t5\t6\t7\tNorse\tYes\t\r\n\r\n"
+    "KHorse\r\n";
+
+startup::StartOptions Given(const QString& path) {
+    startup::StartOptions options;
+    options.path = path.toStdString();
+    return options;
+}
+
+QString Canonical(const QString& path) {
+    return QFileInfo(path).canonicalFilePath();
+}
+
+class StartPlaceTest : public testing::Test {
+protected:
+    // Starts as main() does with `options`, and enters the main window.
+    std::unique_ptr<startup::StartUp> StartAndEnter(startup::StartOptions options) {
+        auto start = std::make_unique<startup::StartUp>(std::move(options));
+        start->Run();
+        QTest::mouseClick(start->Splash().findChild<QAbstractButton*>("Command1"), Qt::LeftButton);
+        return start;
+    }
+
+    WorkingFolder folder;  // the folder started in: no unit production table
+    MessageRecorder messages;
+};
+
+TEST_F(StartPlaceTest, AFolderGivenIsTheWorkingFolder) {
+    QDir(folder.Path()).mkpath("game");
+    folder.WriteFile("game/VIKINGS_UNIT_PROD.txt", kUnitProd);
+    folder.CopyLog("internet_duel.log", folder.File("game"));
+    const auto start = StartAndEnter(Given(folder.File("game")));
+    EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join('\n').toStdString();
+    EXPECT_EQ(start->UnitProd().rowCount, 1);
+    EXPECT_EQ(Canonical(QDir::currentPath()), Canonical(folder.File("game")));
+    EXPECT_EQ(start->MainWindow().findChild<LogFileList*>("File2")->count(), 1);
+}
+
+TEST_F(StartPlaceTest, AFileGivenIsReadOnceTheMainWindowIsShown) {
+    QDir(folder.Path()).mkpath("game");
+    folder.WriteFile("game/VIKINGS_UNIT_PROD.txt", kUnitProd);
+    folder.CopyLog("internet_duel.log", folder.File("game"));
+    folder.CopyLog("internet_second.log", folder.File("game"));
+    const auto start = StartAndEnter(Given(folder.File("game/internet_second.log")));
+    EXPECT_EQ(Canonical(QDir::currentPath()), Canonical(folder.File("game")));
+    EXPECT_TRUE(start->MainWindow().LogChosen());
+    auto* file2 = start->MainWindow().findChild<LogFileList*>("File2");
+    ASSERT_NE(file2->currentItem(), nullptr);
+    EXPECT_EQ(file2->currentItem()->text(), "internet_second.log");
+    EXPECT_EQ(start->MainWindow().Records().summary.battleName,
+              ReadAlone(folder.File("game/internet_second.log")).summary.battleName);
+}
+
+// A path that cannot be taken is named with its reason, and the start goes on as without
+// it: here in a folder without the table, so the table's own message follows.
+TEST_F(StartPlaceTest, APathThatCannotBeTakenIsToldAndLeftAside) {
+    const std::string missing = folder.File("no such folder").toStdString();
+    const auto start = StartAndEnter(Given(QString::fromStdString(missing)));
+    ASSERT_EQ(messages.texts.size(), 2);
+    EXPECT_EQ(messages.texts[0], QString::fromStdString("\"" + missing +
+                                                        "\" cannot be opened: No such file or "
+                                                        "directory. Skald starts without it."));
+    EXPECT_TRUE(messages.texts[1].startsWith("Its most likely that you miss a file"));
+    EXPECT_EQ(Canonical(QDir::currentPath()), Canonical(folder.Path()));
+    EXPECT_FALSE(start->MainWindow().LogChosen());
+}
+
+// A start in a folder without the table, as a desktop menu starts in the home folder: the
+// game's folder deep in the home's Wine prefix becomes the working folder, with no message.
+TEST_F(StartPlaceTest, TheGamesFolderIsFoundInAWinePrefix) {
+    const QString game = folder.File("home/.wine/drive_c/Program Files/Studio/Game");
+    QDir().mkpath(game);
+    QDir().mkpath(folder.File("home/.wine/dosdevices"));
+    folder.WriteFile("home/.wine/drive_c/Program Files/Studio/Game/VIKINGS_UNIT_PROD.txt",
+                     kUnitProd);
+    folder.CopyLog("internet_duel.log", game);
+    startup::StartOptions options;
+    options.lookForGame = true;
+    options.places.home = folder.File("home").toStdString();
+    const auto start = StartAndEnter(options);
+    EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join('\n').toStdString();
+    EXPECT_EQ(Canonical(QDir::currentPath()), Canonical(game));
+    EXPECT_EQ(start->UnitProd().rowCount, 1);
+}
+
+// The folder started in wins when it holds the table, and the search finds nothing in a
+// home without prefixes: the start is the Parts' own.
+TEST_F(StartPlaceTest, TheFolderStartedInStaysWhenItHoldsTheTableOrNothingIsFound) {
+    QDir().mkpath(folder.File("home/.wine/drive_c/Game"));
+    folder.WriteFile("home/.wine/drive_c/Game/VIKINGS_UNIT_PROD.txt", kUnitProd);
+    folder.WriteFile("VIKINGS_UNIT_PROD.txt", kUnitProd);
+    startup::StartOptions options;
+    options.lookForGame = true;
+    options.places.home = folder.File("home").toStdString();
+    StartAndEnter(options);
+    EXPECT_EQ(Canonical(QDir::currentPath()), Canonical(folder.Path()));
+    EXPECT_TRUE(messages.texts.isEmpty());
+
+    ASSERT_TRUE(QFile::remove(folder.File("VIKINGS_UNIT_PROD.txt")));
+    options.places.home = folder.File("empty home").toStdString();
+    StartAndEnter(options);
+    EXPECT_EQ(Canonical(QDir::currentPath()), Canonical(folder.Path()));
+    EXPECT_EQ(messages.texts.size(), 1);
+}
+
+}  // namespace
+}  // namespace skald::ui::test
