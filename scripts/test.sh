@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Skald and runs every test: once in a normal build (with
 # the window, its widget tests on Qt's offscreen platform and the end-to-end tests under
-# Xvfb), once more with AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzz
-# targets for a bounded time. Benchmarks are built, not run.
+# Xvfb), once more, window included, with AddressSanitizer and UndefinedBehaviorSanitizer,
+# and the fuzz targets for a bounded time. Benchmarks are built, not run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -22,11 +22,15 @@ cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSKALD_B
 cmake --build build/release -j "$jobs"
 ctest --test-dir build/release -j "$jobs" --timeout 900
 
+# Everything again, the window too: every widget test and the end-to-end test of the real
+# window run under ASan and UBSan, and a leak anywhere fails the run (the end-to-end test
+# closes the window and reads skald's own output for reports).
 echo "== build and test with sanitizers"
-cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSKALD_SANITIZE=ON -DSKALD_WERROR=ON \
-  -DSKALD_BUILD_GUI=OFF
+cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSKALD_SANITIZE=ON -DSKALD_WERROR=ON
 cmake --build build/sanitize -j "$jobs"
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+  LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0" \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build/sanitize -j "$jobs" --timeout 900
 
 if [ -f fuzz/CMakeLists.txt ] && [ -x scripts/fuzz.sh ]; then

@@ -15,6 +15,8 @@ Exit status: 0 pass, 1 fail, 77 skipped (a tool it needs is missing).
 """
 
 import argparse
+import ctypes
+import ctypes.util
 import json
 import os
 import re
@@ -166,6 +168,25 @@ class Session:
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=10, check=True)
         poll("the clipboard to be taken over", lambda: self.clipboard() == data or (not data and not self.clipboard()), 10)
 
+    def close_window(self, wid):
+        """Asks the window to close, as a window manager does for its close button: the
+        WM_DELETE_WINDOW message of the window's WM_PROTOCOLS."""
+        close_window(self.env["DISPLAY"], int(wid))
+
+    def wait_for_end(self, timeout):
+        """skald's exit status once it has ended by itself."""
+        try:
+            return self.app.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"skald did not end within {timeout} s of its window being closed")
+
+    def sanitizer_reports(self):
+        """The lines of skald's output that tell of a sanitizer's report."""
+        self.app_log.flush()
+        with open(self.app_log.name, "rb") as f:
+            lines = f.read().decode(errors="replace").splitlines()
+        return [line for line in lines if SANITIZER_REPORT.search(line)]
+
     def close(self):
         if self.a11y:
             self.a11y.close()
@@ -179,6 +200,51 @@ class Session:
                     proc.wait()
         if self.app_log:
             self.app_log.close()
+
+
+# What AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer print when they report.
+SANITIZER_REPORT = re.compile(r"ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:|SUMMARY: (Address|Leak|UndefinedBehavior)Sanitizer")
+
+
+class _ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong),
+                ("message_type", ctypes.c_ulong), ("format", ctypes.c_int),
+                ("data", ctypes.c_long * 5)]
+
+
+class _Event(ctypes.Union):
+    _fields_ = [("message", _ClientMessage), ("pad", ctypes.c_long * 24)]
+
+
+def close_window(display_name, window):
+    """Sends `window` the WM_DELETE_WINDOW client message through Xlib (no window manager runs
+    under Xvfb to do it, and xdotool only destroys windows)."""
+    xlib = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+    xlib.XOpenDisplay.restype = ctypes.c_void_p
+    xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    xlib.XInternAtom.restype = ctypes.c_ulong
+    xlib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    xlib.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                                ctypes.POINTER(_Event)]
+    xlib.XFlush.argtypes = [ctypes.c_void_p]
+    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    display = xlib.XOpenDisplay(display_name.encode())
+    if not display:
+        raise Failure(f"cannot open the display {display_name}")
+    try:
+        event = _Event()
+        event.message.type = 33  # ClientMessage
+        event.message.window = window
+        event.message.message_type = xlib.XInternAtom(display, b"WM_PROTOCOLS", 0)
+        event.message.format = 32
+        event.message.data[0] = xlib.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+        event.message.data[1] = 0  # CurrentTime
+        if not xlib.XSendEvent(display, window, 0, 0, ctypes.byref(event)):
+            raise Failure("the close message could not be sent")
+        xlib.XFlush(display)
+    finally:
+        xlib.XCloseDisplay(display)
 
 
 def near(colour, wanted, tolerance=24):
@@ -344,6 +410,19 @@ def run_scenario(session, args, want):
     expect_clipboard(session, args, want[1], f"pressing Return on {args.logs[1]}")
     if args.screens:
         session.screenshot("e2e-3-chosen.png")
+
+    # The user closes the main window: skald ends by itself (a sanitized build runs its leak
+    # check then), with status 0 and no sanitizer report on its output.
+    session.close_window(mid)
+    status = session.wait_for_end(max(t, 60))
+    reports = session.sanitizer_reports()
+    if reports:
+        raise Failure(f"skald's output holds sanitizer reports (all of it in {session.app_log.name}): "
+                      + " | ".join(reports[:5]))
+    if status != 0:
+        raise Failure(f"skald ended with status {status} after its window was closed; "
+                      f"its output is in {session.app_log.name}")
+    log("skald ended by itself after its window was closed, with no sanitizer report")
 
 
 def expect_clipboard(session, args, want, step):
