@@ -85,7 +85,8 @@ inline int16_t SoldierNumber(std::string_view column, ReadWarnings* warnings, in
     return HeldSoldierNumber(column, warnings, line);
 }
 
-// Cuts one soldier row as successive NextSoldierField calls do. `nextTab` gives the 1-based
+// Cuts one soldier row as successive NextSoldierField calls do (the reference the tests keep
+// beside them). `nextTab` gives the 1-based
 // position of the first tab at or after a 1-based position, or the line's length + 1.
 template <typename NextTab>
 void CutSoldierRow(std::string_view regel, NextTab nextTab, SoldierRecord& soldier,
@@ -252,17 +253,6 @@ void ReadDataUnit(std::string_view regel, UnitRecord& unit, ReadWarnings* warnin
     ApplyKeys(kUnitKeys, regel, unit, warnings, lineNumber);
 }
 
-std::string_view NextSoldierField(std::string_view regel, std::size_t& previous,
-                                  std::size_t& position) {
-    previous = position;
-    // The first tab at or after 1-based position previous + 1, which is 0-based `previous`.
-    const std::size_t tab =
-        previous < regel.size() ? regel.find('\t', previous) : std::string_view::npos;
-    position = tab == std::string_view::npos ? regel.size() + 1 : tab + 1;
-    if (previous > regel.size()) return {};
-    return regel.substr(previous - 1, position - previous);
-}
-
 void ReadDataSoldier(std::string_view& regel, LineCursor& log, UnitRecord* unit,
                      ReadWarnings* warnings) {
     int rowCount = 0;
@@ -308,16 +298,6 @@ bool ReadHeaderLines(LineCursor& log, BattleSummary* summary, ReadWarnings* warn
 
 void ReadPlayerSection(LineCursor& log, Players& players, ReadWarnings* warnings) {
     PlayerSectionReader(log, players, warnings).Run();
-}
-
-void ReadLogfile(std::string_view bytes, BattleRecords& records, CoreHost& host,
-                 ReadWarnings* warnings) {
-    const BusyPointer busy(host);
-    host.Repaint();
-    LineCursor log(bytes);
-    const bool headerEnded = ReadHeaderLines(log, &records.summary, warnings);
-    host.Repaint();
-    if (headerEnded) ReadPlayerSection(log, *records.players, warnings);
 }
 
 }  // namespace skald

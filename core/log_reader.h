@@ -10,7 +10,6 @@
 #include <string_view>
 
 #include "battle_records.h"
-#include "core_host.h"
 #include "line_cursor.h"
 #include "read_warnings.h"
 
@@ -21,15 +20,10 @@ inline constexpr std::string_view kGeneralsRankKey = "General's Rank::";
 inline constexpr std::string_view kUnitTypeKey = "Unit Type:";
 inline constexpr std::string_view kSoldierKey = "Soldier";
 
-// Reads the log in `bytes` into `records`: the header through ReadDataOverall up to and
-// including the "Battle Terminated How?::" line, then every player block. The caller has
-// cleared the players. Shows the busy pointer and repaints through `host` while it reads.
-void ReadLogfile(std::string_view bytes, BattleRecords& records, CoreHost& host,
-                 ReadWarnings* warnings);
-
-// The two halves of ReadLogfile, for a caller that drives the lines itself. ReadHeaderLines
-// reads lines up to and including the "Battle Terminated How?::" line, applying each to
-// `summary` when given; false (with a warning) when the log ends first.
+// The two halves of ReadLogfile (the header, then the player blocks), for a caller that drives
+// the lines itself: the one-scan read of battle_log.h. ReadHeaderLines reads lines up to and
+// including the "Battle Terminated How?::" line, applying each to `summary` when given; false
+// (with a warning) when the log ends first.
 bool ReadHeaderLines(LineCursor& log, BattleSummary* summary, ReadWarnings* warnings);
 // Reads every player block from the lines that follow the header.
 void ReadPlayerSection(LineCursor& log, Players& players, ReadWarnings* warnings);
@@ -48,11 +42,5 @@ void ReadDataUnit(std::string_view regel, UnitRecord& unit, ReadWarnings* warnin
 // holds the short line that ended the table (or the last line read, at the end of the log).
 void ReadDataSoldier(std::string_view& regel, LineCursor& log, UnitRecord* unit,
                      ReadWarnings* warnings = nullptr);
-
-// Cuts the next column of a soldier row. `previous` and `position` are 1-based and kept by
-// the caller between calls, both 1 at the start of a row; the k-th call returns column k,
-// with the tab that ended the column before in front of it.
-std::string_view NextSoldierField(std::string_view regel, std::size_t& previous,
-                                  std::size_t& position);
 
 }  // namespace skald

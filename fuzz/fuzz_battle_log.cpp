@@ -26,7 +26,8 @@
 #include "log_reader.h"
 #include "read_warnings.h"
 #include "record_text.h"
-#include "soldier_by_the_steps.h"
+#include "recording_host.h"
+#include "reference_read.h"
 #include "text_rules.h"
 #include "war_belt_report.h"
 
@@ -39,24 +40,6 @@ void Require(bool condition, const char* what) {
     std::fprintf(stderr, "fuzz_battle_log: broken invariant: %s\n", what);
     std::abort();
 }
-
-// Takes what the core hands to the window and counts the steps it announces.
-class RecordingHost : public CoreHost {
-public:
-    void BeginBusy() override { ++busy; }
-    void EndBusy() override { --busy; }
-    void ClearWarBeltList() override { report.listLines.clear(); }
-    void AddWarBeltLine(std::string_view line) override { report.listLines.emplace_back(line); }
-    void ClearClipboard() override { report.clipboardText.clear(); }
-    void SetClipboardText(std::string_view text) override { report.clipboardText = text; }
-    void SummaryRead() override { ++summaryReads; }
-    void PlayersTallied() override { ++tallies; }
-
-    WarBeltReport report;
-    int busy = 0;
-    int summaryReads = 0;
-    int tallies = 0;
-};
 
 bool Untallied(const UnitRecord& u) {
     return u.deadCount == 0 && u.capturedCount == 0 && u.victoriousCount == 0 &&
@@ -163,26 +146,23 @@ void CheckAgainstTwoPasses(std::string_view bytes, const BattleRecords& records,
                            const std::vector<ReadWarning>& warnings) {
     static BattleRecords twoPass;
     ReadWarnings first, second;
+    twoPass.summary = BattleSummary{};
+    reference::ReadInTwoPasses(bytes, twoPass, &first, &second);
     BattleSummary everyLine;
-    ReadSummaryFromEveryLine(bytes, everyLine, &first);
-    twoPass.summary = everyLine;
-    ClearPlayers(*twoPass.players);
-    CoreHost host;
-    ReadLogfile(bytes, twoPass, host, &second);
-    ProcessData(*twoPass.players);
+    ReadSummaryFromEveryLine(bytes, everyLine, nullptr);
     RequireSameText(test::SummaryText(records.summary), test::SummaryText(twoPass.summary),
                     "the summaries of the one-scan read and the two passes");
 
     // Without the statistics a click reads the summary from every line; the players, the
     // War Belt list and the clipboard keep the battle read before.
-    RecordingHost summaryHost;
+    test::RecordingHost summaryHost;
     ReadOptions summaryOnly;
     summaryOnly.showStats = false;
     ReadBattleLogBytes(bytes, twoPass, summaryHost, summaryOnly);
     RequireSameText(test::SummaryText(twoPass.summary), test::SummaryText(everyLine),
                     "the summary read alone and the first pass");
-    Require(summaryHost.summaryReads == 1 && summaryHost.tallies == 0 &&
-                summaryHost.report.listLines.empty() && summaryHost.report.clipboardText.empty(),
+    Require(summaryHost.Count("SummaryRead") == 1 && summaryHost.Count("PlayersTallied") == 0 &&
+                summaryHost.warBeltLines.empty() && summaryHost.clipboard.empty(),
             "the summary read alone leaves the War Belt report");
 
     // One comparison for both: the players of the two passes, kept through the summary read,
@@ -229,23 +209,24 @@ void CheckSoldierRows(std::string_view bytes) {
     static BattleRecords records;
     ClearPlayers(*records.players);
     CoreHost host;
-    ReadLogfile(log, records, host, nullptr);
+    reference::ReadLogfile(log, records, host, nullptr);
     const UnitRecord& unit = (*records.players)[0].units[0];
     Require(unit.soldierCount == static_cast<int>(rows.size()), "every row is stored");
     for (std::size_t r = 0; r < rows.size(); ++r)
-        if (unit.soldiers[r + 1] != test::CutWithNextSoldierField(rows[r]))
+        if (unit.soldiers[r + 1] != reference::CutWithNextSoldierField(rows[r]))
             RequireSameText(test::SoldierText(unit.soldiers[r + 1]),
-                            test::SoldierText(test::CutWithNextSoldierField(rows[r])),
+                            test::SoldierText(reference::CutWithNextSoldierField(rows[r])),
                             "a soldier row and its cut by NextSoldierField");
 }
 
 // The busy pointer is given back and each step of the loading sequence announced once.
 void CheckHostCalls(std::string_view bytes) {
     BattleRecords records;
-    RecordingHost host;
+    test::RecordingHost host;
     ReadBattleLogBytes(bytes, records, host);
     Require(host.busy == 0, "busy pointer calls balance");
-    Require(host.summaryReads == 1 && host.tallies == 1, "each step announced once");
+    Require(host.Count("SummaryRead") == 1 && host.Count("PlayersTallied") == 1,
+            "each step announced once");
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 
 #include <cctype>
 
-#include "../cli/run_report.h"
 #include "forum_format.h"
+#include "run_report.h"
 
 namespace skald::cli::test {
 namespace {

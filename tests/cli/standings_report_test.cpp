@@ -4,10 +4,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "../cli/run_report.h"
 #include "aliases.h"
 #include "battle_log_folder.h"
 #include "json_report.h"
+#include "run_report.h"
 #include "standings_pool.h"
 #include "standings_report.h"
 

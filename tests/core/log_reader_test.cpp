@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "recording_host.h"
+#include "reference_read.h"
 #include "test_logs.h"
 #include "text_rules.h"
 
@@ -25,17 +27,17 @@ using test::SoldierRow;
 TEST(NextSoldierField, EachCallReturnsTheNextColumnWithTheTabBeforeIt) {
     const std::string_view row = "a\tbb\t\tc";
     std::size_t previous = 1, position = 1;
-    EXPECT_EQ(NextSoldierField(row, previous, position), "a");
+    EXPECT_EQ(reference::NextSoldierField(row, previous, position), "a");
     EXPECT_EQ(position, 2u);
-    EXPECT_EQ(NextSoldierField(row, previous, position), "\tbb");
+    EXPECT_EQ(reference::NextSoldierField(row, previous, position), "\tbb");
     EXPECT_EQ(position, 5u);
-    EXPECT_EQ(NextSoldierField(row, previous, position), "\t");
-    EXPECT_EQ(NextSoldierField(row, previous, position), "\tc");
+    EXPECT_EQ(reference::NextSoldierField(row, previous, position), "\t");
+    EXPECT_EQ(reference::NextSoldierField(row, previous, position), "\tc");
     EXPECT_EQ(position, row.size() + 1);
     // Past the end every call gives an empty column.
-    EXPECT_EQ(NextSoldierField(row, previous, position), "");
+    EXPECT_EQ(reference::NextSoldierField(row, previous, position), "");
     position += 4;
-    EXPECT_EQ(NextSoldierField(row, previous, position), "");
+    EXPECT_EQ(reference::NextSoldierField(row, previous, position), "");
 }
 
 struct RowCase {
@@ -343,7 +345,7 @@ struct Read {
 
 std::unique_ptr<Read> ReadLog(const std::string& bytes) {
     auto read = std::make_unique<Read>();
-    ReadLogfile(bytes, read->records, read->host, &read->warnings);
+    reference::ReadLogfile(bytes, read->records, read->host, &read->warnings);
     return read;
 }
 

@@ -10,9 +10,8 @@
 #include <vector>
 
 #include "battle_log.h"
-#include "fate_tally.h"
 #include "file_bytes.h"
-#include "log_reader.h"
+#include "reference_read.h"
 
 namespace skald {
 namespace {
@@ -40,11 +39,7 @@ struct TwoPasses {
 
     explicit TwoPasses(std::string_view bytes) {
         ReadWarnings first, second;
-        ReadSummaryFromEveryLine(bytes, records.summary, &first);
-        ClearPlayers(*records.players);
-        CoreHost host;
-        ReadLogfile(bytes, records, host, &second);
-        ProcessData(*records.players);
+        reference::ReadInTwoPasses(bytes, records, &first, &second);
         for (const ReadWarnings* list : {&first, &second})
             for (const ReadWarning& w : list->items) warnings.emplace_back(w.line, w.message);
         std::sort(warnings.begin(), warnings.end());

@@ -8,7 +8,7 @@
 
 #include "line_cursor.h"
 #include "log_reader.h"
-#include "soldier_by_the_steps.h"
+#include "reference_read.h"
 
 namespace skald {
 namespace {
@@ -41,7 +41,7 @@ TEST(SoldierRow, EveryRowIsCutAsTheStepsSay) {
             row += RandomColumn(random);
         }
         if (row.size() < 2) continue;  // a shorter line ends the table
-        const SoldierRecord expected = test::CutWithNextSoldierField(row);
+        const SoldierRecord expected = reference::CutWithNextSoldierField(row);
         EXPECT_TRUE(ByTheReader(row) == expected) << "row: " << row;
         if (HasFailure()) return;
     }

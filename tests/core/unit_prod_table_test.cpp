@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "recording_host.h"
 #include "test_logs.h"
 
 namespace skald {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "test_logs.h"
+#include "recording_host.h"
 
 namespace skald {
 namespace {

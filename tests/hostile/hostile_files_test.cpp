@@ -23,36 +23,13 @@
 #include "core_host.h"
 #include "file_bytes.h"
 #include "record_text.h"
+#include "recording_host.h"
 #include "test_files.h"
 #include "war_belt_report.h"
 #include "windows_1252.h"
 
 namespace skald::test {
 namespace {
-
-// Counts every call the core makes to the window and keeps the War Belt list.
-class RecordingHost : public CoreHost {
-public:
-    void BeginBusy() override { ++calls; }
-    void EndBusy() override { ++calls; }
-    void Repaint() override { ++calls; }
-    void ClearWarBeltList() override {
-        ++calls;
-        warBeltList.clear();
-    }
-    void AddWarBeltLine(std::string_view line) override {
-        ++calls;
-        warBeltList.emplace_back(line);
-    }
-    void ClearClipboard() override { ++calls; }
-    void SetClipboardText(std::string_view) override { ++calls; }
-    void ShowMessage(std::string_view) override { ++calls; }
-    void SummaryRead() override { ++calls; }
-    void PlayersTallied() override { ++calls; }
-
-    int calls = 0;
-    std::vector<std::string> warBeltList;
-};
 
 bool MentionsHeaderEnd(const std::vector<ReadWarning>& warnings) {
     for (const ReadWarning& w : warnings)
@@ -101,7 +78,7 @@ protected:
         EXPECT_EQ(read.status, expected);
         EXPECT_FALSE(read.reason.empty());
         EXPECT_TRUE(read.warnings.empty());
-        EXPECT_EQ(host.calls, 0);
+        EXPECT_TRUE(host.calls.empty());
         EXPECT_EQ(RecordsText(records), before);
     }
 
@@ -118,8 +95,8 @@ TEST_F(HostileFileTest, EmptyFileReadsAsALogWithoutHeaderEnd) {
     EXPECT_EQ(read.warnings[0].line, 1);
     EXPECT_TRUE(MentionsHeaderEnd(read.warnings));
     // The War Belt report of no players: the heading and the two side totals.
-    ASSERT_EQ(host.warBeltList.size(), 14u);
-    EXPECT_EQ(host.warBeltList[0], kWarBeltHeading);
+    ASSERT_EQ(host.warBeltLines.size(), 14u);
+    EXPECT_EQ(host.warBeltLines[0], kWarBeltHeading);
 }
 
 TEST_F(HostileFileTest, NulBytesStayInTheTextsAndBreakOnlyWhatTheyTouch) {
@@ -161,7 +138,7 @@ TEST_F(HostileFileTest, NulBytesStayInTheTextsAndBreakOnlyWhatTheyTouch) {
     const ArmyTable table = BuildArmyTable(*records.players, 0);
     EXPECT_EQ(table.cells[kUnitNameRow][1], "Hus\0carls"sv);
     EXPECT_FALSE(UnitPicturePath(table.pictures[0].unitType));
-    EXPECT_EQ(host.warBeltList.at(2), "Attacker: U\0lf"sv);
+    EXPECT_EQ(host.warBeltLines.at(2), "Attacker: U\0lf"sv);
 
     bool toldNotANumber = false;
     for (const ReadWarning& w : read.warnings)
@@ -183,7 +160,7 @@ TEST_F(HostileFileTest, Utf16LogMatchesNoKeyAndLeavesFreshRecordsEmpty) {
     ASSERT_EQ(read.status, FileStatus::Read);
     EXPECT_EQ(RecordsText(records), RecordsText(BattleRecords{}));
     EXPECT_TRUE(MentionsHeaderEnd(read.warnings));
-    EXPECT_EQ(host.warBeltList.size(), 14u);
+    EXPECT_EQ(host.warBeltLines.size(), 14u);
 }
 
 TEST_F(HostileFileTest, FolderNamedLikeALogCannotBeRead) {
@@ -274,7 +251,7 @@ TEST_F(HostileFileTest, LogSwappedForAPipeAfterListingIsRefusedAndNeverWaits) {
         const BattleLogRead read = ReadBattleLog(listed[0].string(), records, host);
         EXPECT_EQ(read.status, FileStatus::CannotRead);
         EXPECT_EQ(read.reason, "It is not a regular file");
-        EXPECT_EQ(host.calls, 0);
+        EXPECT_TRUE(host.calls.empty());
         std::filesystem::remove(path);
     }
 }
