@@ -21,6 +21,8 @@ packages=(
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix googletest wine wine64
   # the end-to-end test reads the window through its accessibility tree
   dbus at-spi2-core python3-pyatspi
+  # the battle archive's pages: a strict HTML5 parser and a real browser
+  python3-html5lib python3-websocket chromium
 )
 
 missing=()
