@@ -20,6 +20,7 @@
 #include <string>
 
 #include "army_table.h"
+#include "battle_log.h"
 #include "battle_records.h"
 #include "core_host.h"
 #include "covers.h"
@@ -44,8 +45,8 @@ public:
 
     // Prepares the army grid: widths, heights, captions; run once at start-up.
     void SetupArmyGrid();
-    // Reads the log at `path` as a click on it in File2 does.
-    void LoadBattleLog(const QString& path);
+    // Reads the log at `path` as a click on it in File2 does; tells what the read met.
+    BattleLogRead LoadBattleLog(const QString& path);
     // Copies the battle summary into the summary panel.
     void FillCommonData();
     // Draws the army of the player whose button is selected, with the arithmetic behind its

@@ -1,6 +1,7 @@
 // The commands of Form1's context menus, which leave its fixed layout as it is: "Copy as
 // text", "Copy as BBCode" and "Copy as Markdown" on WarBeltList and on ArmyGrid, and
-// "Standings of this folder..." on File2, which opens the standings in a window of their own.
+// "Standings of this folder..." on File2, which opens the standings in a window of their own,
+// and "Open new battles as they arrive" on File2.
 #include <QAction>
 #include <QFileInfo>
 
@@ -8,6 +9,7 @@
 #include "chooser_panel.h"
 #include "copy_menu.h"
 #include "form1.h"
+#include "open_new_battles.h"
 #include "standings_window.h"
 #include "war_belt_list.h"
 #include "war_belt_report.h"
@@ -26,6 +28,7 @@ void Form1::AddCommands() {
     connect(standings, &QAction::triggered, this, &Form1::OpenStandings);
     file2->setContextMenuPolicy(Qt::ActionsContextMenu);
     file2->addAction(standings);
+    file2->addAction((new OpenNewBattles(*this, *chooser_))->Action());
     UpdateCommands();
 }
 

@@ -52,13 +52,16 @@ void Form1::ShowAgain(ShownBattle& shown) {
 // the read touches nothing, and the covers go back to what they were, so the window shows
 // what it showed before the click. When memory runs out, at any step, the window shows again
 // what it showed before, says so and goes on.
-void Form1::LoadBattleLog(const QString& path) {
+BattleLogRead Form1::LoadBattleLog(const QString& path) {
     std::unique_ptr<ShownBattle> before;
     try {
         before = KeepShownBattle();
     } catch (const std::bad_alloc&) {
         ShowMessageBox(this, ReadFailureText(path, std::string(kOutOfMemoryReason)));
-        return;
+        BattleLogRead failed;
+        failed.status = FileStatus::CannotRead;
+        failed.reason = kOutOfMemoryReason;
+        return failed;
     }
     BattleLogRead read;
     {
@@ -81,6 +84,7 @@ void Form1::LoadBattleLog(const QString& path) {
         ShowMessageBox(this, ReadFailureText(path, read.reason));
     else if (!read.warnings.empty())
         ShowMessageBox(this, WarningsText(path, read.warnings));
+    return read;
 }
 
 void Form1::BeginBusy() {
