@@ -19,6 +19,8 @@ public:
     // Sends the notification and returns at once; a bus without the service answers with
     // an error that is let go.
     void Notify(const QString& summary, const QString& body) override;
+    // Whether the notifier still waits for the service's first answer (notices held).
+    bool Asking() const { return asking_; }
 
 private:
     struct Pending {

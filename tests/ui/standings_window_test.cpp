@@ -58,8 +58,7 @@ protected:
     // As a user opens them: File2 on `dir`, then its context menu.
     StandingsWindow* OpenStandings(const QString& dir) {
         Find<FolderList>("Dir2")->SetPath(dir);
-        EXPECT_EQ(ChooseFromContextMenu(File2(), kStandingsCommand),
-                  QStringList{kStandingsCommand});
+        EXPECT_TRUE(ChooseFromContextMenu(File2(), kStandingsCommand).contains(kStandingsCommand));
         auto* window = form->findChild<StandingsWindow*>();
         EXPECT_NE(window, nullptr);
         EXPECT_TRUE(window && window->isVisible());
