@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "art.h"
+#include "drive_list.h"
 #include "fonts.h"
 #include "game_folder_search.h"
 #include "start_arguments.h"
@@ -32,10 +33,6 @@ void WaitUntilOnScreen(QWidget& window) {
                                         QEventLoop::WaitForMoreEvents);
 }
 
-std::filesystem::path LocalPath(const QString& path) {
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
-}
-
 QString FromLocalPath(const std::filesystem::path& path) {
     return QFile::decodeName(QByteArray::fromStdString(path.string()));
 }
@@ -53,8 +50,7 @@ StartOptions StartOptionsOf(const std::string& path) {
     StartOptions options;
     options.path = path;
     options.lookForGame = true;
-    options.places.home = LocalPath(QDir::homePath());
-    options.places.winePrefix = LocalPath(qEnvironmentVariable("WINEPREFIX"));
+    options.places = ui::UserPrefixPlaces();
     return options;
 }
 

@@ -1,6 +1,8 @@
 #include "drive_list.h"
 
+#include <QAbstractItemView>
 #include <QDir>
+#include <QFile>
 #include <QStorageInfo>
 #include <algorithm>
 
@@ -22,6 +24,14 @@ bool Holds(const QString& root, const QString& path) {
     return path.startsWith(prefix);
 }
 
+std::filesystem::path LocalPath(const QString& path) {
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+QString FromLocalPath(const std::filesystem::path& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path.string()));
+}
+
 }  // namespace
 
 QStringList MountedDriveRoots() {
@@ -35,17 +45,53 @@ QStringList MountedDriveRoots() {
     return roots;
 }
 
+PrefixPlaces UserPrefixPlaces() {
+    const QString winePrefix = qEnvironmentVariable("WINEPREFIX");
+    return {LocalPath(QDir::homePath()),
+            winePrefix.isEmpty() ? std::filesystem::path() : LocalPath(winePrefix)};
+}
+
+QList<DriveEntry> StandardDrives(const PrefixPlaces& places) {
+    QList<DriveEntry> drives;
+    QStringList listed;
+    auto add = [&](const QString& label, const QString& root) {
+        if (root.isEmpty() || listed.contains(root)) return;
+        listed << root;
+        drives.push_back({label, root});
+    };
+    const QStringList mounted = MountedDriveRoots();
+#ifndef Q_OS_WIN
+    add(QStringLiteral("/"), QStringLiteral("/"));
+    const QString home = FromLocalPath(places.home);
+    add(QDir::toNativeSeparators(home), QDir::cleanPath(home));
+    for (const WinePrefix& prefix : FindWinePrefixes(places))
+        for (const PrefixDrive& drive : PrefixDrives(prefix))
+            add(QString::fromStdString(PrefixDriveLabel(drive, places.home)),
+                FromLocalPath(drive.target));
+#endif
+    for (const QString& root : mounted) add(QDir::toNativeSeparators(root), root);
+    return drives;
+}
+
 DriveList::DriveList(QWidget* parent) : QComboBox(parent), ready_(DriveIsReady) {
     setObjectName(QStringLiteral("Drive2"));
     connect(this, &QComboBox::activated, this, &DriveList::OnActivated);
-    SetDrives(MountedDriveRoots());
+    SetDrives(StandardDrives(UserPrefixPlaces()));
+}
+
+void DriveList::SetDrives(const QList<DriveEntry>& drives) {
+    clear();
+    for (const DriveEntry& drive : drives) addItem(drive.label, drive.root);
+    // The labels of the prefixes' drives are long: the open list is as wide as they are.
+    view()->setMinimumWidth(view()->sizeHintForColumn(0) + 2 * view()->frameWidth() + 8);
+    shown_ = 0;
+    setCurrentIndex(0);
 }
 
 void DriveList::SetDrives(const QStringList& roots) {
-    clear();
-    for (const QString& root : roots) addItem(QDir::toNativeSeparators(root), root);
-    shown_ = 0;
-    setCurrentIndex(0);
+    QList<DriveEntry> drives;
+    for (const QString& root : roots) drives.push_back({QDir::toNativeSeparators(root), root});
+    SetDrives(drives);
 }
 
 void DriveList::SetReadyProbe(ReadyProbe probe) {

@@ -1,6 +1,8 @@
 #include "folder_list.h"
 
+#include <QAction>
 #include <QDir>
+#include <QKeySequence>
 #include <QScrollBar>
 #include <QStyle>
 
@@ -33,6 +35,22 @@ FolderList::FolderList(QWidget* parent) : QListWidget(parent) {
     connect(this, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { SetPath(item->data(kPathRole).toString()); });
     connect(&watch_, &FolderWatch::changed, this, &FolderList::Refresh);
+
+    showHiddenAction_ = new QAction(tr("Show Hidden Folders"), this);
+    showHiddenAction_->setObjectName(QStringLiteral("ShowHiddenFolders"));
+    showHiddenAction_->setCheckable(true);
+    showHiddenAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    showHiddenAction_->setShortcutContext(Qt::WindowShortcut);
+    connect(showHiddenAction_, &QAction::toggled, this, &FolderList::SetShowHidden);
+    addAction(showHiddenAction_);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+void FolderList::SetShowHidden(bool show) {
+    if (show == showHidden_) return;
+    showHidden_ = show;
+    showHiddenAction_->setChecked(show);
+    Refresh();
 }
 
 void FolderList::SetPath(const QString& path) {
@@ -68,8 +86,9 @@ void FolderList::Fill() {
     }
     setCurrentRow(count() - 1);
     const QDir dir(path_);
-    const QFileInfoList inside =
-        dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    const QFileInfoList inside = dir.entryInfoList(
+        QDir::Dirs | QDir::NoDotAndDotDot | (showHidden_ ? QDir::Hidden : QDir::Filters()),
+        QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo& folder : inside) {
         auto* item = new QListWidgetItem(closed, indent.repeated(chain.size()) + folder.fileName());
         item->setData(kPathRole, folder.absoluteFilePath());

@@ -2,7 +2,8 @@
 // indent per level, and the folders inside it; activating one (double click, Enter) opens it.
 // Browsing here never changes the program's working folder. The list follows the open
 // folder: folders made in it appear, removed ones disappear, also when the open folder
-// itself is removed and made again.
+// itself is removed and made again. Hidden folders (".wine", where Wine keeps the game) are
+// left out until the user asks for them with Ctrl+H, as in a desktop file chooser.
 #pragma once
 
 #include <QListWidget>
@@ -20,6 +21,10 @@ public:
     QString Path() const { return path_; }
     // Opens `path`; tells pathChanged when it differs from the folder open before.
     void SetPath(const QString& path);
+    // Lists the hidden folders too, or no longer; off at start. Ctrl+H anywhere in the
+    // window, and the list's context menu, turn it over.
+    void SetShowHidden(bool show);
+    bool ShowsHidden() const { return showHidden_; }
 
 signals:
     void pathChanged(const QString& path);
@@ -30,6 +35,8 @@ private:
 
     QString path_;
     FolderWatch watch_;
+    bool showHidden_ = false;
+    QAction* showHiddenAction_;
 };
 
 }  // namespace skald::ui
