@@ -44,7 +44,7 @@ int FollowCommand::Run() {
                 continue;
             }
             const BattleReport report =
-                ReadBattleReportBytes(log.path, log.file.bytes, options_.decimalSeparator);
+                ReadBattleReportBytes(log.path, log.file.bytes, writer.ReportSeparator());
             writer.WriteReport(report, first);
             first = false;
             writer.TellWarnings(log.path, report.warnings);

@@ -64,8 +64,7 @@ int ReportCommand::ReportLogs() {
                 status = kExitFileFailure;
                 continue;
             }
-            const BattleReport report =
-                ReadBattleReportBytes(path, file.bytes, options_.decimalSeparator);
+            const BattleReport report = ReadBattleReportBytes(path, file.bytes, ReportSeparator());
             file = {};
             WriteReport(report, counts.read == 0);
             // Nothing more is read once the output is lost.
@@ -80,6 +79,12 @@ int ReportCommand::ReportLogs() {
     }
     TellCounts(counts);
     return Finished(status);
+}
+
+// JSON is read by programs: its texts write scores with the point whatever the locale; the
+// outputs for people keep the locale's separator.
+std::string_view ReportCommand::ReportSeparator() const {
+    return options_.mode == ReportMode::Json ? std::string_view(".") : options_.decimalSeparator;
 }
 
 void ReportCommand::WriteReport(const BattleReport& report, bool first) {

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "aliases.h"
@@ -31,6 +32,7 @@ public:
     int Run();
 
     // The pieces of a run that following a folder shares.
+    std::string_view ReportSeparator() const;  // of the scores in the reports' texts
     void WriteReport(const BattleReport& report, bool first);
     void TellFailure(const std::string& path, const std::string& reason);
     void TellWarnings(const std::string& path, const std::vector<ReadWarning>& warnings);

@@ -183,8 +183,9 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// The outputs for people; JSON keeps the point (json_report_test.cpp).
 TEST(DecimalSeparator, ReachesTheArmyTablesAndTheWarBeltReport) {
-    for (const ReportMode mode : {ReportMode::Text, ReportMode::Json}) {
+    for (const ReportMode mode : {ReportMode::Text, ReportMode::BBCode, ReportMode::Markdown}) {
         ReportOptions options;
         options.mode = mode;
         options.logs = {kDuel};
