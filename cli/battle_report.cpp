@@ -2,6 +2,7 @@
 
 #include "battle_log.h"
 #include "core_host.h"
+#include "war_belt_report.h"
 
 namespace skald::cli {
 
@@ -36,6 +37,8 @@ BattleReport ReadBattleReportBytes(const std::string& file, std::string_view byt
     for (int slot = 0; slot < kShownPlayers; ++slot)
         report.armyTables.push_back(
             BuildArmyTable(*report.records.players, slot, decimalSeparator));
+    // The list the host received, built once more for the percentages behind its lines.
+    report.warBeltScores = BuildWarBeltReport(*report.records.players, decimalSeparator).listScores;
     return report;
 }
 

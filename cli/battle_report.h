@@ -3,6 +3,7 @@
 // slot and the War Belt report as the window's list and the clipboard receive it.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,7 +24,9 @@ struct BattleReport {
     std::vector<ReadWarning> warnings;
     std::vector<ArmyTable> armyTables;     // slots 0 to 7, each as drawn when it is selected
     std::vector<std::string> warBeltList;  // the War Belt list, heading first
-    std::string clipboard;                 // the clipboard text, CR LF line ends
+    // By line of the list: the exact percentage of a score line, none for the others.
+    std::vector<std::optional<double>> warBeltScores;
+    std::string clipboard;  // the clipboard text, CR LF line ends
 
     bool Read() const { return status == FileStatus::Read; }
 };

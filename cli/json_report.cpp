@@ -1,6 +1,8 @@
 #include "json_report.h"
 
+#include <optional>
 #include <type_traits>
+#include <vector>
 
 #include "json_writer.h"
 #include "record_fields.h"
@@ -56,6 +58,31 @@ void WriteArmyTable(JsonWriter& json, const ArmyTable& table) {
     json.EndArray();
 }
 
+void WriteScores(JsonWriter& json, const auto& percents) {
+    json.BeginArray();
+    for (const std::optional<double>& percent : percents) {
+        if (percent)
+            json.Double(*percent);
+        else
+            json.Null();
+    }
+    json.EndArray();
+}
+
+// By table and column, the exact percentages the two score rows show rounded.
+void WriteArmyTableScores(JsonWriter& json, const std::vector<ArmyTable>& tables) {
+    json.BeginArray();
+    for (const ArmyTable& table : tables) {
+        json.BeginObject();
+        json.Key("battleScore");
+        WriteScores(json, table.battleScores);
+        json.Key("warBeltScore");
+        WriteScores(json, table.warBeltScores);
+        json.EndObject();
+    }
+    json.EndArray();
+}
+
 void WriteWarnings(JsonWriter& json, const std::vector<ReadWarning>& warnings) {
     json.BeginArray();
     for (const ReadWarning& w : warnings) {
@@ -84,8 +111,12 @@ void WriteBattleReportJson(const BattleReport& report, std::ostream& out) {
     json.BeginArray();
     for (const ArmyTable& table : report.armyTables) WriteArmyTable(json, table);
     json.EndArray();
+    json.Key("armyTableScores");
+    WriteArmyTableScores(json, report.armyTables);
     json.Key("warBeltList");
     WriteStrings(json, report.warBeltList);
+    json.Key("warBeltScores");
+    WriteScores(json, report.warBeltScores);
     json.Key("clipboard");
     json.String(report.clipboard);
     json.Key("warnings");

@@ -33,6 +33,15 @@ struct Sums {
     }
 };
 
+// The two score cells of a column, and the exact percentages they show.
+void WriteScores(ArmyTable& table, int column, long long worth, long long victoriousWorth,
+                 long long cost, std::string_view sep) {
+    table.battleScores[column] = ScorePercent(worth, cost);
+    table.warBeltScores[column] = ScorePercent(victoriousWorth, cost);
+    table.cells[kBattleScoreRow][column] = ScoreText(table.battleScores[column], sep);
+    table.cells[kWarBeltScoreRow][column] = ScoreText(table.warBeltScores[column], sep);
+}
+
 void WriteUnitColumn(ArmyTable& table, int column, const UnitRecord& u, std::string_view sep) {
     auto cell = [&](int row) -> std::string& { return table.cells[row][column]; };
     cell(kUnitNameRow) = DecodeWindows1252(u.unitType);
@@ -48,8 +57,7 @@ void WriteUnitColumn(ArmyTable& table, int column, const UnitRecord& u, std::str
     cell(kDeadRow) = NumberText(u.deadCount);
     cell(kCostsRow) = NumberText(u.initialCost);
     cell(kWorthRow) = NumberText(u.worth);
-    cell(kBattleScoreRow) = ScoreText(u.worth, u.cost, sep);
-    cell(kWarBeltScoreRow) = ScoreText(u.victoriousWorth, u.cost, sep);
+    WriteScores(table, column, u.worth, u.victoriousWorth, u.cost, sep);
 }
 
 void WriteTotalsColumn(ArmyTable& table, const Sums& s, std::string_view sep) {
@@ -63,8 +71,7 @@ void WriteTotalsColumn(ArmyTable& table, const Sums& s, std::string_view sep) {
     cell(kDeadRow) = NumberText(s.dead);
     cell(kCostsRow) = NumberText(s.cost);
     cell(kWorthRow) = NumberText(s.worth);
-    cell(kBattleScoreRow) = ScoreText(s.worth, s.cost, sep);
-    cell(kWarBeltScoreRow) = ScoreText(s.victoriousWorth, s.cost, sep);
+    WriteScores(table, kTotalsColumn, s.worth, s.victoriousWorth, s.cost, sep);
 }
 
 }  // namespace

@@ -49,6 +49,10 @@ struct UnitPicture {
 struct ArmyTable {
     // UTF-8 texts, [row][column]; column 0 holds the row captions.
     std::array<std::array<std::string, kArmyColumns>, kArmyRows> cells;
+    // The exact percentages the cells of the two score rows show rounded, by column; none
+    // where the cell is empty (column 0, a unit not drawn, a cost of 0).
+    std::array<std::optional<double>, kArmyColumns> battleScores;
+    std::array<std::optional<double>, kArmyColumns> warBeltScores;
     // Whether a player was drawn. When none was (the selected slot is empty), no unit
     // pictures are shown.
     bool playerDrawn = false;

@@ -1,5 +1,7 @@
 #include "war_belt_report.h"
 
+#include <utility>
+
 #include "score_ratio.h"
 #include "text_rules.h"
 #include "windows_1252.h"
@@ -23,24 +25,36 @@ struct Side {
     long long cost = 0;
 };
 
-std::string Score(long long victoriousWorth, long long cost, std::string_view separator) {
-    return PercentText(WarBeltReportPercent(victoriousWorth, cost), separator);
-}
+// The report's lines as they are added, with the percentage behind each score line.
+struct Lines {
+    std::vector<std::string> texts;
+    std::vector<std::optional<double>> scores;
 
-void AddPlayerLines(std::vector<std::string>& lines, const Side& side, const PlayerRecord& player,
+    void Add(std::string text = {}) {
+        texts.push_back(std::move(text));
+        scores.emplace_back();
+    }
+    void AddScore(std::string_view label, long long victoriousWorth, long long cost,
+                  std::string_view separator) {
+        const double percent = WarBeltReportPercent(victoriousWorth, cost);
+        texts.push_back(std::string(label) + PercentText(percent, separator));
+        scores.emplace_back(percent);
+    }
+};
+
+void AddPlayerLines(Lines& lines, const Side& side, const PlayerRecord& player,
                     std::string_view separator) {
-    lines.emplace_back();
-    lines.push_back(std::string(side.playerLine) + DecodeWindows1252(player.name));
-    lines.emplace_back(kRule);
-    lines.push_back(std::string(kCostsLabel) + NumberText(player.costTotal));
-    lines.push_back(std::string(kValueLabel) + NumberText(player.victoriousWorthTotal));
-    lines.push_back(std::string(kPlayerScoreLabel) +
-                    Score(player.victoriousWorthTotal, player.costTotal, separator));
+    lines.Add();
+    lines.Add(std::string(side.playerLine) + DecodeWindows1252(player.name));
+    lines.Add(std::string(kRule));
+    lines.Add(std::string(kCostsLabel) + NumberText(player.costTotal));
+    lines.Add(std::string(kValueLabel) + NumberText(player.victoriousWorthTotal));
+    lines.AddScore(kPlayerScoreLabel, player.victoriousWorthTotal, player.costTotal, separator);
 }
 
 // The side's players, then its total block; `trailing` empty lines close the block.
-void AddSide(std::vector<std::string>& lines, Side& side, const Players& players,
-             std::string_view separator, int trailing) {
+void AddSide(Lines& lines, Side& side, const Players& players, std::string_view separator,
+             int trailing) {
     for (int p = 0; p < kShownPlayers; ++p) {
         const PlayerRecord& player = players[p];
         if (!player.InUse() || player.stance != side.stance) continue;
@@ -48,13 +62,12 @@ void AddSide(std::vector<std::string>& lines, Side& side, const Players& players
         side.cost += player.costTotal;
         AddPlayerLines(lines, side, player, separator);
     }
-    lines.emplace_back();
-    lines.emplace_back();
-    lines.emplace_back(side.totalLine);
-    lines.emplace_back(kRule);
-    lines.push_back(std::string(kSideScoreLabel) +
-                    Score(side.victoriousWorth, side.cost, separator));
-    for (int i = 0; i < trailing; ++i) lines.emplace_back();
+    lines.Add();
+    lines.Add();
+    lines.Add(std::string(side.totalLine));
+    lines.Add(std::string(kRule));
+    lines.AddScore(kSideScoreLabel, side.victoriousWorth, side.cost, separator);
+    for (int i = 0; i < trailing; ++i) lines.Add();
 }
 
 }  // namespace
@@ -62,18 +75,22 @@ void AddSide(std::vector<std::string>& lines, Side& side, const Players& players
 WarBeltReport BuildWarBeltReport(const Players& players, std::string_view decimalSeparator) {
     Side attackers{"Attacker", "Attacker: ", "Attackers side total"};
     Side defenders{"Defender", "Defender: ", "Defenders side total"};
-    std::vector<std::string> lines;
-    lines.reserve(13 + 6 * kShownPlayers);
+    Lines lines;
+    lines.texts.reserve(13 + 6 * kShownPlayers);
+    lines.scores.reserve(13 + 6 * kShownPlayers);
     AddSide(lines, attackers, players, decimalSeparator, 1);
     AddSide(lines, defenders, players, decimalSeparator, 2);
 
     WarBeltReport report;
-    report.listLines.reserve(lines.size() + 1);
+    report.listLines.reserve(lines.texts.size() + 1);
     report.listLines.emplace_back(kWarBeltHeading);
-    for (std::string& line : lines) {
-        report.clipboardText += line;
+    report.listScores.reserve(lines.texts.size() + 1);
+    report.listScores.emplace_back();
+    for (std::size_t i = 0; i < lines.texts.size(); ++i) {
+        report.clipboardText += lines.texts[i];
         report.clipboardText += "\r\n";
-        report.listLines.push_back(std::move(line));
+        report.listLines.push_back(std::move(lines.texts[i]));
+        report.listScores.push_back(lines.scores[i]);
     }
     return report;
 }

@@ -2,6 +2,7 @@
 // of its victorious men and the War Belt score, as text lines for the list and the clipboard.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,8 @@ inline constexpr std::string_view kWarBeltHeading =
 struct WarBeltReport {
     std::vector<std::string> listLines;  // as the War Belt list shows them, heading first
     std::string clipboardText;           // every line but the heading, each ended by CR LF
+    // By list line: the exact percentage a score line shows rounded; none for other lines.
+    std::vector<std::optional<double>> listScores;
 };
 
 // Builds the report from player slots 0 to 7 (UTF-8 texts). Only players whose stance is

@@ -243,7 +243,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         lastLine = w.line;
     }
     CheckPlayers(*records.players);
-    WarBeltReport warBelt{report.warBeltList, report.clipboard};
+    WarBeltReport warBelt{report.warBeltList, report.clipboard, report.warBeltScores};
     CheckWarBelt(*records.players, warBelt);
     CheckAgainstTwoPasses(bytes, records, report.warnings);
     CheckLineSplitting(bytes);
