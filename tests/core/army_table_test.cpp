@@ -7,20 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "test_players.h"
+
 namespace skald {
 namespace {
 
-// A tallied unit: the figures as the reader and the tally leave them.
-UnitRecord& SetUnit(PlayerRecord& player, int slot, std::string type, int16_t size, int16_t cost,
-                    int16_t worth, int16_t victoriousWorth) {
-    UnitRecord& u = player.units[slot];
-    u.unitType = std::move(type);
-    u.soldierCount = size;
-    u.initialCost = u.cost = cost;
-    u.worth = worth;
-    u.victoriousWorth = victoriousWorth;
-    return u;
-}
+using test::SetTalliedUnit;
 
 std::vector<std::string> Column(const ArmyTable& table, int column) {
     std::vector<std::string> cells;
@@ -32,7 +24,7 @@ TEST(BuildArmyTable, DrawsEachUnitAndTheTotals) {
     auto players = std::make_unique<Players>();
     PlayerRecord& player = (*players)[2];
     player.name = "Ragnhild";
-    UnitRecord& huscarls = SetUnit(player, 0, "Huscarls", 10, 500, 400, 300);
+    UnitRecord& huscarls = SetTalliedUnit(player, 0, "Huscarls", 10, 500, 400, 300);
     huscarls.honour = 2;
     huscarls.armour = 1;
     huscarls.weapon = 0;
@@ -40,18 +32,18 @@ TEST(BuildArmyTable, DrawsEachUnitAndTheTotals) {
     huscarls.victoriousCount = 6;
     huscarls.withdrewCount = 1;
     huscarls.routedCount = 3;
-    UnitRecord& archers = SetUnit(player, 1, "Archers", 4, 250, 250, 188);
+    UnitRecord& archers = SetTalliedUnit(player, 1, "Archers", 4, 250, 250, 188);
     archers.honour = 5;
     archers.kills = 1;
     archers.victoriousCount = 3;
     archers.routedCount = 1;
-    UnitRecord& thegns = SetUnit(player, 2, "Thegns", 3, 90, 30, 0);
+    UnitRecord& thegns = SetTalliedUnit(player, 2, "Thegns", 3, 90, 30, 0);
     thegns.capturedCount = 1;
     thegns.deadCount = 2;
     thegns.friendlyKills = 1;
     // Another player's units are not drawn.
     (*players)[0].name = "Eirik";
-    SetUnit((*players)[0], 5, "Ghosts", 1, 1, 1, 1);
+    SetTalliedUnit((*players)[0], 5, "Ghosts", 1, 1, 1, 1);
 
     const ArmyTable table = BuildArmyTable(*players, 2);
 
@@ -82,11 +74,11 @@ TEST(BuildArmyTable, DrawsEachUnitAndTheTotals) {
 TEST(BuildArmyTable, AnEmptySlotDrawsZeroTotalsAndNoScores) {
     auto players = std::make_unique<Players>();
     (*players)[0].name = "Eirik";
-    SetUnit((*players)[0], 0, "Huscarls", 10, 500, 400, 300);
+    SetTalliedUnit((*players)[0], 0, "Huscarls", 10, 500, 400, 300);
     for (int slot : {1, 8}) {  // slot 8 is never drawn, even in use
         if (slot == 8) {
             (*players)[8].name = "Ninth";
-            SetUnit((*players)[8], 0, "Huscarls", 10, 500, 400, 300);
+            SetTalliedUnit((*players)[8], 0, "Huscarls", 10, 500, 400, 300);
         }
         const ArmyTable table = BuildArmyTable(*players, slot);
         EXPECT_FALSE(table.playerDrawn);
@@ -104,9 +96,9 @@ TEST(BuildArmyTable, AUnitOfCostZeroLeavesItsScoresEmptyAndTheNextUnitsAreDrawn)
     auto players = std::make_unique<Players>();
     PlayerRecord& player = (*players)[0];
     player.name = "Ulf";
-    SetUnit(player, 0, "Huscarls", 10, 500, 400, 300);
-    SetUnit(player, 1, "Peasants", 20, 0, 0, 0);
-    SetUnit(player, 3, "Archers", 4, 250, 250, 188);  // slot 2 is not in use
+    SetTalliedUnit(player, 0, "Huscarls", 10, 500, 400, 300);
+    SetTalliedUnit(player, 1, "Peasants", 20, 0, 0, 0);
+    SetTalliedUnit(player, 3, "Archers", 4, 250, 250, 188);  // slot 2 is not in use
 
     const ArmyTable table = BuildArmyTable(*players, 0);
 
@@ -131,7 +123,7 @@ TEST(BuildArmyTable, SumsGoBeyondSixteenBits) {
     PlayerRecord& player = (*players)[0];
     player.name = "Ulf";
     for (int u = 0; u < kUnitSlots; ++u) {  // slot 16 is held but not drawn
-        UnitRecord& unit = SetUnit(player, u, "Huscarls", 120, 30000, 15000, 7500);
+        UnitRecord& unit = SetTalliedUnit(player, u, "Huscarls", 120, 30000, 15000, 7500);
         unit.kills = 3000;
         unit.victoriousCount = 60;
     }
@@ -149,8 +141,8 @@ TEST(BuildArmyTable, UnitNamesAreDecodedFromWindows1252) {
     auto players = std::make_unique<Players>();
     PlayerRecord& player = (*players)[0];
     player.name = "Ulf";
-    SetUnit(player, 0, "Sk\xE6rings", 2, 100, 50, 50);
-    SetUnit(player, 1, "J\xF3msv\xEDkingar", 2, 100, 50, 50);
+    SetTalliedUnit(player, 0, "Sk\xE6rings", 2, 100, 50, 50);
+    SetTalliedUnit(player, 1, "J\xF3msv\xEDkingar", 2, 100, 50, 50);
     const ArmyTable table = BuildArmyTable(*players, 0, ",");
     EXPECT_EQ(table.cells[kUnitNameRow][1], "Sk\u00E6rings");
     EXPECT_EQ(table.pictures[0].unitType, "Sk\u00E6rings");
@@ -162,7 +154,7 @@ TEST(BuildArmyTable, UnitNamesAreDecodedFromWindows1252) {
 TEST(BuildArmyTable, ScoresUseTheGivenDecimalSeparator) {
     auto players = std::make_unique<Players>();
     (*players)[0].name = "Ulf";
-    SetUnit((*players)[0], 0, "Archers", 4, 250, 250, 188);
+    SetTalliedUnit((*players)[0], 0, "Archers", 4, 250, 250, 188);
     const ArmyTable table = BuildArmyTable(*players, 0, ",");
     EXPECT_EQ(table.cells[kWarBeltScoreRow][1], "75,2 %");
     EXPECT_EQ(table.cells[kWarBeltScoreRow][kTotalsColumn], "75,2 %");

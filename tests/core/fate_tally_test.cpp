@@ -5,30 +5,17 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "test_players.h"
 
 namespace skald {
 namespace {
 
-// Fills the soldier rows of `unit` with the statuses given, in order.
-void SetSoldiers(UnitRecord& unit, const std::vector<std::string>& statuses) {
-    unit.soldierCount = static_cast<int16_t>(statuses.size());
-    for (std::size_t i = 0; i < statuses.size(); ++i) unit.soldiers[i + 1].status = statuses[i];
-}
-
-std::vector<std::string> Times(int n, const std::string& status) {
-    return std::vector<std::string>(n, status);
-}
-
-std::vector<std::string> Concat(std::initializer_list<std::vector<std::string>> parts) {
-    std::vector<std::string> all;
-    for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
-
 struct TallyCase {
     const char* name;
-    std::vector<std::string> statuses;
+    std::vector<std::pair<int, std::string>> fates;  // how many soldier rows of each status
     int16_t initialCost;
     int16_t victorious, withdrew, routed, dead, captured;
     int16_t worth, victoriousWorth;
@@ -46,9 +33,9 @@ TEST_P(ProcessDataUnit, CountsFatesAndRoundsWorthToEven) {
     PlayerRecord& player = (*players)[0];
     player.name = "Ragnhild";
     UnitRecord& unit = player.units[0];
-    unit.unitType = "Huscarls";
-    unit.initialCost = c.initialCost;
-    SetSoldiers(unit, c.statuses);
+    test::FillUnit(unit, {"Huscarls", c.initialCost, c.fates});
+    int rows = 0;
+    for (const auto& fate : c.fates) rows += fate.first;
 
     ProcessData(*players);
 
@@ -57,7 +44,7 @@ TEST_P(ProcessDataUnit, CountsFatesAndRoundsWorthToEven) {
     EXPECT_EQ(unit.routedCount, c.routed);
     EXPECT_EQ(unit.deadCount, c.dead);
     EXPECT_EQ(unit.capturedCount, c.captured);
-    EXPECT_EQ(unit.soldierCount, static_cast<int16_t>(c.statuses.size()));
+    EXPECT_EQ(unit.soldierCount, rows);
     EXPECT_EQ(unit.cost, c.initialCost);
     EXPECT_EQ(unit.worth, c.worth);
     EXPECT_EQ(unit.victoriousWorth, c.victoriousWorth);
@@ -70,35 +57,36 @@ TEST_P(ProcessDataUnit, CountsFatesAndRoundsWorthToEven) {
 const TallyCase kTallyCases[] = {
     // survivors 8.5 rounds to the even 8: worth 8/10 of 500
     {"TenSoldiersHalfRoutedRoundsDown",
-     Concat({Times(6, "VICTORIOUS"), Times(1, "WITHDREW"), Times(3, "ROUTED")}), 500,
+     {{6, "VICTORIOUS"}, {1, "WITHDREW"}, {3, "ROUTED"}}, 500,
      6, 1, 3, 0, 0, 400, 300},
     // survivors 3.5 rounds to 4; victorious worth 187.5 rounds to the even 188
     {"FourSoldiersHalfRoutedRoundsUp",
-     Concat({Times(3, "VICTORIOUS"), Times(1, "ROUTED")}), 250,
+     {{3, "VICTORIOUS"}, {1, "ROUTED"}}, 250,
      3, 0, 1, 0, 0, 250, 188},
-    {"SingleRoutedIsWorthNothing", Times(1, "ROUTED"), 300, 0, 0, 1, 0, 0, 0, 0},
-    {"FiveRoutedRoundToTwo", Times(5, "ROUTED"), 100, 0, 0, 5, 0, 0, 40, 0},
+    {"SingleRoutedIsWorthNothing", {{1, "ROUTED"}}, 300, 0, 0, 1, 0, 0, 0, 0},
+    {"FiveRoutedRoundToTwo", {{5, "ROUTED"}}, 100, 0, 0, 5, 0, 0, 40, 0},
     {"DeadAndCapturedCountForNothing",
-     Concat({Times(2, "VICTORIOUS"), Times(1, "DEAD"), Times(1, "CAPTURED")}), 400,
+     {{2, "VICTORIOUS"}, {1, "DEAD"}, {1, "CAPTURED"}}, 400,
      2, 0, 0, 1, 1, 200, 200},
     {"StatusWrittenOtherwiseCountsNowhere",
-     {"VICTORIOUS", "victorious", "ROUTED ", " DEAD", "Withdrew", ""}, 600,
+     {{1, "VICTORIOUS"}, {1, "victorious"}, {1, "ROUTED "}, {1, " DEAD"}, {1, "Withdrew"}, {1, ""}},
+     600,
      1, 0, 0, 0, 0, 100, 100},
     {"NoSoldierRowsIsWorthNothing", {}, 500, 0, 0, 0, 0, 0, 0, 0},
-    {"CostZero", Times(3, "VICTORIOUS"), 0, 3, 0, 0, 0, 0, 0, 0},
+    {"CostZero", {{3, "VICTORIOUS"}}, 0, 3, 0, 0, 0, 0, 0, 0},
     // The withdrew man counts in full: 2 + 1 + 1/2 = 3.5 rounds to 4 (without him 2.5 rounds
     // to 2, and counted half 3 rounds to 3).
     {"WithdrewTipsTheRoundingUp",
-     Concat({Times(2, "VICTORIOUS"), Times(1, "WITHDREW"), Times(1, "ROUTED")}), 100,
+     {{2, "VICTORIOUS"}, {1, "WITHDREW"}, {1, "ROUTED"}}, 100,
      2, 1, 1, 0, 0, 100, 50},
     // Withdrew men alone: 3 of 4 home is 300 (counted half, 1.5 rounds to 2: 200).
-    {"WithdrewCountsInFull", Concat({Times(3, "WITHDREW"), Times(1, "DEAD")}), 400,
+    {"WithdrewCountsInFull", {{3, "WITHDREW"}, {1, "DEAD"}}, 400,
      0, 3, 0, 1, 0, 300, 0},
     // The quotient first: 7/10 is a little under 0.7, and x 45 gives 31.4999...: 31. The
     // product first would give 315/10 = 31.5, rounded to the even 32.
-    {"QuotientBeforeProduct", Concat({Times(7, "VICTORIOUS"), Times(3, "DEAD")}), 45,
+    {"QuotientBeforeProduct", {{7, "VICTORIOUS"}, {3, "DEAD"}}, 45,
      7, 0, 0, 3, 0, 31, 31},
-    {"AllHomeIsWorthTheCost", Concat({Times(60, "VICTORIOUS"), Times(60, "WITHDREW")}), 32767,
+    {"AllHomeIsWorthTheCost", {{60, "VICTORIOUS"}, {60, "WITHDREW"}}, 32767,
      60, 60, 0, 0, 0, 32767, 16384},  // 16383.5 rounds to the even 16384
 };
 // clang-format on
@@ -112,10 +100,9 @@ TEST(ProcessData, SumsShownUnitsOfShownPlayersOnly) {
         PlayerRecord& player = (*players)[p];
         player.name = p == 3 ? "" : "P" + std::to_string(p);  // slot 3 is not in use
         for (int u = 0; u < kUnitSlots; ++u) {
-            UnitRecord& unit = player.units[u];
-            unit.unitType = u == 5 ? "" : "Thegns";  // unit slot 5 is not in use
-            unit.initialCost = 100;
-            SetSoldiers(unit, {"VICTORIOUS", "ROUTED", "ROUTED", "DEAD"});
+            const char* type = u == 5 ? "" : "Thegns";  // unit slot 5 is not in use
+            test::FillUnit(player.units[u],
+                           {type, 100, {{1, "VICTORIOUS"}, {2, "ROUTED"}, {1, "DEAD"}}});
         }
     }
     ProcessData(*players);
@@ -145,8 +132,7 @@ TEST(ProcessData, SumsShownUnitsOfShownPlayersOnly) {
 TEST(ProcessData, PlayerWhoseUnitsAreAllEmptyKeepsZeroTotals) {
     auto players = std::make_unique<Players>();
     (*players)[0].name = "Ulf";
-    (*players)[0].units[0].initialCost = 500;  // no unitType: not in use
-    SetSoldiers((*players)[0].units[0], {"VICTORIOUS"});
+    test::FillUnit((*players)[0].units[0], {"", 500, {{1, "VICTORIOUS"}}});  // not in use
     ProcessData(*players);
     EXPECT_EQ((*players)[0].costTotal, 0);
     EXPECT_EQ((*players)[0].worthTotal, 0);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tallied_players.h"
+#include "test_players.h"
 
 namespace skald::test {
 namespace {
@@ -40,11 +40,7 @@ std::string Joined(const std::vector<std::string>& lines) {
 // A report whose one attacker is named like BBCode and like a table cell.
 WarBeltReport OneAttackerReport() {
     auto players = std::make_unique<Players>();
-    PlayerRecord& p = (*players)[0];
-    p.name = "[b]Ulf|[/code]";
-    p.stance = "Attacker";
-    p.costTotal = 1000;
-    p.victoriousWorthTotal = 300;
+    test::SetPlayerTotals(*players, 0, "[b]Ulf|[/code]", "Attacker", 1000, 300);
     return BuildWarBeltReport(*players);
 }
 

@@ -7,7 +7,7 @@
 #include <ostream>
 
 #include "army_table.h"
-#include "tallied_players.h"
+#include "test_players.h"
 
 namespace skald::test {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <ostream>
 
-#include "tallied_players.h"
+#include "test_players.h"
 
 namespace skald {
 

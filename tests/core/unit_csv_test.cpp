@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tallied_players.h"
+#include "test_players.h"
 
 namespace skald::test {
 namespace {

@@ -7,20 +7,14 @@
 #include <vector>
 
 #include "recording_host.h"
+#include "test_players.h"
 
 namespace skald {
 namespace {
 
 const std::string kRule(65, '-');
 
-void SetPlayer(Players& players, int slot, std::string name, std::string stance, int32_t cost,
-               int32_t victoriousWorth) {
-    PlayerRecord& p = players[slot];
-    p.name = std::move(name);
-    p.stance = std::move(stance);
-    p.costTotal = cost;
-    p.victoriousWorthTotal = victoriousWorth;
-}
+using test::SetPlayerTotals;
 
 // The clipboard text cut at its CR LF line ends; every line must end in one.
 std::vector<std::string> ClipboardLines(const std::string& text) {
@@ -40,8 +34,8 @@ std::vector<std::string> ClipboardLines(const std::string& text) {
 
 TEST(BuildWarBeltReport, OneAttackerAndOneDefender) {
     auto players = std::make_unique<Players>();
-    SetPlayer(*players, 0, "Ragnhild", "Attacker", 1000, 300);
-    SetPlayer(*players, 1, "Eirik", "Defender", 800, 400);
+    SetPlayerTotals(*players, 0, "Ragnhild", "Attacker", 1000, 300);
+    SetPlayerTotals(*players, 1, "Eirik", "Defender", 800, 400);
 
     const WarBeltReport report = BuildWarBeltReport(*players);
 
@@ -102,16 +96,16 @@ std::vector<std::string> PlayerLines(const WarBeltReport& report) {
 
 TEST(BuildWarBeltReport, AttackersFirstThenDefendersEachInSlotOrder) {
     auto players = std::make_unique<Players>();
-    SetPlayer(*players, 0, "D0", "Defender", 100, 10);
-    SetPlayer(*players, 1, "A1", "Attacker", 100, 20);
-    SetPlayer(*players, 2, "D2", "Defender", 100, 30);
-    SetPlayer(*players, 3, "N3", "Neutral", 1000, 1000);  // neither side
-    SetPlayer(*players, 4, "A4", "Attacker", 300, 60);
+    SetPlayerTotals(*players, 0, "D0", "Defender", 100, 10);
+    SetPlayerTotals(*players, 1, "A1", "Attacker", 100, 20);
+    SetPlayerTotals(*players, 2, "D2", "Defender", 100, 30);
+    SetPlayerTotals(*players, 3, "N3", "Neutral", 1000, 1000);  // neither side
+    SetPlayerTotals(*players, 4, "A4", "Attacker", 300, 60);
     // The stance is compared exactly; the reader trims spaces only, so a tab stays.
-    SetPlayer(*players, 5, "T5", "Attacker\t", 1000, 1000);
-    SetPlayer(*players, 6, "", "Attacker", 1000, 1000);  // not in use
-    SetPlayer(*players, 7, "D7", "Defender", 200, 20);
-    SetPlayer(*players, 8, "A8", "Attacker", 1000, 1000);  // slot 8 is never reported
+    SetPlayerTotals(*players, 5, "T5", "Attacker\t", 1000, 1000);
+    SetPlayerTotals(*players, 6, "", "Attacker", 1000, 1000);  // not in use
+    SetPlayerTotals(*players, 7, "D7", "Defender", 200, 20);
+    SetPlayerTotals(*players, 8, "A8", "Attacker", 1000, 1000);  // slot 8 is never reported
 
     const WarBeltReport report = BuildWarBeltReport(*players);
 
@@ -133,7 +127,7 @@ TEST(BuildWarBeltReport, EveryShownSlotAloneMakesItsSidesTotal) {
     for (int slot = 0; slot < kPlayerSlots; ++slot) {
         SCOPED_TRACE(slot);
         auto players = std::make_unique<Players>();
-        SetPlayer(*players, slot, "Solo", "Defender", 400, 100);
+        SetPlayerTotals(*players, slot, "Solo", "Defender", 400, 100);
         const std::string text = BuildWarBeltReport(*players).clipboardText;
         const std::string total = slot < kShownPlayers ? "25 %" : "0 %";
         EXPECT_NE(text.find("Defenders side total\r\n" + kRule +
@@ -145,9 +139,9 @@ TEST(BuildWarBeltReport, EveryShownSlotAloneMakesItsSidesTotal) {
 
 TEST(BuildWarBeltReport, ScoresRoundToOneDecimalWithTheGivenSeparator) {
     auto players = std::make_unique<Players>();
-    SetPlayer(*players, 0, "Ulf", "Attacker", 3, 1);         // 1 / 3.01: 33.22
-    SetPlayer(*players, 1, "Bo", "Defender", 0, 0);          // cost 0 scores 0
-    SetPlayer(*players, 2, "Sk\xE6ring", "Defender", 8, 3);  // 3 / 8.01: 37.45
+    SetPlayerTotals(*players, 0, "Ulf", "Attacker", 3, 1);         // 1 / 3.01: 33.22
+    SetPlayerTotals(*players, 1, "Bo", "Defender", 0, 0);          // cost 0 scores 0
+    SetPlayerTotals(*players, 2, "Sk\xE6ring", "Defender", 8, 3);  // 3 / 8.01: 37.45
     const WarBeltReport report = BuildWarBeltReport(*players, ",");
     const std::string& text = report.clipboardText;
     EXPECT_NE(text.find("War Belt Score of player         : 33,2 %\r\n"), std::string::npos);
@@ -158,7 +152,7 @@ TEST(BuildWarBeltReport, ScoresRoundToOneDecimalWithTheGivenSeparator) {
 
 TEST(FillWarBeltList, ClearsFirstThenHandsTheReportOver) {
     auto players = std::make_unique<Players>();
-    SetPlayer(*players, 0, "Ragnhild", "Attacker", 1000, 300);
+    SetPlayerTotals(*players, 0, "Ragnhild", "Attacker", 1000, 300);
     test::RecordingHost host;
     host.warBeltLines = {"old line"};
     host.clipboard = "old text";

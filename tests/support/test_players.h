@@ -1,5 +1,6 @@
-// Players built inside the tests from the fates of their soldiers, then tallied by the core,
-// so that every figure is the tally's own.
+// Players built inside the tests: from the fates of their soldiers, then tallied by the core,
+// so that every figure is the tally's own; or, where a test needs figures no fates give, with
+// the tallied figures set as the tally leaves them.
 #pragma once
 
 #include <initializer_list>
@@ -48,6 +49,31 @@ inline std::unique_ptr<Players> TalliedPlayers(std::initializer_list<PlayerSpec>
     }
     ProcessData(*players);
     return players;
+}
+
+// A unit as the reader and the tally leave it, with its figures given; its fates stay 0.
+inline UnitRecord& SetTalliedUnit(PlayerRecord& player, int slot, std::string unitType,
+                                  int16_t soldierCount, int16_t cost, int16_t worth,
+                                  int16_t victoriousWorth) {
+    UnitRecord& u = player.units[slot];
+    u.unitType = std::move(unitType);
+    u.soldierCount = soldierCount;
+    u.initialCost = u.cost = cost;
+    u.worth = worth;
+    u.victoriousWorth = victoriousWorth;
+    return u;
+}
+
+// A player as the tally leaves it, with only the totals the War Belt report reads.
+inline PlayerRecord& SetPlayerTotals(Players& players, int slot, std::string name,
+                                     std::string stance, int32_t costTotal,
+                                     int32_t victoriousWorthTotal) {
+    PlayerRecord& p = players[slot];
+    p.name = std::move(name);
+    p.stance = std::move(stance);
+    p.costTotal = costTotal;
+    p.victoriousWorthTotal = victoriousWorthTotal;
+    return p;
 }
 
 inline constexpr const char* kVictorious = "VICTORIOUS";
