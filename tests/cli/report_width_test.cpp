@@ -7,7 +7,6 @@
 
 #include "fixed_width_table.h"
 #include "run_report.h"
-#include "fixed_width_table.h"
 
 namespace skald::cli::test {
 namespace {
