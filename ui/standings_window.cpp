@@ -16,6 +16,7 @@
 #include "log_counts.h"
 #include "player_battles_window.h"
 #include "shown_text.h"
+#include "site_publish.h"
 #include "standings_cells.h"
 #include "standings_model.h"
 
@@ -64,6 +65,8 @@ StandingsWindow::StandingsWindow(std::string decimalSeparator, QWidget* parent)
     progressRow->addWidget(cancel_);
     auto* column = new QVBoxLayout(this);
     column->addWidget(heading_);
+    publishRow_ = new SitePublishRow([this] { return folder_; }, this);
+    column->addWidget(publishRow_);
     column->addLayout(progressRow);
     column->addWidget(table_, 3);
     column->addWidget(footer_);

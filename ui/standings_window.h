@@ -23,6 +23,7 @@ class QTableView;
 namespace skald::ui {
 
 class PlayerBattlesWindow;
+class SitePublishRow;
 class StandingsModel;
 
 class StandingsWindow : public QWidget {
@@ -43,6 +44,7 @@ public:
 
     const StandingsModel* Model() const { return model_; }
     PlayerBattlesWindow* BattlesWindow() const { return battlesWindow_; }
+    SitePublishRow* PublishRow() const { return publishRow_; }
 
 signals:
     // A battle was activated in a player's list: the main window is to show this log.
@@ -79,6 +81,7 @@ private:
     QLabel* problemsHeading_;
     QListWidget* problems_;
     PlayerBattlesWindow* battlesWindow_;
+    SitePublishRow* publishRow_ = nullptr;
 };
 
 }  // namespace skald::ui

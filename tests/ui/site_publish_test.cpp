@@ -1,0 +1,83 @@
+// "Publish as web pages..." in the standings window: the same site as skald-report --html
+// writes for the folder shown, written on a thread of its own, and what the user is told.
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "battle_log_folder.h"
+#include "battle_site.h"
+#include "site_folder.h"
+#include "site_publish.h"
+#include "standings_window.h"
+#include "ui_test_support.h"
+
+namespace skald::ui::test {
+namespace {
+
+const QString kLeague = QStringLiteral(SKALD_FIXTURES "/core/standings");
+
+QByteArray Read(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+}
+
+TEST(SitePublish, WritesTheSiteOfTheFolderShownAsTheCoreWritesIt) {
+    MessageRecorder messages;
+    QTemporaryDir out, expected;
+    StandingsWindow window(".", nullptr);
+    window.ShowFolder(kLeague);
+    ASSERT_TRUE(WaitFor([&] { return !window.Reading(); }));
+
+    SitePublishRow* row = window.PublishRow();
+    row->SetFolderChooser([&](QWidget*) { return out.path() + "/archive"; });
+    QTest::mouseClick(window.findChild<QPushButton*>("PublishButton"), Qt::LeftButton);
+    ASSERT_TRUE(WaitFor([&] { return !row->Publishing(); }));
+    ASSERT_EQ(messages.texts.size(), 1);
+    EXPECT_TRUE(messages.texts[0].startsWith("The web pages of 4 logs are in "))
+        << messages.texts[0].toStdString();
+
+    SiteFolder folder;
+    ASSERT_EQ(folder.Open(expected.path().toStdString()), "");
+    BattleSite site(folder, ReadAliasFile(AliasFileOf(kLeague.toStdString())).aliases, ".");
+    for (const std::string& path : BattleLogsInFolder(kLeague.toStdString()).paths)
+        site.AddLog(path);
+    site.Finish();
+    ASSERT_EQ(folder.Close(), "");
+    const QByteArray index = Read(expected.path() + "/index.html");
+    ASSERT_NE(index, "(none)");
+    EXPECT_EQ(Read(out.path() + "/archive/index.html"), index);
+    EXPECT_EQ(Read(out.path() + "/archive/skald-site.txt"),
+              Read(expected.path() + "/skald-site.txt"));
+}
+
+TEST(SitePublish, TellsWhyAFolderIsRefused) {
+    MessageRecorder messages;
+    QTemporaryDir out;
+    QFile mine(out.path() + "/notes.txt");
+    ASSERT_TRUE(mine.open(QIODevice::WriteOnly));
+    mine.close();
+    StandingsWindow window(".", nullptr);
+    window.ShowFolder(kLeague);
+    ASSERT_TRUE(WaitFor([&] { return !window.Reading(); }));
+    SitePublishRow* row = window.PublishRow();
+    row->SetFolderChooser([&](QWidget*) { return out.path(); });
+    row->Publish();
+    ASSERT_TRUE(WaitFor([&] { return !row->Publishing(); }));
+    ASSERT_EQ(messages.texts.size(), 1);
+    EXPECT_TRUE(messages.texts[0].contains("not a site Skald wrote"))
+        << messages.texts[0].toStdString();
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+              QStringList{"notes.txt"});
+
+    // A chooser closed without a folder writes nothing and tells nothing.
+    row->SetFolderChooser([](QWidget*) { return QString(); });
+    row->Publish();
+    EXPECT_FALSE(row->Publishing());
+    EXPECT_EQ(messages.texts.size(), 1);
+}
+
+}  // namespace
+}  // namespace skald::ui::test
