@@ -5,13 +5,11 @@
 #include <fstream>
 #include <system_error>
 
+#include "utf8_path.h"
+
 namespace skald::cli {
 
 namespace {
-
-std::filesystem::path PathOf(const std::string& utf8) {
-    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
-}
 
 bool IsPipeOrDevice(const std::string& path) {
     std::error_code ec;

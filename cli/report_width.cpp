@@ -1,6 +1,7 @@
 #include "report_width.h"
 
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 

@@ -1,10 +1,12 @@
 #include "standard_streams.h"
 
 #ifdef _WIN32
+// windows.h first: the others build on it.
+#include <windows.h>
+//
 #include <fcntl.h>
 #include <io.h>
 #include <shellapi.h>
-#include <windows.h>
 
 #include <cstdio>
 #endif

@@ -5,8 +5,9 @@
 #include <system_error>
 
 #if defined(_WIN32)
-#include <filesystem>
-#include <fstream>
+#include <windows.h>
+
+#include <algorithm>
 
 #include "utf8_path.h"
 #else
@@ -26,11 +27,6 @@ FileBytes Failure(FileStatus status, std::string reason) {
     result.status = status;
     result.reason = std::move(reason);
     return result;
-}
-
-FileBytes FailureOf(int error) {
-    if (error == ENOENT) return Failure(FileStatus::NotFound, "No such file or directory");
-    return Failure(FileStatus::CannotRead, std::generic_category().message(error));
 }
 
 std::string LimitText(std::uint64_t limit) {
@@ -92,41 +88,77 @@ FileBytes ReadStreamBytes(std::istream& in, std::uint64_t limit) {
 
 #if defined(_WIN32)
 
-// No named pipe or device can stand in a folder under a log's name here; the type and size
-// are looked at before the one open.
+namespace {
+
+// Closes the handle when it goes.
+class Handle {
+public:
+    explicit Handle(HANDLE handle) : handle_(handle) {}
+    ~Handle() { CloseHandle(handle_); }
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+    HANDLE get() const { return handle_; }
+
+private:
+    HANDLE handle_;
+};
+
+// The same words as the other systems for the failures a user meets most.
+FileBytes FailureOfWindows(DWORD error) {
+    switch (error) {
+        case ERROR_FILE_NOT_FOUND:
+        case ERROR_PATH_NOT_FOUND:
+            return Failure(FileStatus::NotFound, "No such file or directory");
+        case ERROR_ACCESS_DENIED:
+            return Failure(FileStatus::CannotRead, "Permission denied");
+        default: {
+            std::string reason = std::system_category().message(static_cast<int>(error));
+            while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r' ||
+                                       reason.back() == '.' || reason.back() == ' '))
+                reason.pop_back();
+            return Failure(FileStatus::CannotRead, reason);
+        }
+    }
+}
+
+}  // namespace
+
+// One open of the wide path, then the checks on the opened handle, as on the other systems:
+// only a file on a disk that is not a folder, of at most `limit` bytes, is read. Opening
+// never waits (a pipe that is busy fails at once), and the game may go on writing the log.
 FileBytes ReadFileBytes(const std::string& path, std::uint64_t limit) {
-    const std::filesystem::path p = PathOf(path);
-    std::error_code ec;
-    const auto state = std::filesystem::status(p, ec);
-    if (ec || !std::filesystem::exists(state)) {
-        if (ec && ec != std::errc::no_such_file_or_directory)
-            return Failure(FileStatus::CannotRead, ec.message());
-        return Failure(FileStatus::NotFound, "No such file or directory");
-    }
-    if (std::filesystem::is_directory(state))
-        return Failure(FileStatus::CannotRead, "It is a folder");
-    if (!std::filesystem::is_regular_file(state))
+    const std::wstring wide = PathOf(path).wstring();
+    // Backup semantics let a folder be opened too, so that it can be told as one.
+    const HANDLE opened = CreateFileW(
+        wide.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+        OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    if (opened == INVALID_HANDLE_VALUE) return FailureOfWindows(GetLastError());
+    const Handle file(opened);
+    if (GetFileType(file.get()) != FILE_TYPE_DISK)
         return Failure(FileStatus::CannotRead, "It is not a regular file");
-    const auto size = std::filesystem::file_size(p, ec);
-    if (!ec && size > limit) return TooLarge(TooLargeReason(size, limit));
-    errno = 0;
-    std::ifstream in(p, std::ios::binary);
-    if (!in) {
-        const int error = errno;
-        return Failure(FileStatus::CannotRead,
-                       error ? std::generic_category().message(error) : "It cannot be opened");
-    }
-    auto readSome = [&in](char* to, std::size_t capacity) -> long long {
-        in.read(to, static_cast<std::streamsize>(capacity));
-        if (in.bad()) return -1;
-        return static_cast<long long>(in.gcount());
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!GetFileInformationByHandle(file.get(), &info)) return FailureOfWindows(GetLastError());
+    if (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+        return Failure(FileStatus::CannotRead, "It is a folder");
+    const std::uint64_t size = (std::uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow;
+    if (size > limit) return TooLarge(TooLargeReason(size, limit));
+    auto readSome = [&file](char* to, std::size_t capacity) -> long long {
+        DWORD got = 0;
+        const auto asked = static_cast<DWORD>(std::min<std::size_t>(capacity, DWORD{1} << 30));
+        if (!ReadFile(file.get(), to, asked, &got, nullptr)) return -1;
+        return static_cast<long long>(got);
     };
-    return ReadToEnd(readSome, ec ? 0 : size, limit);
+    return ReadToEnd(readSome, size, limit);
 }
 
 #else
 
 namespace {
+
+FileBytes FailureOf(int error) {
+    if (error == ENOENT) return Failure(FileStatus::NotFound, "No such file or directory");
+    return Failure(FileStatus::CannotRead, std::generic_category().message(error));
+}
 
 // Closes the descriptor when it goes.
 class Descriptor {

@@ -33,6 +33,25 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build/sanitize -j "$jobs" --timeout 900
 
+echo "== Windows: the core and skald-report cross-built with mingw-w64, their tests under Wine"
+# Optimised lightly: these tests check behaviour, and the build stays short.
+cmake -S . -B build/windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+  -DSKALD_BUILD_GUI=OFF -DSKALD_WERROR=ON -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_CXX_FLAGS_RELEASE="-O1 -DNDEBUG"
+cmake --build build/windows -j "$jobs"
+SKALD_WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/skald-wine.XXXXXX")
+export SKALD_WINEPREFIX
+trap 'WINEPREFIX=$SKALD_WINEPREFIX wineserver -k 2>/dev/null || true; rm -rf "$SKALD_WINEPREFIX"' EXIT
+ctest --test-dir build/windows -j "$jobs" --timeout 900
+# The ZIP holds skald-report.exe and its README, and the program in it runs.
+(cd build/windows && rm -f ./*.zip && cpack -G ZIP >/dev/null)
+rm -rf build/windows/unzipped
+/usr/bin/python3 -m zipfile -e build/windows/skald-report-*-windows-x86_64.zip build/windows/unzipped
+(cd build/windows/unzipped/skald-report-*-windows-x86_64 && ls | sort | tr '\n' ' ' |
+  grep -qx 'README.md skald-report.exe ') || { echo "unexpected ZIP contents"; exit 1; }
+cmake/wine-run.sh build/windows/unzipped/skald-report-*/skald-report.exe --version |
+  grep -q '^skald-report ' || { echo "skald-report.exe from the ZIP does not run"; exit 1; }
+
 if [ -f fuzz/CMakeLists.txt ] && [ -x scripts/fuzz.sh ]; then
   echo "== fuzz"
   bash scripts/fuzz.sh

@@ -54,7 +54,7 @@ if(NOT status EQUAL 0 OR NOT out STREQUAL expected)
 endif()
 
 # A write that fails ends the run with its reason.
-if(EXISTS /dev/full)
+if(EXISTS /dev/full AND NOT WINDOWS)
   execute_process(COMMAND ${SKALD_REPORT} ${FIXTURES}/internet_duel.log ${FIXTURES}/internet_second.log
     OUTPUT_FILE /dev/full RESULT_VARIABLE status ERROR_VARIABLE err)
   if(NOT status EQUAL 1 OR NOT err STREQUAL "skald-report: write error: No space left on device\n")

@@ -72,10 +72,26 @@ TEST_F(ReadFileBytesTest, MissingIsToldApartFromUnreadable) {
     fs::create_directories(folder_ / "internet_folder.log");
     const FileBytes folder = ReadFileBytes(Folder() + "/internet_folder.log");
     EXPECT_EQ(folder.status, FileStatus::CannotRead);
-    EXPECT_FALSE(folder.reason.empty());
+    EXPECT_EQ(folder.reason, "It is a folder");
+}
+
+// The check is made on what was opened: a device opens like a file, and is refused.
+TEST_F(ReadFileBytesTest, ADeviceIsNotARegularFile) {
+#ifdef _WIN32
+    const std::string device = "NUL";
+#else
+    const std::string device = "/dev/null";
+#endif
+    const FileBytes file = ReadFileBytes(device);
+    EXPECT_EQ(file.status, FileStatus::CannotRead);
+    EXPECT_EQ(file.reason, "It is not a regular file");
 }
 
 TEST_F(ReadFileBytesTest, AFileWithoutReadPermissionCannotBeRead) {
+#ifdef _WIN32
+    // There the mode only makes the file read-only, which then cannot be removed either.
+    GTEST_SKIP() << "Windows has no file mode that keeps a file from being read";
+#endif
     const std::string path = Write("internet_locked.log", "Date:: x");
     fs::permissions(path, fs::perms::none);
     if (std::ifstream(path).good()) GTEST_SKIP() << "this user reads files without permission";

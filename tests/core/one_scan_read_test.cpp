@@ -12,6 +12,7 @@
 #include "battle_log.h"
 #include "file_bytes.h"
 #include "reference_read.h"
+#include "utf8_path.h"
 
 namespace skald {
 namespace {
@@ -19,7 +20,8 @@ namespace {
 std::vector<std::string> DemoLogs() {
     std::vector<std::string> logs;
     for (const auto& entry : std::filesystem::directory_iterator(SKALD_DEMO))
-        if (entry.path().extension() == ".log") logs.push_back(ReadFileBytes(entry.path()).bytes);
+        if (entry.path().extension() == ".log")
+            logs.push_back(ReadFileBytes(Utf8Of(entry.path())).bytes);
     std::sort(logs.begin(), logs.end());
     return logs;
 }

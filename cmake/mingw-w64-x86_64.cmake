@@ -1,0 +1,24 @@
+# Cross-builds the core and skald-report for 64-bit Windows with Debian's mingw-w64 (POSIX
+# threads), statically linked, so that skald-report.exe runs without any DLL beside it. The
+# test programs run under Wine through cmake/wine-run.sh, which CTest and the test discovery
+# use as the emulator.
+#
+#   cmake -S . -B build/windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+#         -DSKALD_BUILD_GUI=OFF
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
+set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
+set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
+
+set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+# This GCC 12 reports strings in aggregates of derived structs, initialised in a test, as
+# maybe uninitialised once inlined (a false positive the Linux build's GCC does not give).
+set(CMAKE_CXX_FLAGS_INIT "-Wno-maybe-uninitialized")
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh)
