@@ -11,6 +11,7 @@
 
 #include "follow_command.h"
 #include "run_report.h"
+#include "utf8_path.h"
 
 namespace skald::cli::test {
 namespace {
@@ -33,10 +34,16 @@ void Append(const fs::path& file, std::string_view bytes) {
     std::ofstream(file, std::ios::binary | std::ios::app).write(bytes.data(), bytes.size());
 }
 
+// A log in the followed folder as the tool names it: the folder, '/', the file name (on
+// every system).
+std::string AsNamed(const fs::path& path) {
+    return Utf8Of(path.parent_path()) + "/" + Utf8Of(path.filename());
+}
+
 // The report of the log at `path` read on its own, as `skald-report [format] path` gives it.
 std::string ReportOf(const fs::path& path, const std::vector<std::string>& format = {}) {
     std::vector<std::string> args = format;
-    args.push_back(path.string());
+    args.push_back(AsNamed(path));
     return RunReport(args).out;
 }
 
@@ -155,8 +162,8 @@ TEST_F(FollowTest, FromStartReportsTheLogsAlreadyThereFirst) {
     std::vector<std::function<void()>> script;
     Wait(script, 10);
     EXPECT_EQ(Follow({"--from-start", "--json"}, script), kExitSuccess);
-    const std::string expected = RunReport({"--json", (folder / "internet_1.log").string(),
-                                            (folder / "internet_2.log").string()})
+    const std::string expected = RunReport({"--json", AsNamed(folder / "internet_1.log"),
+                                            AsNamed(folder / "internet_2.log")})
                                      .out;
     EXPECT_EQ(outBuf.str(), expected);
 }
