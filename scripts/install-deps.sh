@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Skald needs to build, test and run; installs only what is
-# missing, so a second run does nothing. Uses sudo when not run as root.
+# missing, so a second run does nothing. Uses sudo when not run as root; without root and
+# without sudo it names the packages missing and how to install them, and exits with 1.
 set -euo pipefail
 
 packages=(
@@ -23,6 +24,8 @@ packages=(
   dbus at-spi2-core python3-pyatspi
   # the battle archive's pages: a strict HTML5 parser and a real browser
   python3-html5lib python3-websocket chromium
+  # the package: manual pages written with scdoc and read with man, Debian's checks of it
+  scdoc man-db lintian appstream
 )
 
 missing=()
@@ -31,9 +34,21 @@ for p in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-echo "Installing: ${missing[*]}"
 sudo=""
-if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null 2>&1; then
+    cat >&2 <<EOF
+Skald needs these Debian packages, which are not installed:
+  ${missing[*]}
+apt-get installs them as root; this script runs as another user, and sudo is not installed.
+Install them as root, then run this script again:
+  su -c 'apt-get update && apt-get install --no-install-recommends ${missing[*]}'
+EOF
+    exit 1
+  fi
+  sudo="sudo"
+fi
+echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 $sudo apt-get -o DPkg::Lock::Timeout=900 update -qq
 $sudo apt-get -o DPkg::Lock::Timeout=900 install -y -qq --no-install-recommends "${missing[@]}"
