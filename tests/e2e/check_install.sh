@@ -47,6 +47,9 @@ need share/doc/skald/changelog.gz
 case " $* " in
   *" skald-report "*)
     need share/man/man1/skald-report.1.gz
+    need share/bash-completion/completions/skald-report
+    need share/zsh/vendor-completions/_skald-report
+    need share/fish/vendor_completions.d/skald-report.fish
     for log in "$root"/share/skald/demo/internet*.log; do
       if ! "$root/bin/skald-report" --json "$log" >/dev/null; then
         echo "the installed skald-report fails on $(basename "$log")" >&2
