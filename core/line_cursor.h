@@ -12,6 +12,10 @@
 #include <limits>
 #include <string_view>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace skald {
 
 // Where the tabs of a line stand: the 0-based offsets of the first kNoted of them, noted
@@ -72,7 +76,7 @@ public:
     }
 
     // Next, noting where the line's tabs stand. Rows of columns hold a tab every few
-    // bytes, so the bytes are looked at eight at a time.
+    // bytes, so the bytes are looked at sixteen (with SSE2) or eight at a time.
     std::string_view Next(LineTabs& tabs) {
         tabs.count = 0;
         if (AtEnd()) return {};
@@ -82,6 +86,21 @@ public:
             if (tabs.count < LineTabs::kNoted) tabs.offsets[tabs.count] = at - start;
             ++tabs.count;
         };
+#if defined(__SSE2__)
+        // Sixteen bytes at a time: a bit per byte for the tabs and for the line ends.
+        const __m128i tab = _mm_set1_epi8('\t'), cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
+        while (end + 16 <= bytes_.size()) {
+            const __m128i block =
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes_.data() + end));
+            auto found = static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, tab)));
+            const auto ends = static_cast<uint32_t>(_mm_movemask_epi8(
+                _mm_or_si128(_mm_cmpeq_epi8(block, cr), _mm_cmpeq_epi8(block, lf))));
+            if (ends) found &= (ends & (~ends + 1)) - 1;  // the tabs before the line end
+            for (; found; found &= found - 1) note(end + std::countr_zero(found));
+            if (ends) return Finish(start, end + std::countr_zero(ends));
+            end += 16;
+        }
+#endif
         if constexpr (std::endian::native == std::endian::little) {
             while (end + 8 <= bytes_.size()) {
                 uint64_t word;
@@ -104,16 +123,22 @@ public:
     }
 
     // Bytes consumed so far, terminators included.
-    std::size_t offset() const { return pos_; }
+    std::size_t offset() const {
+        return pos_;
+    }
 
     // The 1-based number of the line last returned by Next (0 before the first).
-    int lineNumber() const { return lineNumber_; }
+    int lineNumber() const {
+        return lineNumber_;
+    }
 
 private:
     using StopTable = line_cursor_detail::StopTable;
     static constexpr const StopTable& kLineEnds = line_cursor_detail::kLineEnds;
     static constexpr const StopTable& kTabsAndLineEnds = line_cursor_detail::kTabsAndLineEnds;
-    static bool IsStop(const StopTable& t, char c) { return t[static_cast<unsigned char>(c)]; }
+    static bool IsStop(const StopTable& t, char c) {
+        return t[static_cast<unsigned char>(c)];
+    }
 
     std::string_view Finish(std::size_t start, std::size_t end) {
         pos_ = end;
