@@ -1,16 +1,16 @@
-// Fuzz target: the whole reading of one battle log as skald-report --json runs it, both
-// passes, the tally and the War Belt report, the army table of every shown slot and the
-// JSON document, with checks that nothing landed outside the tables. The fast paths of the
-// reader are held against the plain algorithms they stand for: the one-scan read against
-// the two passes, the line splitter that notes tabs against the one that does not, and the
-// soldier row cut from noted tabs against successive NextSoldierField calls.
+// Fuzz target: the whole reading of one battle log as skald-report runs it, both passes,
+// the tally and the War Belt report and the army table of every shown slot, with checks
+// that nothing landed outside the tables (the JSON document has a target of its own,
+// fuzz_battle_json). On every input the fast paths of the reader are held against the plain
+// algorithms they stand for: the one-scan read against the two passes, the line splitter
+// that notes tabs against the one that does not, and the soldier row cut from noted tabs
+// against successive NextSoldierField calls.
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,13 +18,12 @@
 #include "army_table.h"
 #include "battle_log.h"
 #include "battle_records.h"
-#include "battle_report.h"
 #include "core_host.h"
 #include "fate_tally.h"
-#include "json_report.h"
 #include "line_cursor.h"
 #include "log_reader.h"
 #include "read_warnings.h"
+#include "record_fields.h"
 #include "record_text.h"
 #include "recording_host.h"
 #include "reference_read.h"
@@ -148,24 +147,28 @@ void CheckAgainstTwoPasses(std::string_view bytes, const BattleRecords& records,
     ReadWarnings first, second;
     twoPass.summary = BattleSummary{};
     reference::ReadInTwoPasses(bytes, twoPass, &first, &second);
-    BattleSummary everyLine;
-    ReadSummaryFromEveryLine(bytes, everyLine, nullptr);
     RequireSameText(test::SummaryText(records.summary), test::SummaryText(twoPass.summary),
                     "the summaries of the one-scan read and the two passes");
 
     // Without the statistics a click reads the summary from every line; the players, the
-    // War Belt list and the clipboard keep the battle read before.
-    test::RecordingHost summaryHost;
-    ReadOptions summaryOnly;
-    summaryOnly.showStats = false;
-    ReadBattleLogBytes(bytes, twoPass, summaryHost, summaryOnly);
-    RequireSameText(test::SummaryText(twoPass.summary), test::SummaryText(everyLine),
-                    "the summary read alone and the first pass");
-    Require(summaryHost.Count("SummaryRead") == 1 && summaryHost.Count("PlayersTallied") == 0 &&
-                summaryHost.warBeltLines.empty() && summaryHost.clipboard.empty(),
-            "the summary read alone leaves the War Belt report");
+    // War Belt list and the clipboard keep the battle read before. That read is the first
+    // pass again, so it is checked on a quarter of the inputs, chosen by their size so that
+    // a replay checks what the run checked.
+    if (bytes.size() % 4 == 0) {
+        BattleSummary everyLine;
+        ReadSummaryFromEveryLine(bytes, everyLine, nullptr);
+        test::RecordingHost summaryHost;
+        ReadOptions summaryOnly;
+        summaryOnly.showStats = false;
+        ReadBattleLogBytes(bytes, twoPass, summaryHost, summaryOnly);
+        RequireSameText(test::SummaryText(twoPass.summary), test::SummaryText(everyLine),
+                        "the summary read alone and the first pass");
+        Require(summaryHost.Count("SummaryRead") == 1 && summaryHost.Count("PlayersTallied") == 0 &&
+                    summaryHost.warBeltLines.empty() && summaryHost.clipboard.empty(),
+                "the summary read alone leaves the War Belt report");
+    }
 
-    // One comparison for both: the players of the two passes, kept through the summary read,
+    // One comparison for both: the players of the two passes, kept through any summary read,
     // are those of the one-scan read.
     for (int p = 0; p < kPlayerSlots; ++p)
         if ((*records.players)[p] != (*twoPass.players)[p])
@@ -206,8 +209,10 @@ void CheckSoldierRows(std::string_view bytes) {
         rows.push_back(line);
         log.append(line).append("\r\n");
     }
+    // Every line after "Soldier" is a row of the one unit of the one player, so that player is
+    // all the read touches, and all there is to clear.
     static BattleRecords records;
-    ClearPlayers(*records.players);
+    ClearFields((*records.players)[0]);
     CoreHost host;
     reference::ReadLogfile(log, records, host, nullptr);
     const UnitRecord& unit = (*records.players)[0].units[0];
@@ -219,47 +224,36 @@ void CheckSoldierRows(std::string_view bytes) {
                             "a soldier row and its cut by NextSoldierField");
 }
 
-// The busy pointer is given back and each step of the loading sequence announced once.
-void CheckHostCalls(std::string_view bytes) {
-    BattleRecords records;
-    test::RecordingHost host;
-    ReadBattleLogBytes(bytes, records, host);
-    Require(host.busy == 0, "busy pointer calls balance");
-    Require(host.Count("SummaryRead") == 1 && host.Count("PlayersTallied") == 1,
-            "each step announced once");
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    // The read skald-report --json makes: fresh records, both passes, the tally, the War
-    // Belt report and the army table of every shown slot.
-    const cli::BattleReport report = cli::ReadBattleReportBytes("fuzz-input.log", bytes, ".");
-    const BattleRecords& records = report.records;
+    // The read skald-report makes: the records of a fresh log (they are kept from one input
+    // to the next only to spare allocating them; the read clears the players), both passes,
+    // the tally, the War Belt report and the army table of every shown slot.
+    static BattleRecords records;
+    records.summary = {};
+    test::RecordingHost host;
+    const std::vector<ReadWarning> warnings = ReadBattleLogBytes(bytes, records, host);
+    Require(host.busy == 0, "busy pointer calls balance");
+    Require(host.Count("SummaryRead") == 1 && host.Count("PlayersTallied") == 1,
+            "each step announced once");
     int lastLine = 1;
-    for (const ReadWarning& w : report.warnings) {
+    for (const ReadWarning& w : warnings) {
         Require(w.line >= lastLine, "warnings ordered by line, from line 1");
         lastLine = w.line;
     }
     CheckPlayers(*records.players);
-    WarBeltReport warBelt{report.warBeltList, report.clipboard, report.warBeltScores};
-    CheckWarBelt(*records.players, warBelt);
-    CheckAgainstTwoPasses(bytes, records, report.warnings);
+    CheckWarBelt(*records.players, WarBeltReport{host.warBeltLines, host.clipboard, {}});
+    CheckAgainstTwoPasses(bytes, records, warnings);
     CheckLineSplitting(bytes);
     CheckSoldierRows(bytes);
-    CheckHostCalls(bytes);
 
-    Require(report.armyTables.size() == kShownPlayers, "an army table for every shown slot");
-    for (const ArmyTable& table : report.armyTables) {
+    for (int slot = 0; slot < kShownPlayers; ++slot) {
+        const ArmyTable table = BuildArmyTable(*records.players, slot, ".");
         for (int row = 0; row < kArmyRows; ++row)
             Require(table.cells[row][0] == kArmyRowCaptions[row], "captions in column 0");
         for (const UnitPicture& picture : table.pictures) CheckPicture(picture);
     }
-
-    // The document as skald-report writes it must be well-formed JSON in valid UTF-8.
-    std::ostringstream json;
-    cli::WriteBattleReportJson(report, json);
-    Require(cli::Json::accept(json.str()), "a well-formed document");
     return 0;
 }

@@ -18,7 +18,7 @@ for arg in "$@"; do
   esac
 done
 
-targets=(fuzz_battle_log fuzz_unit_prod)
+targets=(fuzz_battle_log fuzz_battle_json fuzz_unit_prod)
 build=build/fuzz
 jobs=$(nproc 2>/dev/null || echo 2)
 
@@ -31,8 +31,25 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 failed=0
 summary=()
+# The seeds and dictionary of each target; both log targets read battle logs. A log of 4 KB
+# holds a header, players, units and soldier rows and passes every table's limit (10 players,
+# 18 units, 121 soldier rows), so longer inputs would only slow each run.
+input_of() {
+  case "$1" in
+    fuzz_battle_log | fuzz_battle_json) echo battle_log ;;
+    *) echo "${1#fuzz_}" ;;
+  esac
+}
+max_len_of() {
+  case "$1" in
+    fuzz_battle_log | fuzz_battle_json) echo 4096 ;;
+    *) echo 0 ;;
+  esac
+}
+
 for target in "${targets[@]}"; do
-  corpus="fuzz/corpus/${target#fuzz_}"
+  input=$(input_of "$target")
+  corpus="fuzz/corpus/$input"
   work="$build/corpus-work/${target#fuzz_}"
   artifacts="$build/artifacts/${target#fuzz_}/"
   log="$build/$target.log"
@@ -43,7 +60,7 @@ for target in "${targets[@]}"; do
 
   echo "== $target: $seconds s on $seeds seeds"
   status=0
-  "$build/fuzz/$target" "$work" -dict="fuzz/${target#fuzz_}.dict" \
+  "$build/fuzz/$target" "$work" -dict="fuzz/$input.dict" -max_len="$(max_len_of "$target")" \
     -max_total_time="$seconds" -timeout=1 -rss_limit_mb=2048 -detect_leaks=1 \
     -print_final_stats=1 -artifact_prefix="$artifacts" >"$log" 2>&1 || status=$?
 
@@ -55,7 +72,8 @@ for target in "${targets[@]}"; do
     grep -E 'ERROR:|runtime error:|SUMMARY:|Test unit written' "$log" | head -n 20 >&2 || true
     failed=1
   fi
-  summary+=("$target: ${runs:-0} executions in $seconds s, corpus $seeds -> $finds inputs")
+  rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -n 1)
+  summary+=("$target: ${runs:-0} executions in $seconds s (${rate:-0} a second), corpus $seeds -> $finds inputs")
 done
 
 echo "== fuzz results"
