@@ -26,6 +26,8 @@
 #include "covers.h"
 #include "forum_format.h"
 
+class QAction;
+
 namespace skald::ui {
 
 class ArmyPanel;
@@ -33,6 +35,7 @@ class ChooserPanel;
 class CopyMenu;
 class MessageSplash;
 class PlayerSelector;
+class FatesChartWindow;
 class StandingsWindow;
 class SummaryPanel;
 class WarBeltList;
@@ -57,6 +60,8 @@ public:
     void ShowLog(const QString& path);
     // Opens the standings of the folder File2 lists, read afresh.
     void OpenStandings();
+    // Opens the chart of the fates of the army drawn in ArmyGrid.
+    void OpenFatesChart();
 
     bool LogChosen() const { return covers_->State().logChosen; }
     void SetLogChosen(bool chosen);
@@ -105,7 +110,9 @@ private:
     CopyMenu* warBeltCopy_ = nullptr;
     CopyMenu* armyCopy_ = nullptr;
     StandingsWindow* standings_ = nullptr;  // made when first opened
-    QHash<QObject*, int> coverOf_;          // the cover over each focusable control
+    QAction* fatesChart_ = nullptr;
+    FatesChartWindow* fates_ = nullptr;  // made when first opened
+    QHash<QObject*, int> coverOf_;       // the cover over each focusable control
 };
 
 }  // namespace skald::ui

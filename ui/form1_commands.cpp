@@ -1,18 +1,23 @@
 // The commands of Form1's context menus, which leave its fixed layout as it is: "Copy as
 // text", "Copy as BBCode" and "Copy as Markdown" on WarBeltList and on ArmyGrid, and
 // "Standings of this folder..." on File2, which opens the standings in a window of their own,
-// and "Open new battles as they arrive" on File2.
+// "Open new battles as they arrive" on File2, and "Fates chart..." on ArmyGrid, which charts
+// the fates of the army drawn.
 #include <QAction>
 #include <QFileInfo>
 
 #include "army_panel.h"
 #include "chooser_panel.h"
 #include "copy_menu.h"
+#include "fates_chart_window.h"
 #include "form1.h"
 #include "open_new_battles.h"
+#include "player_selector.h"
 #include "standings_window.h"
+#include "unit_outcome.h"
 #include "war_belt_list.h"
 #include "war_belt_report.h"
+#include "windows_1252.h"
 
 namespace skald::ui {
 
@@ -21,6 +26,10 @@ void Form1::AddCommands() {
                                 [this](ForumFormat format) { return WarBeltReportText(format); });
     armyCopy_ = new CopyMenu(
         army_->Grid(), [this](ForumFormat format) { return ArmyTableAs(shownArmy_, format); });
+    fatesChart_ = new QAction(tr("Fates chart..."), army_->Grid());
+    fatesChart_->setObjectName(QStringLiteral("FatesChart"));
+    connect(fatesChart_, &QAction::triggered, this, &Form1::OpenFatesChart);
+    army_->Grid()->addAction(fatesChart_);
 
     LogFileList* file2 = chooser_->File2();
     auto* standings = new QAction(tr("Standings of this folder..."), file2);
@@ -37,6 +46,7 @@ void Form1::AddCommands() {
 void Form1::UpdateCommands() {
     warBeltCopy_->SetEnabled(warBeltList_->count() > 0);
     armyCopy_->SetEnabled(shownArmy_.playerDrawn);
+    fatesChart_->setEnabled(shownArmy_.playerDrawn);
 }
 
 // The report of the last full read: the players it read have not changed since, as a read
@@ -54,6 +64,18 @@ void Form1::OpenStandings() {
     standings_->show();
     standings_->raise();
     standings_->activateWindow();
+}
+
+void Form1::OpenFatesChart() {
+    const int slot = players_->SelectedSlot();
+    if (!shownArmy_.playerDrawn || slot < 0 || slot >= kShownPlayers) return;
+    const PlayerRecord& player = (*records_.players)[slot];
+    if (!fates_) fates_ = new FatesChartWindow(this);
+    fates_->ShowArmy(DecodeWindows1252(player.name), DecodeWindows1252(records_.summary.battleName),
+                     UnitOutcomes(player));
+    fates_->show();
+    fates_->raise();
+    fates_->activateWindow();
 }
 
 void Form1::ShowLog(const QString& path) {

@@ -1,6 +1,8 @@
-// The battles of one player, opened from a row of the standings: which logs the player
-// fought in, on which side, won or not, and the army's sums there. Activating a battle
-// (double click, Enter) asks for its log to be shown in the main window.
+// The battles of one player (or one clan), opened from a row of the standings, in three
+// tabs: the list of the logs it fought in, on which side, won or not, and the army's sums
+// there; its units across those battles; and the chart of its War Belt and Battle scores
+// battle by battle. Activating a battle (double click, Enter, or a double click on its point
+// in the chart) asks for its log to be shown in the main window.
 #pragma once
 
 #include <QWidget>
@@ -8,11 +10,17 @@
 #include <vector>
 
 #include "player_battles.h"
+#include "standings.h"
+#include "standings_table.h"
 
+class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace skald::ui {
+
+class ScoreChart;
+class StandingsView;
 
 class PlayerBattlesWindow : public QWidget {
     Q_OBJECT
@@ -20,18 +28,31 @@ public:
     // A window of its own over `parent`, kept until its parent goes.
     PlayerBattlesWindow(std::string decimalSeparator, QWidget* parent);
 
-    // Lists the battles of the player `name` (UTF-8), in the order of the logs.
-    void ShowPlayer(const std::string& name, const std::vector<PlayerBattle>& battles);
+    // Shows the battles of the player `name` (UTF-8), in the order of the logs, and its units.
+    void ShowPlayer(const std::string& name, const std::vector<PlayerBattle>& battles,
+                    const std::vector<UnitStanding>& units = {});
+    // The same for the clan `tag`: its battles are its members' armies together.
+    void ShowClan(const std::string& tag, const std::vector<PlayerBattle>& battles,
+                  const std::vector<UnitStanding>& units);
+
     QTreeWidget* List() const { return list_; }
+    const StandingsView* Units() const { return units_; }
+    ScoreChart* Chart() const { return chart_; }
+    QTabWidget* Tabs() const { return tabs_; }
 
 signals:
     void battleChosen(const QString& path);
 
 private:
+    void Show(const QString& name, const std::vector<PlayerBattle>& battles,
+              const std::vector<UnitStanding>& units, UnitOwner owner);
     void OnActivated(QTreeWidgetItem* item);
 
     std::string decimalSeparator_;
+    QTabWidget* tabs_;
     QTreeWidget* list_;
+    StandingsView* units_;
+    ScoreChart* chart_;
 };
 
 }  // namespace skald::ui

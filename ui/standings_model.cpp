@@ -1,90 +1,71 @@
 #include "standings_model.h"
 
-#include <limits>
-#include <optional>
-
 #include "shown_text.h"
-#include "standings_cells.h"
 
 namespace skald::ui {
-
-namespace {
-
-// A player without a score sorts below every score.
-QVariant ScoreValue(const std::optional<double>& score) {
-    return score ? *score : std::numeric_limits<double>::lowest();
-}
-
-}  // namespace
 
 StandingsModel::StandingsModel(std::string decimalSeparator, QObject* parent)
     : QAbstractTableModel(parent), decimalSeparator_(std::move(decimalSeparator)) {}
 
-void StandingsModel::SetRows(std::vector<PlayerStanding> rows) {
+void StandingsModel::SetTable(StandingsTable table) {
     beginResetModel();
-    rows_ = std::move(rows);
+    table_ = std::move(table);
+    players_.clear();
     endResetModel();
 }
 
+void StandingsModel::SetRows(std::vector<PlayerStanding> rows) {
+    SetTable(PlayersTable(rows));
+    players_ = std::move(rows);
+}
+
+std::string StandingsModel::Key(int row) const {
+    if (row < 0 || row >= rowCount()) return {};
+    return FieldText(table_.rows[static_cast<std::size_t>(row)].front());
+}
+
 int StandingsModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+    return parent.isValid() ? 0 : static_cast<int>(table_.rows.size());
 }
 
 int StandingsModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : kStandingsColumns;
+    return parent.isValid() ? 0 : static_cast<int>(table_.columns.size());
+}
+
+bool StandingsModel::IsText(int column) const {
+    const FieldKind kind = table_.columns[static_cast<std::size_t>(column)].kind;
+    return kind == FieldKind::Text || kind == FieldKind::Names;
 }
 
 QVariant StandingsModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= rowCount()) return {};
-    const PlayerStanding& player = Row(index.row());
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount()) return {};
+    const StandingsField& field =
+        table_
+            .rows[static_cast<std::size_t>(index.row())][static_cast<std::size_t>(index.column())];
     switch (role) {
         case Qt::DisplayRole:
-            return FromUtf8(StandingCells(player, decimalSeparator_)[index.column()]);
-        case kSortRole:
-            return SortValue(player, index.column());
+            return FromUtf8(FieldText(field, decimalSeparator_));
+        case kSortRole: {
+            // A row without a score sorts below every score.
+            if (const std::optional<double> number = FieldNumber(field)) return *number;
+            return FromUtf8(FieldText(field));
+        }
         case Qt::TextAlignmentRole:
-            return static_cast<int>(index.column() == kStandingsNameColumn ? Qt::AlignLeft
-                                                                           : Qt::AlignRight) |
+            return static_cast<int>(IsText(index.column()) ? Qt::AlignLeft : Qt::AlignRight) |
                    Qt::AlignVCenter;
         default:
             return {};
     }
 }
 
-QVariant StandingsModel::SortValue(const PlayerStanding& player, int column) const {
-    switch (column) {
-        case 0:
-            return FromUtf8(player.name);
-        case 1:
-            return player.battles;
-        case 2:
-            return player.asAttacker;
-        case 3:
-            return player.asDefender;
-        case 4:
-            return player.won;
-        case 5:
-            return QVariant::fromValue<qlonglong>(player.cost);
-        case 6:
-            return QVariant::fromValue<qlonglong>(player.worth);
-        case 7:
-            return QVariant::fromValue<qlonglong>(player.victoriousWorth);
-        case 8:
-            return ScoreValue(player.BattleScore());
-        case 9:
-            return ScoreValue(player.WarBeltScore());
-        default:
-            return {};
-    }
-}
-
 QVariant StandingsModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || section < 0 || section >= kStandingsColumns)
+    if (orientation != Qt::Horizontal || section < 0 || section >= columnCount())
         return QAbstractTableModel::headerData(section, orientation, role);
-    if (role == Qt::DisplayRole) return FromUtf8(kStandingsHeadings[section]);
-    // A first click on a figure's heading puts the highest first; on the name, A first.
+    if (role == Qt::DisplayRole)
+        return FromUtf8(table_.columns[static_cast<std::size_t>(section)].heading);
+    // A first click on a figure's heading puts the highest first; on a name, A first.
     if (role == Qt::InitialSortOrderRole)
-        return section == kStandingsNameColumn ? Qt::AscendingOrder : Qt::DescendingOrder;
+        return IsText(section) ? Qt::AscendingOrder : Qt::DescendingOrder;
     return {};
 }
 

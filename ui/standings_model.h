@@ -1,6 +1,7 @@
-// The standings as a table model: one row per player, the columns and texts the core gives
-// (kStandingsHeadings, StandingCells). Each cell also holds its figure under kSortRole, so
-// that a sorting proxy orders numbers as numbers and puts players without a score last.
+// A table of the standings as a table model: the columns and texts the core gives
+// (StandingsTable, FieldText) for players, clans or units. Each cell also holds its figure
+// under kSortRole, so that a sorting proxy orders numbers as numbers and puts rows without a
+// score last.
 #pragma once
 
 #include <QAbstractTableModel>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "standings.h"
+#include "standings_table.h"
 
 namespace skald::ui {
 
@@ -18,9 +20,14 @@ public:
 
     explicit StandingsModel(std::string decimalSeparator, QObject* parent = nullptr);
 
-    // Shows `rows`, in their order (the core's: War Belt score, then name).
+    // Shows `table`, its rows in their order (the core's).
+    void SetTable(StandingsTable table);
+    // Shows the players' table of `rows` (the core's order: War Belt score, then name).
     void SetRows(std::vector<PlayerStanding> rows);
-    const PlayerStanding& Row(int row) const { return rows_.at(static_cast<std::size_t>(row)); }
+    // The player of a row shown by SetRows.
+    const PlayerStanding& Row(int row) const { return players_.at(static_cast<std::size_t>(row)); }
+    // The first field of a row: the name of its player or the tag of its clan.
+    std::string Key(int row) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -29,10 +36,11 @@ public:
                         int role = Qt::DisplayRole) const override;
 
 private:
-    QVariant SortValue(const PlayerStanding& player, int column) const;
+    bool IsText(int column) const;
 
     std::string decimalSeparator_;
-    std::vector<PlayerStanding> rows_;
+    StandingsTable table_;
+    std::vector<PlayerStanding> players_;
 };
 
 }  // namespace skald::ui

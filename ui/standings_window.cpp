@@ -6,10 +6,11 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSortFilterProxyModel>
-#include <QTableView>
+#include <QTabWidget>
+#include <QTime>
 #include <QVBoxLayout>
 
 #include "dark_look.h"
@@ -19,6 +20,7 @@
 #include "site_publish.h"
 #include "standings_cells.h"
 #include "standings_model.h"
+#include "standings_view.h"
 
 namespace skald::ui {
 
@@ -38,27 +40,34 @@ StandingsWindow::StandingsWindow(std::string decimalSeparator, QWidget* parent)
     : QWidget(parent, Qt::Window),
       decimalSeparator_(std::move(decimalSeparator)),
       heading_(new QLabel(this)),
+      aliases_(new QLabel(this)),
       progress_(new QProgressBar(this)),
       cancel_(new QPushButton(tr("Cancel"), this)),
-      model_(new StandingsModel(decimalSeparator_, this)),
-      sorted_(new QSortFilterProxyModel(this)),
-      table_(new QTableView(this)),
+      tabs_(new QTabWidget(this)),
+      table_(new StandingsView(decimalSeparator_, tabs_)),
+      clans_(new StandingsView(decimalSeparator_, tabs_)),
       footer_(new QLabel(this)),
-      problemsHeading_(new QLabel(tr("Logs that warned or failed:"), this)),
+      problemsHeading_(new QLabel(FromUtf8(kLogProblemsHeading) + QLatin1Char(':'), this)),
       problems_(new QListWidget(this)),
       battlesWindow_(new PlayerBattlesWindow(decimalSeparator_, this)) {
     setObjectName(QStringLiteral("StandingsWindow"));
     ApplyDarkLook(this);
     heading_->setObjectName(QStringLiteral("StandingsHeading"));
     heading_->setTextFormat(Qt::PlainText);
+    aliases_->setObjectName(QStringLiteral("StandingsAliases"));
+    aliases_->setTextFormat(Qt::PlainText);
     progress_->setObjectName(QStringLiteral("StandingsProgress"));
     progress_->setFormat(tr("%v of %m logs"));
     cancel_->setObjectName(QStringLiteral("StandingsCancel"));
+    table_->setObjectName(QStringLiteral("StandingsTable"));
+    clans_->setObjectName(QStringLiteral("ClansTable"));
+    tabs_->setObjectName(QStringLiteral("StandingsTabs"));
+    tabs_->addTab(table_, tr("Players"));
+    tabs_->addTab(clans_, tr("Clans"));
     footer_->setObjectName(QStringLiteral("StandingsFooter"));
     footer_->setTextFormat(Qt::PlainText);
     problems_->setObjectName(QStringLiteral("StandingsProblems"));
     problems_->setWordWrap(true);
-    BuildTable();
 
     auto* progressRow = new QHBoxLayout;
     progressRow->addWidget(progress_, 1);
@@ -67,44 +76,33 @@ StandingsWindow::StandingsWindow(std::string decimalSeparator, QWidget* parent)
     column->addWidget(heading_);
     publishRow_ = new SitePublishRow([this] { return folder_; }, this);
     column->addWidget(publishRow_);
+    column->addWidget(aliases_);
     column->addLayout(progressRow);
-    column->addWidget(table_, 3);
+    column->addWidget(tabs_, 3);
     column->addWidget(footer_);
     column->addWidget(problemsHeading_);
     column->addWidget(problems_, 1);
+    aliases_->hide();
     problemsHeading_->hide();
     problems_->hide();
 
     connect(cancel_, &QPushButton::clicked, this, &StandingsWindow::Cancel);
     connect(table_, &QTableView::activated, this, &StandingsWindow::OnPlayerActivated);
+    connect(clans_, &QTableView::activated, this, &StandingsWindow::OnClanActivated);
     connect(battlesWindow_, &PlayerBattlesWindow::battleChosen, this,
             &StandingsWindow::battleChosen);
     resize(1000, 600);
 }
 
-// Until a column is chosen the rows keep the core's order: War Belt score, then name. A
-// third click on a column's heading goes back to it.
-void StandingsWindow::BuildTable() {
-    sorted_->setSourceModel(model_);
-    sorted_->setSortRole(StandingsModel::kSortRole);
-    sorted_->setSortCaseSensitivity(Qt::CaseInsensitive);
-    table_->setObjectName(QStringLiteral("StandingsTable"));
-    table_->setModel(sorted_);
-    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table_->setSelectionMode(QAbstractItemView::SingleSelection);
-    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table_->setAlternatingRowColors(true);
-    table_->setWordWrap(false);
-    table_->verticalHeader()->hide();
-    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
-    QHeaderView* header = table_->horizontalHeader();
-    header->setSortIndicatorClearable(true);
-    header->setSortIndicator(-1, Qt::DescendingOrder);
-    header->setStretchLastSection(true);
-    table_->setSortingEnabled(true);
+StandingsWindow::~StandingsWindow() = default;
+
+const StandingsModel* StandingsWindow::Model() const {
+    return table_->Source();
 }
 
-StandingsWindow::~StandingsWindow() = default;
+const StandingsModel* StandingsWindow::ClansModel() const {
+    return clans_->Source();
+}
 
 void StandingsWindow::SetBeforeEachLog(StandingsRead::BeforeEachLog beforeEachLog) {
     beforeEachLog_ = std::move(beforeEachLog);
@@ -116,7 +114,9 @@ void StandingsWindow::ShowFolder(const QString& folder) {
     setWindowTitle(tr("Standings - %1").arg(InWindowTitle(QDir::toNativeSeparators(folder))));
     heading_->setText(
         tr("Standings of the battle logs in %1").arg(QDir::toNativeSeparators(folder)));
-    model_->SetRows({});
+    table_->Source()->SetRows({});
+    clans_->Source()->SetTable(ClansTable({}));
+    aliases_->hide();
     shown_ = {};
     battlesWindow_->hide();
     footer_->setText(tr("Reading the logs..."));
@@ -184,29 +184,54 @@ void StandingsWindow::OnFinished() {
 
 void StandingsWindow::ShowOutcome(StandingsOutcome& outcome) {
     shown_ = std::move(outcome.standings);
-    const Standings& standings = shown_;
-    model_->SetRows(standings.Table());
-    table_->resizeColumnsToContents();  // once a read: the columns stay where the user puts them
+    table_->Source()->SetRows(shown_.Table());
+    clans_->Source()->SetTable(ClansTable(shown_.Clans()));
+    // Once a read: the columns stay where the user puts them.
+    table_->resizeColumnsToContents();
+    clans_->resizeColumnsToContents();
     if (!outcome.listingFailure.empty())
         footer_->setText(FromUtf8(FolderFailureText(outcome.listingFailure)));
     else if (outcome.stopped)
-        footer_->setText(FromUtf8(StoppedReadText(standings.Counts(), outcome.total)));
+        footer_->setText(FromUtf8(StoppedReadText(shown_.Counts(), outcome.total)));
     else
-        footer_->setText(FromUtf8(LogCountsText(standings.Counts())));
-    for (const LogStatus& log : standings.Logs()) {
-        const std::vector<std::string> lines = LogProblemLines(log);
-        if (lines.empty()) continue;
-        auto* item = new QListWidgetItem(ProblemText(lines), problems_);
-        item->setToolTip(FromUtf8(log.file));
-    }
+        footer_->setText(FromUtf8(LogCountsText(shown_.Counts())));
+    for (const LogStatus& log : shown_.Logs()) AddProblem(LogProblemLines(log), log.file);
+    ShowAliases(outcome.aliases);
     problemsHeading_->setVisible(problems_->count() > 0);
     problems_->setVisible(problems_->count() > 0);
 }
 
+// The alias file applied, when the read applied it; its warnings go with the logs' problems.
+void StandingsWindow::ShowAliases(const AliasFile& aliases) {
+    std::vector<std::string> lines = AliasFileLines(aliases, LogNaming::FileName);
+    if (lines.empty()) return;
+    aliases_->setText(tr("%1 at %2")
+                          .arg(FromUtf8(lines.front()),
+                               QLocale().toString(QTime::currentTime(), QLocale::ShortFormat)));
+    aliases_->setToolTip(FromUtf8(aliases.path));
+    aliases_->show();
+    if (lines.size() > 1) AddProblem(lines, aliases.path);
+}
+
+void StandingsWindow::AddProblem(const std::vector<std::string>& lines, const std::string& path) {
+    if (lines.empty()) return;
+    auto* item = new QListWidgetItem(ProblemText(lines), problems_);
+    item->setToolTip(FromUtf8(path));
+}
+
 void StandingsWindow::OnPlayerActivated(const QModelIndex& index) {
     if (!index.isValid()) return;
-    const PlayerStanding& player = model_->Row(sorted_->mapToSource(index).row());
-    battlesWindow_->ShowPlayer(player.name, shown_.BattlesOf(player.name));
+    const std::string name = table_->Source()->Key(table_->SourceRow(index));
+    battlesWindow_->ShowPlayer(name, shown_.BattlesOf(name), shown_.UnitsOfPlayer(name));
+    battlesWindow_->show();
+    battlesWindow_->raise();
+    battlesWindow_->activateWindow();
+}
+
+void StandingsWindow::OnClanActivated(const QModelIndex& index) {
+    if (!index.isValid()) return;
+    const std::string tag = clans_->Source()->Key(clans_->SourceRow(index));
+    battlesWindow_->ShowClan(tag, shown_.ClanBattlesOf(tag), shown_.UnitsOfClan(tag));
     battlesWindow_->show();
     battlesWindow_->raise();
     battlesWindow_->activateWindow();

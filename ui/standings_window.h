@@ -1,9 +1,11 @@
 // The standings of a folder's battle logs, in a window of its own beside the main window: one
-// row per player name across the folder's "internet*.log" files, sortable by any column. The
-// logs are read on a thread of their own, with a progress bar and a Cancel button; the
-// footer counts the logs read, with warnings and failed, and the logs that warned or failed
-// are listed with their reasons. Activating a player (double click, Enter) lists that
-// player's battles; activating a battle there asks for it to be shown in the main window.
+// row per player name across the folder's "internet*.log" files, and in a second tab one row
+// per clan, sortable by any column. The folder's skald-aliases.txt, when there is one, is
+// applied and told of. The logs are read off the window's thread, on every core, with a
+// progress bar and a Cancel button; the footer counts the logs read, with warnings and
+// failed, and the logs that warned or failed are listed with their reasons. Activating a
+// player or a clan (double click, Enter) lists its battles; activating a battle there asks
+// for it to be shown in the main window.
 #pragma once
 
 #include <QString>
@@ -17,14 +19,14 @@ class QLabel;
 class QListWidget;
 class QProgressBar;
 class QPushButton;
-class QSortFilterProxyModel;
-class QTableView;
+class QTabWidget;
 
 namespace skald::ui {
 
 class PlayerBattlesWindow;
 class SitePublishRow;
 class StandingsModel;
+class StandingsView;
 
 class StandingsWindow : public QWidget {
     Q_OBJECT
@@ -39,10 +41,11 @@ public:
     // Stops the read before its next log; what was read so far is shown.
     void Cancel();
     bool Reading() const { return read_ != nullptr; }
-    // A step run on the reading thread before each log of the reads started from now on.
+    // A step run on a reading thread before each log of the reads started from now on.
     void SetBeforeEachLog(StandingsRead::BeforeEachLog beforeEachLog);
 
-    const StandingsModel* Model() const { return model_; }
+    const StandingsModel* Model() const;
+    const StandingsModel* ClansModel() const;
     PlayerBattlesWindow* BattlesWindow() const { return battlesWindow_; }
     SitePublishRow* PublishRow() const { return publishRow_; }
 
@@ -56,13 +59,15 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void BuildTable();
     void AbandonRead();
     void OnListed(int total);
     void OnProgressed(int done);
     void OnFinished();
     void ShowOutcome(StandingsOutcome& outcome);
+    void ShowAliases(const AliasFile& aliases);
+    void AddProblem(const std::vector<std::string>& lines, const std::string& path);
     void OnPlayerActivated(const QModelIndex& index);
+    void OnClanActivated(const QModelIndex& index);
 
     const std::string decimalSeparator_;
     QString folder_;
@@ -72,11 +77,12 @@ private:
     Standings shown_;                // of the read shown
 
     QLabel* heading_;
+    QLabel* aliases_;
     QProgressBar* progress_;
     QPushButton* cancel_;
-    StandingsModel* model_;
-    QSortFilterProxyModel* sorted_;
-    QTableView* table_;
+    QTabWidget* tabs_;
+    StandingsView* table_;
+    StandingsView* clans_;
     QLabel* footer_;
     QLabel* problemsHeading_;
     QListWidget* problems_;

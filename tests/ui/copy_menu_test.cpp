@@ -39,6 +39,10 @@ protected:
         for (const Format& f : kFormats) commands << f.command + (enabled ? "" : " (disabled)");
         return commands;
     }
+    // ArmyGrid's menu holds the fates chart of the army after the copy commands.
+    static QStringList ArmyCommands(bool enabled) {
+        return AllCommands(enabled) << QString("Fates chart...") + (enabled ? "" : " (disabled)");
+    }
     // The clipboard after `command` was chosen from `view`'s menu.
     QString CopiedFrom(QWidget* view, const QString& command) const {
         QGuiApplication::clipboard()->setText("before the copy");
@@ -57,20 +61,20 @@ protected:
 
 TEST_F(CopyMenuTest, NothingToCopyBeforeALogIsRead) {
     EXPECT_EQ(Offered(WarBeltList()), AllCommands(false));
-    EXPECT_EQ(Offered(ArmyGrid()), AllCommands(false));
+    EXPECT_EQ(Offered(ArmyGrid()), ArmyCommands(false));
     EXPECT_EQ(CopiedFrom(WarBeltList(), "Copy as text"), "before the copy");
 
     // A log that cannot be read leaves nothing to copy either.
     form->LoadBattleLog(folder.File("internet_missing.log"));
     EXPECT_EQ(Offered(WarBeltList()), AllCommands(false));
-    EXPECT_EQ(Offered(ArmyGrid()), AllCommands(false));
+    EXPECT_EQ(Offered(ArmyGrid()), ArmyCommands(false));
 }
 
 TEST_F(CopyMenuTest, EachFormatCopiesWhatTheCoreWritesForTheShownReportAndArmy) {
     ClickLog("internet_duel.log");
     const BattleRecords duel = ReadAlone(folder.File("internet_duel.log"));
     EXPECT_EQ(Offered(WarBeltList()), AllCommands(true));
-    EXPECT_EQ(Offered(ArmyGrid()), AllCommands(true));
+    EXPECT_EQ(Offered(ArmyGrid()), ArmyCommands(true));
     for (const Format& f : kFormats) {
         EXPECT_EQ(CopiedFrom(WarBeltList(), f.command), Report(duel, f.format))
             << f.command.toStdString();
@@ -101,10 +105,10 @@ TEST_F(CopyMenuTest, CopiesFollowWhatIsShownNotTheLastClick) {
     EXPECT_EQ(CopiedFrom(ArmyGrid(), "Copy as BBCode"), Army(duel, 0, ForumFormat::BBCode));
 
     ClickPlayer(5);
-    EXPECT_EQ(Offered(ArmyGrid()), AllCommands(false));
+    EXPECT_EQ(Offered(ArmyGrid()), ArmyCommands(false));
     EXPECT_EQ(Offered(WarBeltList()), AllCommands(true));
     ClickPlayer(0);
-    EXPECT_EQ(Offered(ArmyGrid()), AllCommands(true));
+    EXPECT_EQ(Offered(ArmyGrid()), ArmyCommands(true));
     EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join("|").toStdString();
 }
 

@@ -1,0 +1,90 @@
+#include "chart_view.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+#include "message_box.h"
+
+namespace skald::ui {
+
+ChartView::ChartView(QChart* chart, QWidget* parent) : QChartView(chart, parent) {
+    setRenderHint(QPainter::Antialiasing);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto add = [this](const QString& text, const char* name, auto slot) {
+        auto* action = new QAction(text, this);
+        action->setObjectName(QLatin1String(name));
+        connect(action, &QAction::triggered, this, slot);
+        addAction(action);
+    };
+    add(tr("Copy as picture"), "CopyAsPicture", [this] { CopyPicture(); });
+    add(tr("Save as PNG..."), "SaveAsPng", [this] { AskAndSave(QStringLiteral("png")); });
+    add(tr("Save as SVG..."), "SaveAsSvg", [this] { AskAndSave(QStringLiteral("svg")); });
+}
+
+// A name may hold characters no folder takes in a file name.
+void ChartView::SetFileName(const QString& name) {
+    fileName_ = name;
+    for (QChar& c : fileName_)
+        if (QStringLiteral("/\\:*?\"<>|").contains(c)) c = QLatin1Char('_');
+}
+
+QImage ChartView::Picture() const {
+    const qreal ratio = devicePixelRatioF();
+    QImage image(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const_cast<ChartView*>(this)->render(&painter);
+    return image;
+}
+
+void ChartView::CopyPicture() const {
+    QGuiApplication::clipboard()->setImage(Picture());
+}
+
+// Written to a temporary file first, so that a failed save leaves no half-written file.
+QString ChartView::SavePng(const QString& path) const {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+    if (!Picture().save(&file, "PNG")) return tr("The picture could not be written");
+    if (!file.commit()) return file.errorString();
+    return {};
+}
+
+QString ChartView::SaveSvg(const QString& path) const {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+    QSvgGenerator svg;
+    svg.setOutputDevice(&file);
+    svg.setSize(size());
+    svg.setViewBox(rect());
+    svg.setTitle(chart()->title());
+    QPainter painter;
+    if (!painter.begin(&svg)) return tr("The drawing could not be written");
+    painter.setRenderHint(QPainter::Antialiasing);
+    const_cast<ChartView*>(this)->render(&painter);
+    painter.end();
+    if (!file.commit()) return file.errorString();
+    return {};
+}
+
+void ChartView::AskAndSave(const QString& extension) {
+    const QString filter =
+        extension == QLatin1String("png") ? tr("PNG picture (*.png)") : tr("SVG drawing (*.svg)");
+    QString path = QFileDialog::getSaveFileName(this, tr("Save the chart"),
+                                                fileName_ + QLatin1Char('.') + extension, filter);
+    if (path.isEmpty()) return;
+    if (!path.endsWith(QLatin1Char('.') + extension, Qt::CaseInsensitive))
+        path += QLatin1Char('.') + extension;
+    const QString failure = extension == QLatin1String("png") ? SavePng(path) : SaveSvg(path);
+    if (!failure.isEmpty())
+        ShowMessageBox(this, tr("The chart cannot be saved as %1: %2").arg(path, failure));
+}
+
+}  // namespace skald::ui

@@ -1,0 +1,92 @@
+#include "fates_chart_window.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QStackedBarSeries>
+#include <QVBoxLayout>
+#include <QValueAxis>
+#include <array>
+
+#include "chart_view.h"
+#include "shown_text.h"
+
+namespace skald::ui {
+
+namespace {
+
+// One colour per fate, from good to bad, that still tell apart when printed in grey.
+constexpr std::array<QRgb, kFates> kFateColours = {0x2e7d32, 0x9ccc65, 0xffb300, 0x8d6e63,
+                                                   0xc62828};
+
+// A unit type once on the axis: a second unit of the same type is "Huscarls (2)".
+QStringList UnitLabels(const std::vector<UnitOutcome>& units) {
+    QStringList labels;
+    for (const UnitOutcome& unit : units) {
+        const QString type = FromUtf8(unit.unitType);
+        QString label = type;
+        for (int n = 2; labels.contains(label); ++n)
+            label = QStringLiteral("%1 (%2)").arg(type).arg(n);
+        labels << label;
+    }
+    return labels;
+}
+
+}  // namespace
+
+FatesChartWindow::FatesChartWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      view_(new ChartView(new QChart, this)),
+      bars_(new QStackedBarSeries(view_->chart())),
+      units_(new QBarCategoryAxis(view_->chart())) {
+    setObjectName(QStringLiteral("FatesChartWindow"));
+    view_->setObjectName(QStringLiteral("FatesChart"));
+    QChart* chart = view_->chart();
+    for (int f = 0; f < kFates; ++f) {
+        auto* fate = new QBarSet(FromUtf8(kFateNames[f]), bars_);
+        fate->setColor(QColor::fromRgb(kFateColours[f]));
+        bars_->append(fate);
+    }
+    chart->addSeries(bars_);
+    chart->addAxis(units_, Qt::AlignBottom);
+    auto* soldiers = new QValueAxis(chart);
+    soldiers->setLabelFormat(QStringLiteral("%d"));
+    soldiers->setTitleText(tr("Soldiers"));
+    chart->addAxis(soldiers, Qt::AlignLeft);
+    bars_->attachAxis(units_);
+    bars_->attachAxis(soldiers);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(view_);
+    resize(900, 500);
+}
+
+void FatesChartWindow::ShowArmy(const std::string& name, const std::string& battleName,
+                                const std::vector<UnitOutcome>& units) {
+    const QString player = InWindowTitle(FromUtf8(name));
+    setWindowTitle(tr("Fates of the army of %1").arg(player));
+    view_->chart()->setTitle(
+        tr("Fates of the army of %1 in %2").arg(FromUtf8(name), FromUtf8(battleName)));
+    view_->SetFileName(tr("Fates of %1").arg(FromUtf8(name)));
+    units_->clear();
+    units_->append(UnitLabels(units));
+    long long tallest = 1;
+    const QList<QBarSet*> fates = bars_->barSets();
+    for (int f = 0; f < kFates; ++f) {
+        QList<qreal> counts;
+        for (const UnitOutcome& unit : units) counts << static_cast<qreal>(unit.fates[f]);
+        fates[f]->remove(0, fates[f]->count());
+        fates[f]->append(counts);
+    }
+    for (const UnitOutcome& unit : units) {
+        long long soldiers = 0;
+        for (long long n : unit.fates) soldiers += n;
+        tallest = std::max(tallest, soldiers);
+    }
+    for (QAbstractAxis* axis : view_->chart()->axes(Qt::Vertical)) {
+        auto* soldiers = static_cast<QValueAxis*>(axis);
+        soldiers->setRange(0, static_cast<qreal>(tallest));
+        soldiers->applyNiceNumbers();  // whole soldiers at round steps
+    }
+}
+
+}  // namespace skald::ui

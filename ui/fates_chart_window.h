@@ -1,0 +1,38 @@
+// The fates of one army's soldiers, unit by unit: a stacked bar per unit (victorious,
+// withdrew, routed, captured, dead), in a window of its own opened from the army grid's
+// context menu for the player drawn there.
+#pragma once
+
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "unit_outcome.h"
+
+class QBarCategoryAxis;
+class QStackedBarSeries;
+
+namespace skald::ui {
+
+class ChartView;
+
+class FatesChartWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit FatesChartWindow(QWidget* parent);
+
+    // Charts `units` (in slot order) of the player `name` in the battle `battleName` (UTF-8).
+    void ShowArmy(const std::string& name, const std::string& battleName,
+                  const std::vector<UnitOutcome>& units);
+
+    QStackedBarSeries* Bars() const { return bars_; }
+    QBarCategoryAxis* Units() const { return units_; }
+    ChartView* View() const { return view_; }
+
+private:
+    ChartView* view_;
+    QStackedBarSeries* bars_;
+    QBarCategoryAxis* units_;
+};
+
+}  // namespace skald::ui

@@ -1,0 +1,41 @@
+// The War Belt score and the Battle score of a player's (or a clan's) battles, one point per
+// battle in date order, as the core orders them (ScoreSeries). A double click on a point asks
+// for its battle to be shown in the main window.
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "battle_series.h"
+#include "chart_view.h"
+#include "player_battles.h"
+
+class QLineSeries;
+
+namespace skald::ui {
+
+class ScoreChart : public ChartView {
+    Q_OBJECT
+public:
+    explicit ScoreChart(QWidget* parent = nullptr);
+
+    // Charts `battles` of `name` (UTF-8).
+    void ShowBattles(const QString& name, const std::vector<PlayerBattle>& battles);
+
+    QLineSeries* WarBeltSeries() const { return warBelt_; }
+    QLineSeries* BattleSeries() const { return battle_; }
+    // The log of the battle at `x` on the axis of battles; empty where there is none.
+    QString LogAt(double x) const;
+
+signals:
+    void battleChosen(const QString& path);
+
+private:
+    void Plot(const std::vector<PlayerBattle>& battles);
+
+    QLineSeries* warBelt_;
+    QLineSeries* battle_;
+    std::vector<QString> logs_;  // of the battles in date order, by x
+};
+
+}  // namespace skald::ui

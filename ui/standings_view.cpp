@@ -1,0 +1,36 @@
+#include "standings_view.h"
+
+#include <QHeaderView>
+#include <QSortFilterProxyModel>
+
+#include "standings_model.h"
+
+namespace skald::ui {
+
+StandingsView::StandingsView(std::string decimalSeparator, QWidget* parent)
+    : QTableView(parent),
+      source_(new StandingsModel(std::move(decimalSeparator), this)),
+      sorted_(new QSortFilterProxyModel(this)) {
+    sorted_->setSourceModel(source_);
+    sorted_->setSortRole(StandingsModel::kSortRole);
+    sorted_->setSortCaseSensitivity(Qt::CaseInsensitive);
+    setModel(sorted_);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setAlternatingRowColors(true);
+    setWordWrap(false);
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    QHeaderView* header = horizontalHeader();
+    header->setSortIndicatorClearable(true);
+    header->setSortIndicator(-1, Qt::DescendingOrder);
+    header->setStretchLastSection(true);
+    setSortingEnabled(true);
+}
+
+int StandingsView::SourceRow(const QModelIndex& index) const {
+    return sorted_->mapToSource(index).row();
+}
+
+}  // namespace skald::ui
