@@ -12,6 +12,9 @@
 #   memory     peak memory after the largest log, against the same two  (bench/startup_bench.sh)
 #   --json     skald-report --json on 100 of the largest logs against its text output, whole
 #              process (at most 1.5 times)
+#   standings  10,000 and 100,000 generated logs on every core against their line split on
+#              one divided by the cores (at most 1.5 times), peak memory after 100,000 (under
+#              1 GB), cost per log at 100,000 against 1,000 (flat)  (bench/standings_bench)
 #
 # Instructions are counted with `perf stat -e instructions:u` where the machine allows it, with
 # callgrind (valgrind) otherwise. The other benchmark programs of bench/ run afterwards and
@@ -33,7 +36,8 @@ jobs=$(nproc 2>/dev/null || echo 2)
 [ "$jobs" -gt 6 ] && jobs=6
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSKALD_BUILD_BENCH=ON \
   -DSKALD_BUILD_GUI=ON -DSKALD_BUILD_TESTS=OFF >/dev/null
-targets=(skald startup_probe minimal_qt_window write_full_log read_bench click_bench skald-report)
+targets=(skald startup_probe minimal_qt_window write_full_log read_bench click_bench skald-report
+  standings_bench)
 if [ "$goals_only" -eq 0 ]; then
   mapfile -t benches < <(cmake --build "$build" --target help | grep -oE '[A-Za-z0-9_]+_bench' | sort -u)
   targets+=("${benches[@]}")
@@ -176,13 +180,17 @@ row "skald-report --json, 100 logs" "--json" "$(field "$work/json" figure second
   "$(field "$work/json" ratio second/first 4)" "$(field "$work/json" ratio second/first 5)" 1.5
 
 echo
+echo "== standings (bench/standings_bench)"
+SKALD_BENCH_RESULTS=$results "$build/bench/standings_bench" ${rounds:+--rounds "$rounds"}
+
+echo
 echo "== the goals"
 python3 bench/goal_table.py "$results" || true
 
 if [ "$goals_only" -eq 0 ]; then
   for program in "$build"/bench/*_bench; do
     case "$(basename "$program")" in
-      click_bench | read_bench) continue ;;  # their figures are above
+      click_bench | read_bench | standings_bench) continue ;;  # their figures are above
     esac
     echo
     echo "== $(basename "$program")"
