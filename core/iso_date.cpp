@@ -31,7 +31,8 @@ std::string IsoDate(std::string_view ddmmyy) {
     if (day < 1 || month < 1 || month > 12 || yy < 0) return {};
     const int year = yy >= 70 ? 1900 + yy : 2000 + yy;
     if (day > DaysInMonth(month, year)) return {};
-    char text[11];
+    // Room for any int, so that no build's warnings can see a cut text.
+    char text[40];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
     return text;
 }
