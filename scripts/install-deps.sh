@@ -14,6 +14,8 @@ packages=(
   xvfb xauth xdotool xclip x11-utils imagemagick
   python3 dpkg-dev file
   librsvg2-bin desktop-file-utils
+  # the window's translations (lupdate, lrelease) and Qt's own texts in each language
+  qt6-l10n-tools qt6-translations-l10n
   # scripts/bench.sh: instructions counted by perf, or by callgrind where perf cannot count
   linux-perf valgrind
   # skald-report: forum engines that render its Markdown and BBCode in the tests, the shells

@@ -16,6 +16,7 @@
 #include "drive_list.h"
 #include "fonts.h"
 #include "game_folder_search.h"
+#include "language.h"
 #include "start_arguments.h"
 
 namespace skald::startup {
@@ -60,6 +61,7 @@ StartUp::StartUp(StartOptions options)
     QApplication::setApplicationDisplayName(QStringLiteral("Skald"));
     QApplication::setApplicationVersion(QStringLiteral(SKALD_VERSION));
     ui::InstallFontSubstitutes();
+    ui::UseLanguage(QLocale::system());
     openSplash_ = std::make_unique<OpenSplash>();
     connect(openSplash_.get(), &OpenSplash::entered, this, &StartUp::Enter);
     connect(openSplash_.get(), &OpenSplash::closedWithoutEntering, qApp, &QCoreApplication::quit,

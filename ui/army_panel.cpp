@@ -1,5 +1,6 @@
 #include "army_panel.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
@@ -14,10 +15,11 @@
 
 namespace skald::ui {
 
-const char* const kMissingPicturesMessage =
+const char* const kMissingPicturesMessage = QT_TRANSLATE_NOOP(
+    "skald::ui::ArmyPanel",
     "Its most likely that you missed some or all the unitbitmaps in the right folder!\n\n"
     "And if you read a vikingfaction the unitcosts may appear wrongly as well.\n\n"
-    "Stay tuned, perhaps the next version this has been corrected.";
+    "Stay tuned, perhaps the next version this has been corrected.");
 
 namespace {
 
@@ -35,6 +37,39 @@ constexpr int kGridLeft = 2;  // so that picture u lies over column u + 1
 constexpr int kGridTop = kPictureTop + kPictureSide + 2;
 constexpr QRgb kPictureBack = 0xC0C0C0;
 constexpr QRgb kCaptionBack = 0xE0E0E0;
+
+// The row captions of the army table in the user's language: the core's captions, and the
+// same texts here for the translators' tools, which read them from this file.
+constexpr std::array<const char*, kArmyRows> kRowCaptionTexts = {
+    QT_TRANSLATE_NOOP("skald::ui::ArmyPanel", "Unit Name"),
+    QT_TRANSLATE_NOOP("skald::ui::ArmyPanel", "Unit size"),
+    QT_TRANSLATE_NOOP("skald::ui::ArmyPanel", "Honour"),
+    QT_TRANSLATE_NOOP("skald::ui::ArmyPanel", "Armour"),
+    QT_TRANSLATE_NOOP("skald::ui::ArmyPanel", "Weapon"),
+    QT_TRANSLATE_NOOP("skald::ui::ArmyPanel", "Kills"),
+    QT_TRANSLATE_NOOP("skald::ui::ArmyPanel", "Friendly kills"),
+    QT_TRANSLATE_NOOP("skald::ui::ArmyPanel", "Victorious"),
+    QT_TRANSLATE_NOOP("skald::ui::ArmyPanel", "Routed"),
+    QT_TRANSLATE_NOOP("skald::ui::ArmyPanel", "Captured"),
+    QT_TRANSLATE_NOOP("skald::ui::ArmyPanel", "Dead"),
+    QT_TRANSLATE_NOOP("skald::ui::ArmyPanel", "Costs"),
+    QT_TRANSLATE_NOOP("skald::ui::ArmyPanel", "Worth"),
+    QT_TRANSLATE_NOOP("skald::ui::ArmyPanel", "Battle-score"),
+    QT_TRANSLATE_NOOP("skald::ui::ArmyPanel", "WarBelt-score"),
+};
+
+const char* const kTotalText = QT_TRANSLATE_NOOP("skald::ui::ArmyPanel", "Total");
+
+// A caption of the core in the user's language; one the core has changed is shown as the
+// core writes it until its translation follows.
+QString CoreCaption(std::string_view core, const char* translatable) {
+    if (core != translatable) return FromUtf8(core);
+    return QCoreApplication::translate("skald::ui::ArmyPanel", translatable);
+}
+
+QString RowCaption(int row) {
+    return CoreCaption(kArmyRowCaptions[row], kRowCaptionTexts[row]);
+}
 
 int PictureLeft(int unit) {
     return Pixels(1200 + 720 * unit);
@@ -132,7 +167,7 @@ void ArmyPanel::PlaceLabels() {
                             QRect(kGridLeft, kPictureTop, kCaptionWidth - 2, kPictureSide), 6.75);
     hint->setObjectName(QStringLiteral("Label15"));
     auto* total =
-        SmallLabel(this, tr(kTotalCaption.data()),
+        SmallLabel(this, CoreCaption(kTotalCaption, kTotalText),
                    QRect(ColumnLeft(kTotalsColumn) + 2, kGridTop - 18, kColumnWidth - 2, 16), 8.25);
     total->setObjectName(QStringLiteral("Label13"));
     total->setAlignment(Qt::AlignCenter);
@@ -173,7 +208,7 @@ void ArmyPanel::SetupArmyGrid() {
     QFont five = grid_->font();
     five.setPointSize(5);
     for (int r = 0; r < kArmyRows; ++r) {
-        auto* caption = new QTableWidgetItem(FromUtf8(kArmyRowCaptions[r]));
+        auto* caption = new QTableWidgetItem(RowCaption(r));
         caption->setFont(eight);
         caption->setBackground(QColor(kCaptionBack));
         caption->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -256,7 +291,7 @@ void ArmyPanel::ShowPictures(const ArmyTable& table) {
         const QPixmap picture = pictures_.Find(unit.unitType);
         if (picture.isNull()) {
             pic->hide();
-            if (!told) ShowMessageBox(window(), QString::fromLatin1(kMissingPicturesMessage));
+            if (!told) ShowMessageBox(window(), tr(kMissingPicturesMessage));
             told = true;
             continue;
         }

@@ -22,12 +22,12 @@ QString WarningsText(const QString& path, const std::vector<ReadWarning>& warnin
                  .arg(QFileInfo(path).fileName());
     const int listed = std::min<int>(kWarningsListed, static_cast<int>(warnings.size()));
     for (int i = 0; i < listed; ++i)
-        lines << QStringLiteral("line %1: %2")
+        lines << QCoreApplication::translate("Form1", "line %1: %2")
                      .arg(warnings[i].line)
                      .arg(FromUtf8(warnings[i].message));
     if (static_cast<int>(warnings.size()) > listed)
-        lines
-            << QStringLiteral("and %1 more").arg(static_cast<qsizetype>(warnings.size()) - listed);
+        lines << QCoreApplication::translate("Form1", "and %1 more")
+                     .arg(static_cast<qsizetype>(warnings.size()) - listed);
     return lines.join(QLatin1Char('\n'));
 }
 

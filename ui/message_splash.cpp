@@ -10,7 +10,9 @@
 
 namespace skald::ui {
 
-const char* const kGreeting = "www.warbelt-league.example, the place for your online experience.";
+const char* const kGreeting =
+    QT_TRANSLATE_NOOP("skald::ui::MessageSplash",
+                      "www.warbelt-league.example, the place for your online experience.");
 
 namespace {
 
@@ -114,8 +116,8 @@ MessageSplash::MessageSplash(QWidget* parent)
 }
 
 void MessageSplash::Greet() {
-    messageLabel1_->setText(WrapGreeting(QString::fromLatin1(kGreeting),
-                                         messageLabel1_->fontMetrics(), messageLabel1_->width()));
+    messageLabel1_->setText(
+        WrapGreeting(tr(kGreeting), messageLabel1_->fontMetrics(), messageLabel1_->width()));
     if (const QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
     show();

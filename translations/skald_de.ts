@@ -1,0 +1,418 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>Form1</name>
+    <message>
+        <source>The battle log %1 cannot be read: %2.</source>
+        <translation>Das Schlachtprotokoll %1 kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>The battle log %1 is damaged; it is shown as far as it could be read.</source>
+        <translation>Das Schlachtprotokoll %1 ist beschädigt; es wird gezeigt, soweit es gelesen werden konnte.</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>und %1 weitere</translation>
+    </message>
+</context>
+<context>
+    <name>skald::startup::OpenSplash</name>
+    <message>
+        <source>Enter</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Skald</source>
+        <translation>Skald</translation>
+    </message>
+    <message>
+        <source>Battle Log Reader</source>
+        <translation>Schlachtprotokoll-Leser</translation>
+    </message>
+    <message>
+        <source>made by the Skald team</source>
+        <translation>vom Skald-Team</translation>
+    </message>
+    <message>
+        <source>version 0.2: 20-06-2003</source>
+        <translation>version 0.2: 20-06-2003</translation>
+    </message>
+    <message>
+        <source>The tool is designed for screens with a resolution of 1024x768 pixels or more.</source>
+        <translation>Das Programm ist für Bildschirme mit 1024x768 Pixeln oder mehr gemacht.</translation>
+    </message>
+    <message>
+        <source>Skald is free of charge: use it, copy it and pass it on, but never sell it.</source>
+        <translation>Skald ist kostenlos: Nutzen, kopieren und weitergeben erlaubt, verkaufen nie.</translation>
+    </message>
+</context>
+<context>
+    <name>skald::ui::ArmyPanel</name>
+    <message>
+        <source>Its most likely that you missed some or all the unitbitmaps in the right folder!
+
+And if you read a vikingfaction the unitcosts may appear wrongly as well.
+
+Stay tuned, perhaps the next version this has been corrected.</source>
+        <translation>Wahrscheinlich fehlen einige oder alle Einheitenbilder im richtigen Ordner!
+
+Und wenn du eine Wikinger-Fraktion liest, können auch die Einheitenkosten falsch erscheinen.
+
+Bleib dran, vielleicht ist das in der nächsten Version behoben.</translation>
+    </message>
+    <message>
+        <source>Unit Name</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>Unit size</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>Honour</source>
+        <translation>Ehre</translation>
+    </message>
+    <message>
+        <source>Armour</source>
+        <translation>Rüstung</translation>
+    </message>
+    <message>
+        <source>Weapon</source>
+        <translation>Waffe</translation>
+    </message>
+    <message>
+        <source>Kills</source>
+        <translation>Getötet</translation>
+    </message>
+    <message>
+        <source>Friendly kills</source>
+        <translation>Eigene getötet</translation>
+    </message>
+    <message>
+        <source>Victorious</source>
+        <translation>Siegreich</translation>
+    </message>
+    <message>
+        <source>Routed</source>
+        <translation>Geflohen</translation>
+    </message>
+    <message>
+        <source>Captured</source>
+        <translation>Gefangen</translation>
+    </message>
+    <message>
+        <source>Dead</source>
+        <translation>Tot</translation>
+    </message>
+    <message>
+        <source>Costs</source>
+        <translation>Kosten</translation>
+    </message>
+    <message>
+        <source>Worth</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Battle-score</source>
+        <translation>Schlacht-Wert</translation>
+    </message>
+    <message>
+        <source>WarBelt-score</source>
+        <translation>WarBelt-Wert</translation>
+    </message>
+    <message>
+        <source>Army of the selected player</source>
+        <translation>Heer des gewählten Spielers</translation>
+    </message>
+    <message>
+        <source>Army table</source>
+        <translation>Heerestabelle</translation>
+    </message>
+    <message>
+        <source>A column per unit of the selected player, with its figures, fates, worth and scores; the totals in the last column</source>
+        <translation>Eine Spalte je Einheit des gewählten Spielers mit ihren Zahlen, Schicksalen, ihrem Wert und ihren Ergebnissen; die Summen in der letzten Spalte</translation>
+    </message>
+    <message>
+        <source>Moving mousepointer over picture reveals unitname</source>
+        <translation>Mauszeiger über ein Bild zeigt den Namen der Einheit</translation>
+    </message>
+    <message>
+        <source>WarBelt Score= worth of only victorious men / initial costs with original valour</source>
+        <translation>WarBelt-Wert= Wert nur der siegreichen Männer / Anfangskosten mit ursprünglicher Tapferkeit</translation>
+    </message>
+    <message>
+        <source>Worth is based on victorious and routed soldiers and initial cost of the original valour of the men</source>
+        <translation>Der Wert beruht auf siegreichen und geflohenen Soldaten und den Anfangskosten der ursprünglichen Tapferkeit der Männer</translation>
+    </message>
+    <message>
+        <source>Battle Score= worth/initial costs</source>
+        <translation>Schlacht-Wert= Wert/Anfangskosten</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Summe</translation>
+    </message>
+</context>
+<context>
+    <name>skald::ui::ChooserPanel</name>
+    <message>
+        <source>Show immediatly stats</source>
+        <translation>Werte gleich zeigen</translation>
+    </message>
+    <message>
+        <source>Drives</source>
+        <translation>Laufwerke</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>The open folder, the folders above it and the folders in it; Enter opens one</source>
+        <translation>Der offene Ordner, die Ordner darüber und die Ordner darin; Eingabe öffnet einen</translation>
+    </message>
+    <message>
+        <source>Battle logs</source>
+        <translation>Schlachtprotokolle</translation>
+    </message>
+    <message>
+        <source>The battle logs of the open folder; a click, Enter or an arrow key reads one</source>
+        <translation>Die Schlachtprotokolle des offenen Ordners; ein Klick, Eingabe oder eine Pfeiltaste liest eines</translation>
+    </message>
+    <message>
+        <source>Reads the players and their armies too when a battle log is chosen</source>
+        <translation>Liest beim Wählen eines Schlachtprotokolls auch die Spieler und ihre Heere</translation>
+    </message>
+</context>
+<context>
+    <name>skald::ui::CopyMenu</name>
+    <message>
+        <source>Copy as text</source>
+        <translation>Als Text kopieren</translation>
+    </message>
+    <message>
+        <source>Copy as BBCode</source>
+        <translation>Als BBCode kopieren</translation>
+    </message>
+    <message>
+        <source>Copy as Markdown</source>
+        <translation>Als Markdown kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>skald::ui::Covers</name>
+    <message>
+        <source>Cover of the battle logs</source>
+        <translation>Deckbild der Schlachtprotokolle</translation>
+    </message>
+    <message>
+        <source>Cover of the players</source>
+        <translation>Deckbild der Spieler</translation>
+    </message>
+    <message>
+        <source>Cover of the War Belt report</source>
+        <translation>Deckbild des War-Belt-Berichts</translation>
+    </message>
+    <message>
+        <source>Move the mouse over it to uncover the panel beneath</source>
+        <translation>Die Maus darüber bewegen, um das Feld darunter aufzudecken</translation>
+    </message>
+</context>
+<context>
+    <name>skald::ui::DriveList</name>
+    <message>
+        <source>The drive %1 is not ready.</source>
+        <translation>Das Laufwerk %1 ist nicht bereit.</translation>
+    </message>
+</context>
+<context>
+    <name>skald::ui::Form1</name>
+    <message>
+        <source>Skald 0.3 (22-06-2003) - battle log reader - sponsored by the War Belt League, www.warbelt-league.example</source>
+        <translation>Skald 0.3 (22-06-2003) - Schlachtprotokoll-Leser - gesponsert von der War Belt League, www.warbelt-league.example</translation>
+    </message>
+    <message>
+        <source>Skald</source>
+        <translation>Skald</translation>
+    </message>
+    <message>
+        <source>Battle log reader</source>
+        <translation>Schlachtprotokoll-Leser</translation>
+    </message>
+    <message>
+        <source>Border of the army table</source>
+        <translation>Rahmen der Heerestabelle</translation>
+    </message>
+    <message>
+        <source>Skald logo</source>
+        <translation>Skald-Logo</translation>
+    </message>
+    <message>
+        <source>Standings of this folder...</source>
+        <translation>Rangliste dieses Ordners...</translation>
+    </message>
+</context>
+<context>
+    <name>skald::ui::MessageSplash</name>
+    <message>
+        <source>www.warbelt-league.example, the place for your online experience.</source>
+        <translation>www.warbelt-league.example, der Ort für dein Online-Erlebnis.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>skald::ui::PlayerBattlesWindow</name>
+    <message>
+        <source>Battles of %1</source>
+        <translation>Schlachten von %1</translation>
+    </message>
+</context>
+<context>
+    <name>skald::ui::PlayerSelector</name>
+    <message>
+        <source>Shows this player&apos;s army in the army table</source>
+        <translation>Zeigt das Heer dieses Spielers in der Heerestabelle</translation>
+    </message>
+    <message>
+        <source>PlayerName</source>
+        <translation>Spielername</translation>
+    </message>
+    <message>
+        <source>Empty player slot %1</source>
+        <translation>Leerer Spielerplatz %1</translation>
+    </message>
+</context>
+<context>
+    <name>skald::ui::StandingsWindow</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Logs that warned or failed:</source>
+        <translation>Protokolle mit Warnungen oder Fehlern:</translation>
+    </message>
+    <message>
+        <source>%v of %m logs</source>
+        <translation>%v von %m Protokollen</translation>
+    </message>
+    <message>
+        <source>Standings - %1</source>
+        <translation>Rangliste - %1</translation>
+    </message>
+    <message>
+        <source>Standings of the battle logs in %1</source>
+        <translation>Rangliste der Schlachtprotokolle in %1</translation>
+    </message>
+    <message>
+        <source>Reading the logs...</source>
+        <translation>Protokolle werden gelesen...</translation>
+    </message>
+</context>
+<context>
+    <name>skald::ui::SummaryPanel</name>
+    <message>
+        <source>Defenders!</source>
+        <translation>Verteidiger!</translation>
+    </message>
+    <message>
+        <source>Attackers!</source>
+        <translation>Angreifer!</translation>
+    </message>
+    <message>
+        <source>Battle summary</source>
+        <translation>Schlachtübersicht</translation>
+    </message>
+    <message>
+        <source>Battle settings</source>
+        <translation>Schlachteinstellungen</translation>
+    </message>
+    <message>
+        <source>Game Name</source>
+        <translation>Spielname</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>Karte</translation>
+    </message>
+    <message>
+        <source>Season</source>
+        <translation>Jahreszeit</translation>
+    </message>
+    <message>
+        <source>Winners</source>
+        <translation>Sieger</translation>
+    </message>
+    <message>
+        <source>How battle is ended!</source>
+        <translation>Wie die Schlacht endete!</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Gastgeber</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Game Time</source>
+        <translation>Spielzeit</translation>
+    </message>
+    <message>
+        <source>Time Limit</source>
+        <translation>Zeitlimit</translation>
+    </message>
+    <message>
+        <source>Att. Florins</source>
+        <translation>Angr. Florin</translation>
+    </message>
+    <message>
+        <source>Def. Florins</source>
+        <translation>Vert. Florin</translation>
+    </message>
+    <message>
+        <source>Unit Size</source>
+        <translation>Einheitgröße</translation>
+    </message>
+    <message>
+        <source>Fatique</source>
+        <translation>Ermüdung</translation>
+    </message>
+    <message>
+        <source>Morale</source>
+        <translation>Moral</translation>
+    </message>
+    <message>
+        <source>Limit Ammo</source>
+        <translation>Munition begr.</translation>
+    </message>
+    <message>
+        <source>Cam. Restric.</source>
+        <translation>Kamera begr.</translation>
+    </message>
+    <message>
+        <source>Koku available</source>
+        <translation>Verfügbare Koku</translation>
+    </message>
+</context>
+<context>
+    <name>skald::ui::WarBeltList</name>
+    <message>
+        <source>War Belt report</source>
+        <translation>War-Belt-Bericht</translation>
+    </message>
+    <message>
+        <source>Each player&apos;s and each side&apos;s costs, the value of the victorious men and the War Belt score; also on the clipboard</source>
+        <translation>Kosten jedes Spielers und jeder Seite, der Wert der siegreichen Männer und der War-Belt-Wert; auch in der Zwischenablage</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,418 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl" sourcelanguage="en">
+<context>
+    <name>Form1</name>
+    <message>
+        <source>The battle log %1 cannot be read: %2.</source>
+        <translation>Het slaglogboek %1 kan niet worden gelezen: %2.</translation>
+    </message>
+    <message>
+        <source>The battle log %1 is damaged; it is shown as far as it could be read.</source>
+        <translation>Het slaglogboek %1 is beschadigd; het wordt getoond voor zover het gelezen kon worden.</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>regel %1: %2</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>en nog %1</translation>
+    </message>
+</context>
+<context>
+    <name>skald::startup::OpenSplash</name>
+    <message>
+        <source>Enter</source>
+        <translation>Verder</translation>
+    </message>
+    <message>
+        <source>Skald</source>
+        <translation>Skald</translation>
+    </message>
+    <message>
+        <source>Battle Log Reader</source>
+        <translation>Slaglogboeklezer</translation>
+    </message>
+    <message>
+        <source>made by the Skald team</source>
+        <translation>gemaakt door het Skald-team</translation>
+    </message>
+    <message>
+        <source>version 0.2: 20-06-2003</source>
+        <translation>version 0.2: 20-06-2003</translation>
+    </message>
+    <message>
+        <source>The tool is designed for screens with a resolution of 1024x768 pixels or more.</source>
+        <translation>Het programma is gemaakt voor schermen van 1024x768 pixels of meer.</translation>
+    </message>
+    <message>
+        <source>Skald is free of charge: use it, copy it and pass it on, but never sell it.</source>
+        <translation>Skald is gratis: gebruik het, kopieer het en geef het door, maar verkoop het nooit.</translation>
+    </message>
+</context>
+<context>
+    <name>skald::ui::ArmyPanel</name>
+    <message>
+        <source>Its most likely that you missed some or all the unitbitmaps in the right folder!
+
+And if you read a vikingfaction the unitcosts may appear wrongly as well.
+
+Stay tuned, perhaps the next version this has been corrected.</source>
+        <translation>Waarschijnlijk ontbreken enkele of alle eenheidsafbeeldingen in de juiste map!
+
+En als je een Vikingfactie leest, kunnen ook de eenheidskosten verkeerd lijken.
+
+Blijf op de hoogte, misschien is dit in de volgende versie verholpen.</translation>
+    </message>
+    <message>
+        <source>Unit Name</source>
+        <translation>Eenheid</translation>
+    </message>
+    <message>
+        <source>Unit size</source>
+        <translation>Grootte</translation>
+    </message>
+    <message>
+        <source>Honour</source>
+        <translation>Eer</translation>
+    </message>
+    <message>
+        <source>Armour</source>
+        <translation>Pantser</translation>
+    </message>
+    <message>
+        <source>Weapon</source>
+        <translation>Wapen</translation>
+    </message>
+    <message>
+        <source>Kills</source>
+        <translation>Gedood</translation>
+    </message>
+    <message>
+        <source>Friendly kills</source>
+        <translation>Eigen doden</translation>
+    </message>
+    <message>
+        <source>Victorious</source>
+        <translation>Zegevierend</translation>
+    </message>
+    <message>
+        <source>Routed</source>
+        <translation>Gevlucht</translation>
+    </message>
+    <message>
+        <source>Captured</source>
+        <translation>Gevangen</translation>
+    </message>
+    <message>
+        <source>Dead</source>
+        <translation>Dood</translation>
+    </message>
+    <message>
+        <source>Costs</source>
+        <translation>Kosten</translation>
+    </message>
+    <message>
+        <source>Worth</source>
+        <translation>Waarde</translation>
+    </message>
+    <message>
+        <source>Battle-score</source>
+        <translation>Slagscore</translation>
+    </message>
+    <message>
+        <source>WarBelt-score</source>
+        <translation>WarBelt-score</translation>
+    </message>
+    <message>
+        <source>Army of the selected player</source>
+        <translation>Leger van de gekozen speler</translation>
+    </message>
+    <message>
+        <source>Army table</source>
+        <translation>Legertabel</translation>
+    </message>
+    <message>
+        <source>A column per unit of the selected player, with its figures, fates, worth and scores; the totals in the last column</source>
+        <translation>Een kolom per eenheid van de gekozen speler, met haar cijfers, lotgevallen, waarde en scores; de totalen in de laatste kolom</translation>
+    </message>
+    <message>
+        <source>Moving mousepointer over picture reveals unitname</source>
+        <translation>Muisaanwijzer boven een afbeelding toont de naam van de eenheid</translation>
+    </message>
+    <message>
+        <source>WarBelt Score= worth of only victorious men / initial costs with original valour</source>
+        <translation>WarBelt-score= waarde van alleen de zegevierende mannen / beginkosten met oorspronkelijke moed</translation>
+    </message>
+    <message>
+        <source>Worth is based on victorious and routed soldiers and initial cost of the original valour of the men</source>
+        <translation>De waarde is gebaseerd op zegevierende en gevluchte soldaten en de beginkosten van de oorspronkelijke moed van de mannen</translation>
+    </message>
+    <message>
+        <source>Battle Score= worth/initial costs</source>
+        <translation>Slagscore= waarde/beginkosten</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totaal</translation>
+    </message>
+</context>
+<context>
+    <name>skald::ui::ChooserPanel</name>
+    <message>
+        <source>Show immediatly stats</source>
+        <translation>Cijfers direct tonen</translation>
+    </message>
+    <message>
+        <source>Drives</source>
+        <translation>Stations</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Mappen</translation>
+    </message>
+    <message>
+        <source>The open folder, the folders above it and the folders in it; Enter opens one</source>
+        <translation>De open map, de mappen erboven en de mappen erin; Enter opent er een</translation>
+    </message>
+    <message>
+        <source>Battle logs</source>
+        <translation>Slaglogboeken</translation>
+    </message>
+    <message>
+        <source>The battle logs of the open folder; a click, Enter or an arrow key reads one</source>
+        <translation>De slaglogboeken van de open map; een klik, Enter of een pijltoets leest er een</translation>
+    </message>
+    <message>
+        <source>Reads the players and their armies too when a battle log is chosen</source>
+        <translation>Leest bij het kiezen van een slaglogboek ook de spelers en hun legers</translation>
+    </message>
+</context>
+<context>
+    <name>skald::ui::CopyMenu</name>
+    <message>
+        <source>Copy as text</source>
+        <translation>Kopiëren als tekst</translation>
+    </message>
+    <message>
+        <source>Copy as BBCode</source>
+        <translation>Kopiëren als BBCode</translation>
+    </message>
+    <message>
+        <source>Copy as Markdown</source>
+        <translation>Kopiëren als Markdown</translation>
+    </message>
+</context>
+<context>
+    <name>skald::ui::Covers</name>
+    <message>
+        <source>Cover of the battle logs</source>
+        <translation>Afdekking van de slaglogboeken</translation>
+    </message>
+    <message>
+        <source>Cover of the players</source>
+        <translation>Afdekking van de spelers</translation>
+    </message>
+    <message>
+        <source>Cover of the War Belt report</source>
+        <translation>Afdekking van het War Belt-verslag</translation>
+    </message>
+    <message>
+        <source>Move the mouse over it to uncover the panel beneath</source>
+        <translation>Beweeg de muis erover om het paneel eronder te tonen</translation>
+    </message>
+</context>
+<context>
+    <name>skald::ui::DriveList</name>
+    <message>
+        <source>The drive %1 is not ready.</source>
+        <translation>Het station %1 is niet gereed.</translation>
+    </message>
+</context>
+<context>
+    <name>skald::ui::Form1</name>
+    <message>
+        <source>Skald 0.3 (22-06-2003) - battle log reader - sponsored by the War Belt League, www.warbelt-league.example</source>
+        <translation>Skald 0.3 (22-06-2003) - slaglogboeklezer - gesponsord door de War Belt League, www.warbelt-league.example</translation>
+    </message>
+    <message>
+        <source>Skald</source>
+        <translation>Skald</translation>
+    </message>
+    <message>
+        <source>Battle log reader</source>
+        <translation>Slaglogboeklezer</translation>
+    </message>
+    <message>
+        <source>Border of the army table</source>
+        <translation>Rand van de legertabel</translation>
+    </message>
+    <message>
+        <source>Skald logo</source>
+        <translation>Skald-logo</translation>
+    </message>
+    <message>
+        <source>Standings of this folder...</source>
+        <translation>Klassement van deze map...</translation>
+    </message>
+</context>
+<context>
+    <name>skald::ui::MessageSplash</name>
+    <message>
+        <source>www.warbelt-league.example, the place for your online experience.</source>
+        <translation>www.warbelt-league.example, dé plek voor je online beleving.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+</context>
+<context>
+    <name>skald::ui::PlayerBattlesWindow</name>
+    <message>
+        <source>Battles of %1</source>
+        <translation>Slagen van %1</translation>
+    </message>
+</context>
+<context>
+    <name>skald::ui::PlayerSelector</name>
+    <message>
+        <source>Shows this player&apos;s army in the army table</source>
+        <translation>Toont het leger van deze speler in de legertabel</translation>
+    </message>
+    <message>
+        <source>PlayerName</source>
+        <translation>Spelersnaam</translation>
+    </message>
+    <message>
+        <source>Empty player slot %1</source>
+        <translation>Lege spelersplaats %1</translation>
+    </message>
+</context>
+<context>
+    <name>skald::ui::StandingsWindow</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Logs that warned or failed:</source>
+        <translation>Logboeken met waarschuwingen of fouten:</translation>
+    </message>
+    <message>
+        <source>%v of %m logs</source>
+        <translation>%v van %m logboeken</translation>
+    </message>
+    <message>
+        <source>Standings - %1</source>
+        <translation>Klassement - %1</translation>
+    </message>
+    <message>
+        <source>Standings of the battle logs in %1</source>
+        <translation>Klassement van de slaglogboeken in %1</translation>
+    </message>
+    <message>
+        <source>Reading the logs...</source>
+        <translation>De logboeken worden gelezen...</translation>
+    </message>
+</context>
+<context>
+    <name>skald::ui::SummaryPanel</name>
+    <message>
+        <source>Defenders!</source>
+        <translation>Verdedigers!</translation>
+    </message>
+    <message>
+        <source>Attackers!</source>
+        <translation>Aanvallers!</translation>
+    </message>
+    <message>
+        <source>Battle summary</source>
+        <translation>Slagoverzicht</translation>
+    </message>
+    <message>
+        <source>Battle settings</source>
+        <translation>Slaginstellingen</translation>
+    </message>
+    <message>
+        <source>Game Name</source>
+        <translation>Spelnaam</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>Kaart</translation>
+    </message>
+    <message>
+        <source>Season</source>
+        <translation>Seizoen</translation>
+    </message>
+    <message>
+        <source>Winners</source>
+        <translation>Winnaars</translation>
+    </message>
+    <message>
+        <source>How battle is ended!</source>
+        <translation>Hoe de slag eindigde!</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Gastheer</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Game Time</source>
+        <translation>Speeltijd</translation>
+    </message>
+    <message>
+        <source>Time Limit</source>
+        <translation>Tijdslimiet</translation>
+    </message>
+    <message>
+        <source>Att. Florins</source>
+        <translation>Aanv. florijnen</translation>
+    </message>
+    <message>
+        <source>Def. Florins</source>
+        <translation>Verd. florijnen</translation>
+    </message>
+    <message>
+        <source>Unit Size</source>
+        <translation>Eenheidgrootte</translation>
+    </message>
+    <message>
+        <source>Fatique</source>
+        <translation>Vermoeidheid</translation>
+    </message>
+    <message>
+        <source>Morale</source>
+        <translation>Moreel</translation>
+    </message>
+    <message>
+        <source>Limit Ammo</source>
+        <translation>Munitie beperkt</translation>
+    </message>
+    <message>
+        <source>Cam. Restric.</source>
+        <translation>Camera beperkt</translation>
+    </message>
+    <message>
+        <source>Koku available</source>
+        <translation>Beschikbare koku</translation>
+    </message>
+</context>
+<context>
+    <name>skald::ui::WarBeltList</name>
+    <message>
+        <source>War Belt report</source>
+        <translation>War Belt-verslag</translation>
+    </message>
+    <message>
+        <source>Each player&apos;s and each side&apos;s costs, the value of the victorious men and the War Belt score; also on the clipboard</source>
+        <translation>De kosten van elke speler en elke kant, de waarde van de zegevierende mannen en de War Belt-score; ook op het klembord</translation>
+    </message>
+</context>
+</TS>
