@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
 # Screenshots of Skald on the demo folder under Xvfb, at each screen size: the opening
 # window, then after choosing a demo log, each of the three top panels uncovered in turn.
+# A size with "@2" is a screen of twice the scale (QT_SCALE_FACTOR=2): 2048x1536@2 shows
+# the window as 1024x768 does, with every pixel drawn as four.
 #
 #   scripts/screenshots.sh [OUTPUT_FOLDER]      (default: build/screenshots)
-#   SIZES="1024x768 1920x1080" LOG=internet_2003-07-05_1945.log scripts/screenshots.sh
+#   SIZES="1024x768 1920x1080 2048x1536@2" LOG=internet_2003-07-05_1945.log scripts/screenshots.sh
 #   FOLDER=~/battles scripts/screenshots.sh     (another working folder than demo/)
+#   LANGUAGE=de scripts/screenshots.sh          (the window in another of its languages)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 out=$(mkdir -p "${1:-build/screenshots}" && cd "${1:-build/screenshots}" && pwd)
-sizes=${SIZES:-"1024x768 1920x1080"}
+sizes=${SIZES:-"1024x768 1920x1080 2048x1536@2"}
 log=${LOG:-internet_2003-07-05_1945.log}
 folder=$(cd "${FOLDER:-demo}" && pwd)
 bin=$root/build/release/startup/skald
@@ -27,23 +30,25 @@ trap cleanup EXIT
 # Waits until a command succeeds, for at most ten seconds.
 await() { for _ in $(seq 100); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done; echo "timed out: $*" >&2; return 1; }
 
-for size in $sizes; do
+for entry in $sizes; do
+  size=${entry%@*}; scale=1
+  [ "$entry" != "$size" ] && scale=${entry#*@}
   width=${size%x*}; height=${size#*x}
   display=":$((70 + RANDOM % 200))"
   Xvfb "$display" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 & pids+=($!)
   export DISPLAY=$display
   await xdpyinfo
-  (cd "$folder" && QT_QPA_PLATFORM=xcb exec "$bin") >/dev/null 2>&1 & pids+=($!)
+  (cd "$folder" && QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale exec "$bin") >/dev/null 2>&1 & pids+=($!)
   await xdotool search --onlyvisible --class skald
   sleep 1
-  import -window root "$out/skald-$size-1-opening.png"
+  import -window root "$out/skald-$entry-1-opening.png"
   xdotool key Return
   sleep 1
-  # The 1027 x 748 container stands centred in the maximized window; on a screen narrower
-  # than it the window scrolls sideways, and its scroll bar takes the foot of the window.
-  viewport=$(( width < 1027 ? height - 14 : height ))
-  x0=$(( width > 1027 ? (width - 1027) / 2 : 0 )); y0=$(( viewport > 748 ? (viewport - 748) / 2 : 0 ))
-  move() { xdotool mousemove --sync $((x0 + $1)) $((y0 + $2)); sleep 0.6; }
+  # The 1027 x 748 container stands centred in the maximized window, from its left edge on
+  # a screen narrower than it; the pointer moves in the screen's own pixels.
+  lw=$((width / scale)); lh=$((height / scale))
+  x0=$(( lw > 1027 ? (lw - 1027) / 2 : 0 )); y0=$(( lh > 748 ? (lh - 748) / 2 : 0 ))
+  move() { xdotool mousemove --sync $(((x0 + $1) * scale)) $(((y0 + $2) * scale)); sleep 0.6; }
   move 184 104                       # over the file panel's cover: it uncovers the file list
   move 260 16                        # the first log of the list
   xdotool click 1; sleep 1
@@ -51,9 +56,9 @@ for size in $sizes; do
   row=$(ls "$folder" | grep -i "^internet.*\.log$" | grep -in -- "$log" | cut -d: -f1)
   for _ in $(seq 2 "${row:-1}"); do xdotool key Down; sleep 0.5; done
   sleep 1
-  import -window root "$out/skald-$size-2-players.png"
-  move 184 104;  import -window root "$out/skald-$size-3-files.png"
-  move 780 104;  import -window root "$out/skald-$size-4-warbelt.png"
+  import -window root "$out/skald-$entry-2-players.png"
+  move 184 104;  import -window root "$out/skald-$entry-3-files.png"
+  move 780 104;  import -window root "$out/skald-$entry-4-warbelt.png"
   echo "screenshots at $size in $out"
   cleanup; pids=()
 done

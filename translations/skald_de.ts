@@ -269,6 +269,53 @@ Bleib dran, vielleicht ist das in der nächsten Version behoben.</translation>
     </message>
 </context>
 <context>
+    <name>skald::ui::OpenNewBattles</name>
+    <message>
+        <source>Winners: not given</source>
+        <translation>Sieger: nicht angegeben</translation>
+    </message>
+    <message>
+        <source>Winners: %1</source>
+        <translation>Sieger: %1</translation>
+    </message>
+    <message>
+        <source>Winners: %1 (%2)</source>
+        <translation>Sieger: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Open new battles as they arrive</source>
+        <translation>Neue Schlachten öffnen, sobald sie kommen</translation>
+    </message>
+    <message>
+        <source>New battles cannot be followed in %1: %2</source>
+        <translation>Neue Schlachten in %1 können nicht verfolgt werden: %2</translation>
+    </message>
+    <message>
+        <source>Skald could not read %1</source>
+        <translation>Skald konnte %1 nicht lesen</translation>
+    </message>
+    <message>
+        <source>Battle of %1: War Belt report copied</source>
+        <translation>Schlacht: %1 – War-Belt-Bericht kopiert</translation>
+    </message>
+    <message>
+        <source>Battle of %1</source>
+        <translation>Schlacht: %1</translation>
+    </message>
+    <message>
+        <source>Skald has warnings about this log: click it to see them.</source>
+        <translation>Skald hat Warnungen zu diesem Protokoll: zum Ansehen anklicken.</translation>
+    </message>
+    <message>
+        <source>New battles are no longer opened: the folder %1 cannot be read (%2).</source>
+        <translation>Neue Schlachten werden nicht mehr geöffnet: der Ordner %1 kann nicht gelesen werden (%2).</translation>
+    </message>
+    <message>
+        <source>Skald stopped opening new battles</source>
+        <translation>Skald öffnet keine neuen Schlachten mehr</translation>
+    </message>
+</context>
+<context>
     <name>skald::ui::PlayerBattlesWindow</name>
     <message>
         <source>Battles of %1</source>

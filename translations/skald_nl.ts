@@ -269,6 +269,53 @@ Blijf op de hoogte, misschien is dit in de volgende versie verholpen.</translati
     </message>
 </context>
 <context>
+    <name>skald::ui::OpenNewBattles</name>
+    <message>
+        <source>Winners: not given</source>
+        <translation>Winnaars: niet vermeld</translation>
+    </message>
+    <message>
+        <source>Winners: %1</source>
+        <translation>Winnaars: %1</translation>
+    </message>
+    <message>
+        <source>Winners: %1 (%2)</source>
+        <translation>Winnaars: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Open new battles as they arrive</source>
+        <translation>Nieuwe slagen openen zodra ze binnenkomen</translation>
+    </message>
+    <message>
+        <source>New battles cannot be followed in %1: %2</source>
+        <translation>Nieuwe slagen in %1 kunnen niet worden gevolgd: %2</translation>
+    </message>
+    <message>
+        <source>Skald could not read %1</source>
+        <translation>Skald kon %1 niet lezen</translation>
+    </message>
+    <message>
+        <source>Battle of %1: War Belt report copied</source>
+        <translation>Slag: %1 – War Belt-verslag gekopieerd</translation>
+    </message>
+    <message>
+        <source>Battle of %1</source>
+        <translation>Slag: %1</translation>
+    </message>
+    <message>
+        <source>Skald has warnings about this log: click it to see them.</source>
+        <translation>Skald heeft waarschuwingen over dit logboek: klik om ze te zien.</translation>
+    </message>
+    <message>
+        <source>New battles are no longer opened: the folder %1 cannot be read (%2).</source>
+        <translation>Nieuwe slagen worden niet meer geopend: de map %1 kan niet worden gelezen (%2).</translation>
+    </message>
+    <message>
+        <source>Skald stopped opening new battles</source>
+        <translation>Skald opent geen nieuwe slagen meer</translation>
+    </message>
+</context>
+<context>
     <name>skald::ui::PlayerBattlesWindow</name>
     <message>
         <source>Battles of %1</source>
