@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Screenshots of Skald on the demo folder under Xvfb, at each screen size: the opening
-# window, then after choosing a demo log, each of the three top panels uncovered in turn.
+# window, then after choosing a demo log, each of the three top panels uncovered in turn,
+# and the greeting window where a player of the log is greeted.
 # A size with "@2" is a screen of twice the scale (QT_SCALE_FACTOR=2): 2048x1536@2 shows
 # the window as 1024x768 does, with every pixel drawn as four.
 #
@@ -59,6 +60,16 @@ for entry in $sizes; do
   import -window root "$out/skald-$entry-2-players.png"
   move 184 104;  import -window root "$out/skald-$entry-3-files.png"
   move 780 104;  import -window root "$out/skald-$entry-4-warbelt.png"
+  # The greeting, when a player of the log bears a greeting name: uncover the players, click
+  # that player, and close the greeting with its OK picture.
+  greeted=$(grep -a "^Player Name::" "$folder/$log" | head -8 | grep -n -m1 -e Gormax -e Hrok | cut -d: -f1 || true)
+  if [ -n "$greeted" ]; then
+    move 460 104
+    move 470 $((20 + 24 * (greeted - 1))); xdotool click 1; sleep 1
+    import -window root "$out/skald-$entry-5-greeting.png"
+    xdotool mousemove --sync $(((width - 321 * scale) / 2 + 264 * scale)) \
+      $(((height - 361 * scale) / 2 + 336 * scale)) click 1
+  fi
   echo "screenshots at $size in $out"
   cleanup; pids=()
 done

@@ -231,6 +231,13 @@ Bleib dran, vielleicht ist das in der nächsten Version behoben.</translation>
     </message>
 </context>
 <context>
+    <name>skald::ui::FolderList</name>
+    <message>
+        <source>Show Hidden Folders</source>
+        <translation>Versteckte Ordner zeigen</translation>
+    </message>
+</context>
+<context>
     <name>skald::ui::Form1</name>
     <message>
         <source>Skald 0.3 (22-06-2003) - battle log reader - sponsored by the War Belt League, www.warbelt-league.example</source>
@@ -335,6 +342,49 @@ Bleib dran, vielleicht ist das in der nächsten Version behoben.</translation>
     <message>
         <source>Empty player slot %1</source>
         <translation>Leerer Spielerplatz %1</translation>
+    </message>
+</context>
+<context>
+    <name>skald::ui::SitePublishRow</name>
+    <message>
+        <source>1 log</source>
+        <translation>1 Protokoll</translation>
+    </message>
+    <message>
+        <source>%1 logs</source>
+        <translation>%1 Protokolle</translation>
+    </message>
+    <message>
+        <source>Publish as web pages...</source>
+        <translation>Als Webseiten veröffentlichen...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Writes the battle archive of this folder as web pages: the standings of the players and clans, a page per battle, player and clan</source>
+        <translation>Schreibt das Schlachtarchiv dieses Ordners als Webseiten: die Rangliste der Spieler und Clans, eine Seite je Schlacht, Spieler und Clan</translation>
+    </message>
+    <message>
+        <source>%v of %m logs published</source>
+        <translation>%v von %m Protokollen veröffentlicht</translation>
+    </message>
+    <message>
+        <source>Publish as web pages into</source>
+        <translation>Als Webseiten veröffentlichen in</translation>
+    </message>
+    <message>
+        <source>The web pages could not be written into %1: %2</source>
+        <translation>Die Webseiten konnten nicht in %1 geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Stopped: the web pages of %1 are in %2</source>
+        <translation>Abgebrochen: die Webseiten von %1 liegen in %2</translation>
+    </message>
+    <message>
+        <source>The web pages of %1 are in %2; open index.html there</source>
+        <translation>Die Webseiten von %1 liegen in %2; dort index.html öffnen</translation>
     </message>
 </context>
 <context>

@@ -231,6 +231,13 @@ Blijf op de hoogte, misschien is dit in de volgende versie verholpen.</translati
     </message>
 </context>
 <context>
+    <name>skald::ui::FolderList</name>
+    <message>
+        <source>Show Hidden Folders</source>
+        <translation>Verborgen mappen tonen</translation>
+    </message>
+</context>
+<context>
     <name>skald::ui::Form1</name>
     <message>
         <source>Skald 0.3 (22-06-2003) - battle log reader - sponsored by the War Belt League, www.warbelt-league.example</source>
@@ -335,6 +342,49 @@ Blijf op de hoogte, misschien is dit in de volgende versie verholpen.</translati
     <message>
         <source>Empty player slot %1</source>
         <translation>Lege spelersplaats %1</translation>
+    </message>
+</context>
+<context>
+    <name>skald::ui::SitePublishRow</name>
+    <message>
+        <source>1 log</source>
+        <translation>1 logboek</translation>
+    </message>
+    <message>
+        <source>%1 logs</source>
+        <translation>%1 logboeken</translation>
+    </message>
+    <message>
+        <source>Publish as web pages...</source>
+        <translation>Publiceren als webpagina&apos;s...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Writes the battle archive of this folder as web pages: the standings of the players and clans, a page per battle, player and clan</source>
+        <translation>Schrijft het slagarchief van deze map als webpagina&apos;s: het klassement van de spelers en clans, een pagina per slag, speler en clan</translation>
+    </message>
+    <message>
+        <source>%v of %m logs published</source>
+        <translation>%v van %m logboeken gepubliceerd</translation>
+    </message>
+    <message>
+        <source>Publish as web pages into</source>
+        <translation>Publiceren als webpagina&apos;s in</translation>
+    </message>
+    <message>
+        <source>The web pages could not be written into %1: %2</source>
+        <translation>De webpagina&apos;s konden niet in %1 worden geschreven: %2</translation>
+    </message>
+    <message>
+        <source>Stopped: the web pages of %1 are in %2</source>
+        <translation>Gestopt: de webpagina&apos;s van %1 staan in %2</translation>
+    </message>
+    <message>
+        <source>The web pages of %1 are in %2; open index.html there</source>
+        <translation>De webpagina&apos;s van %1 staan in %2; open daar index.html</translation>
     </message>
 </context>
 <context>
