@@ -159,6 +159,45 @@ Bleib dran, vielleicht ist das in der nächsten Version behoben.</translation>
     </message>
 </context>
 <context>
+    <name>skald::ui::ChartView</name>
+    <message>
+        <source>Copy as picture</source>
+        <translation>Als Bild kopieren</translation>
+    </message>
+    <message>
+        <source>Save as PNG...</source>
+        <translation>Als PNG speichern...</translation>
+    </message>
+    <message>
+        <source>Save as SVG...</source>
+        <translation>Als SVG speichern...</translation>
+    </message>
+    <message>
+        <source>The picture could not be written</source>
+        <translation>Das Bild konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>The drawing could not be written</source>
+        <translation>Die Zeichnung konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>SVG-Zeichnung (*.svg)</translation>
+    </message>
+    <message>
+        <source>Save the chart</source>
+        <translation>Diagramm speichern</translation>
+    </message>
+    <message>
+        <source>The chart cannot be saved as %1: %2</source>
+        <translation>Das Diagramm kann nicht als %1 gespeichert werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>skald::ui::ChooserPanel</name>
     <message>
         <source>Show immediatly stats</source>
@@ -231,6 +270,25 @@ Bleib dran, vielleicht ist das in der nächsten Version behoben.</translation>
     </message>
 </context>
 <context>
+    <name>skald::ui::FatesChartWindow</name>
+    <message>
+        <source>Soldiers</source>
+        <translation>Soldaten</translation>
+    </message>
+    <message>
+        <source>Fates of the army of %1</source>
+        <translation>Schicksale des Heeres von %1</translation>
+    </message>
+    <message>
+        <source>Fates of the army of %1 in %2</source>
+        <translation>Schicksale des Heeres von %1 in %2</translation>
+    </message>
+    <message>
+        <source>Fates of %1</source>
+        <translation>Schicksale von %1</translation>
+    </message>
+</context>
+<context>
     <name>skald::ui::FolderList</name>
     <message>
         <source>Show Hidden Folders</source>
@@ -262,6 +320,10 @@ Bleib dran, vielleicht ist das in der nächsten Version behoben.</translation>
     <message>
         <source>Standings of this folder...</source>
         <translation>Rangliste dieses Ordners...</translation>
+    </message>
+    <message>
+        <source>Fates chart...</source>
+        <translation>Schicksalsdiagramm...</translation>
     </message>
 </context>
 <context>
@@ -328,6 +390,26 @@ Bleib dran, vielleicht ist das in der nächsten Version behoben.</translation>
         <source>Battles of %1</source>
         <translation>Schlachten von %1</translation>
     </message>
+    <message>
+        <source>Battles</source>
+        <translation>Schlachten</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Einheiten</translation>
+    </message>
+    <message>
+        <source>Scores chart</source>
+        <translation>Ergebnisdiagramm</translation>
+    </message>
+    <message>
+        <source>Battles of the clan %1</source>
+        <translation>Schlachten des Clans %1</translation>
+    </message>
+    <message>
+        <source>the clan %1</source>
+        <translation>Clan %1</translation>
+    </message>
 </context>
 <context>
     <name>skald::ui::PlayerSelector</name>
@@ -342,6 +424,25 @@ Bleib dran, vielleicht ist das in der nächsten Version behoben.</translation>
     <message>
         <source>Empty player slot %1</source>
         <translation>Leerer Spielerplatz %1</translation>
+    </message>
+</context>
+<context>
+    <name>skald::ui::ScoreChart</name>
+    <message>
+        <source>War Belt score</source>
+        <translation>War-Belt-Wert</translation>
+    </message>
+    <message>
+        <source>Battle score</source>
+        <translation>Schlacht-Wert</translation>
+    </message>
+    <message>
+        <source>Scores of %1, battle by battle</source>
+        <translation>Ergebnisse von %1, Schlacht für Schlacht</translation>
+    </message>
+    <message>
+        <source>Scores of %1</source>
+        <translation>Ergebnisse von %1</translation>
     </message>
 </context>
 <context>
@@ -394,10 +495,6 @@ Bleib dran, vielleicht ist das in der nächsten Version behoben.</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>Logs that warned or failed:</source>
-        <translation>Protokolle mit Warnungen oder Fehlern:</translation>
-    </message>
-    <message>
         <source>%v of %m logs</source>
         <translation>%v von %m Protokollen</translation>
     </message>
@@ -412,6 +509,18 @@ Bleib dran, vielleicht ist das in der nächsten Version behoben.</translation>
     <message>
         <source>Reading the logs...</source>
         <translation>Protokolle werden gelesen...</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Clans</source>
+        <translation>Clans</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 um %2</translation>
     </message>
 </context>
 <context>

@@ -159,6 +159,45 @@ Blijf op de hoogte, misschien is dit in de volgende versie verholpen.</translati
     </message>
 </context>
 <context>
+    <name>skald::ui::ChartView</name>
+    <message>
+        <source>Copy as picture</source>
+        <translation>Kopiëren als afbeelding</translation>
+    </message>
+    <message>
+        <source>Save as PNG...</source>
+        <translation>Opslaan als PNG...</translation>
+    </message>
+    <message>
+        <source>Save as SVG...</source>
+        <translation>Opslaan als SVG...</translation>
+    </message>
+    <message>
+        <source>The picture could not be written</source>
+        <translation>De afbeelding kon niet worden geschreven</translation>
+    </message>
+    <message>
+        <source>The drawing could not be written</source>
+        <translation>De tekening kon niet worden geschreven</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>PNG-afbeelding (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>SVG-tekening (*.svg)</translation>
+    </message>
+    <message>
+        <source>Save the chart</source>
+        <translation>Grafiek opslaan</translation>
+    </message>
+    <message>
+        <source>The chart cannot be saved as %1: %2</source>
+        <translation>De grafiek kan niet als %1 worden opgeslagen: %2</translation>
+    </message>
+</context>
+<context>
     <name>skald::ui::ChooserPanel</name>
     <message>
         <source>Show immediatly stats</source>
@@ -231,6 +270,25 @@ Blijf op de hoogte, misschien is dit in de volgende versie verholpen.</translati
     </message>
 </context>
 <context>
+    <name>skald::ui::FatesChartWindow</name>
+    <message>
+        <source>Soldiers</source>
+        <translation>Soldaten</translation>
+    </message>
+    <message>
+        <source>Fates of the army of %1</source>
+        <translation>Lotgevallen van het leger van %1</translation>
+    </message>
+    <message>
+        <source>Fates of the army of %1 in %2</source>
+        <translation>Lotgevallen van het leger van %1 in %2</translation>
+    </message>
+    <message>
+        <source>Fates of %1</source>
+        <translation>Lotgevallen van %1</translation>
+    </message>
+</context>
+<context>
     <name>skald::ui::FolderList</name>
     <message>
         <source>Show Hidden Folders</source>
@@ -262,6 +320,10 @@ Blijf op de hoogte, misschien is dit in de volgende versie verholpen.</translati
     <message>
         <source>Standings of this folder...</source>
         <translation>Klassement van deze map...</translation>
+    </message>
+    <message>
+        <source>Fates chart...</source>
+        <translation>Grafiek van de lotgevallen...</translation>
     </message>
 </context>
 <context>
@@ -328,6 +390,26 @@ Blijf op de hoogte, misschien is dit in de volgende versie verholpen.</translati
         <source>Battles of %1</source>
         <translation>Slagen van %1</translation>
     </message>
+    <message>
+        <source>Battles</source>
+        <translation>Slagen</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Eenheden</translation>
+    </message>
+    <message>
+        <source>Scores chart</source>
+        <translation>Scoregrafiek</translation>
+    </message>
+    <message>
+        <source>Battles of the clan %1</source>
+        <translation>Slagen van de clan %1</translation>
+    </message>
+    <message>
+        <source>the clan %1</source>
+        <translation>clan %1</translation>
+    </message>
 </context>
 <context>
     <name>skald::ui::PlayerSelector</name>
@@ -342,6 +424,25 @@ Blijf op de hoogte, misschien is dit in de volgende versie verholpen.</translati
     <message>
         <source>Empty player slot %1</source>
         <translation>Lege spelersplaats %1</translation>
+    </message>
+</context>
+<context>
+    <name>skald::ui::ScoreChart</name>
+    <message>
+        <source>War Belt score</source>
+        <translation>War Belt-score</translation>
+    </message>
+    <message>
+        <source>Battle score</source>
+        <translation>Slagscore</translation>
+    </message>
+    <message>
+        <source>Scores of %1, battle by battle</source>
+        <translation>Scores van %1, slag na slag</translation>
+    </message>
+    <message>
+        <source>Scores of %1</source>
+        <translation>Scores van %1</translation>
     </message>
 </context>
 <context>
@@ -394,10 +495,6 @@ Blijf op de hoogte, misschien is dit in de volgende versie verholpen.</translati
         <translation>Annuleren</translation>
     </message>
     <message>
-        <source>Logs that warned or failed:</source>
-        <translation>Logboeken met waarschuwingen of fouten:</translation>
-    </message>
-    <message>
         <source>%v of %m logs</source>
         <translation>%v van %m logboeken</translation>
     </message>
@@ -412,6 +509,18 @@ Blijf op de hoogte, misschien is dit in de volgende versie verholpen.</translati
     <message>
         <source>Reading the logs...</source>
         <translation>De logboeken worden gelezen...</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Spelers</translation>
+    </message>
+    <message>
+        <source>Clans</source>
+        <translation>Clans</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 om %2</translation>
     </message>
 </context>
 <context>
