@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -111,12 +112,9 @@ void ReportCommand::WriteReport(const BattleReport& report, bool first) {
 }
 
 int ReportCommand::ReportStandings() {
-    AliasFile aliases = FindAliases();
-    if (!aliases.Read() && !options_.aliasesFile.empty()) {
-        TellFailure(aliases.path, aliases.reason);
-        return Finished(kExitFileFailure);
-    }
-    TellWarnings(aliases.path, aliases.warnings);
+    const std::optional<AliasFile> found = AliasesOfTheRun();
+    if (!found) return Finished(kExitFileFailure);
+    const AliasFile& aliases = *found;
     Standings standings(aliases.aliases);
     std::vector<std::string> pending;  // logs to read before the next folder's failure
     for (const std::string& path : options_.logs) {
@@ -154,12 +152,9 @@ int ReportCommand::ReportStandings() {
 // The site of every log given (a folder: its battle logs), with the unit pictures of the
 // working folder; what could not be read is told as for the standings.
 int ReportCommand::WriteSite() {
-    AliasFile aliases = FindAliases();
-    if (!aliases.Read() && !options_.aliasesFile.empty()) {
-        TellFailure(aliases.path, aliases.reason);
-        return Finished(kExitFileFailure);
-    }
-    TellWarnings(aliases.path, aliases.warnings);
+    const std::optional<AliasFile> found = AliasesOfTheRun();
+    if (!found) return Finished(kExitFileFailure);
+    const AliasFile& aliases = *found;
     SiteFolder folder;
     if (const std::string reason = folder.Open(options_.siteFolder); !reason.empty()) {
         err_ << kProgramName << ": cannot write the site into " << options_.siteFolder << ": "
@@ -187,6 +182,18 @@ int ReportCommand::WriteSite() {
     }
     TellCounts(site.StandingsSoFar().Counts());
     return Finished(site.StandingsSoFar().Counts().failed > 0 ? kExitFileFailure : kExitSuccess);
+}
+
+// The alias file of the run, its warnings told; none when the file --aliases names cannot
+// be read, which has been told.
+std::optional<AliasFile> ReportCommand::AliasesOfTheRun() {
+    AliasFile aliases = FindAliases();
+    if (!aliases.Read() && !options_.aliasesFile.empty()) {
+        TellFailure(aliases.path, aliases.reason);
+        return std::nullopt;
+    }
+    TellWarnings(aliases.path, aliases.warnings);
+    return aliases;
 }
 
 // The file --aliases names; else the skald-aliases.txt of the first folder given that has one.

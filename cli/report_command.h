@@ -4,6 +4,7 @@
 #pragma once
 
 #include <iostream>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -43,6 +44,7 @@ private:
     int ReportLogs();
     int ReportStandings();
     int WriteSite();
+    std::optional<AliasFile> AliasesOfTheRun();
     AliasFile FindAliases() const;
     void AddToStandings(Standings& standings, const std::vector<std::string>& paths);
     int ReportUnitProd();

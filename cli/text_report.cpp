@@ -5,6 +5,7 @@
 
 #include "army_table_text.h"
 #include "fixed_width_table.h"
+#include "summary_fields.h"
 #include "terminal_text.h"
 #include "text_rules.h"
 #include "windows_1252.h"
@@ -28,25 +29,11 @@ void Field(std::ostream& out, std::string_view caption, const std::string& value
 }
 
 void WriteSummary(const BattleSummary& s, std::ostream& out) {
-    Field(out, "Game Name", Shown(s.battleName));
-    Field(out, "Map", Shown(s.mapName));
-    Field(out, "Season", Shown(s.season));
-    Field(out, "Winners", Shown(s.victoryFor));
-    // The text of how the battle ended stands under the winners, without a caption.
-    if (!s.terminatedHow.empty()) Field(out, "", Shown(s.terminatedHow));
-    Field(out, "Host", Shown(s.host));
-    std::string when = Shown(s.date);
-    if (!s.time.empty()) when += (when.empty() ? "" : " ") + Shown(s.time);
-    Field(out, "Date", when);
-    Field(out, "Game Time", Shown(s.gameTime));
-    Field(out, "Time Limit", Shown(s.timeLimit));
-    Field(out, "Att. Florins", NumberText(s.attackersFlorins));
-    Field(out, "Def. Florins", NumberText(s.defendersFlorins));
-    Field(out, "Unit Size", NumberText(s.unitSize));
-    Field(out, "Fatique", Shown(s.fatigue));
-    Field(out, "Morale", Shown(s.morale));
-    Field(out, "Limit Ammo", Shown(s.limitedAmmo));
-    Field(out, "Cam. Restric.", Shown(s.restrictedCamera));
+    for (const SummaryField& field : SummaryFields(s)) {
+        // The text of how the battle ended stands under the winners, without a caption.
+        if (field.caption.empty() && field.value.empty()) continue;
+        Field(out, field.caption, Printable(field.value));
+    }
     out << '\n';
     Field(out, "Attackers", Shown(s.attackers));
     Field(out, "Defenders", Shown(s.defenders));
