@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <type_traits>
 #include <vector>
 
 #include "battle_log_folder.h"
@@ -19,11 +20,36 @@ namespace fs = std::filesystem;
 namespace {
 
 using Clock = std::chrono::steady_clock;
+// Paths are kept in the system's own form: bytes here, UTF-16 on Windows.
+using Native = fs::path::string_type;
+using NativeView = std::basic_string_view<fs::path::value_type>;
+
+bool IsSeparator(fs::path::value_type c) {
+    return c == '/' || c == fs::path::preferred_separator;
+}
+
+// The name of an entry: what follows the last separator of its path.
+NativeView NameIn(NativeView path) {
+    size_t start = path.size();
+    while (start > 0 && !IsSeparator(path[start - 1])) --start;
+    return path.substr(start);
+}
+
+// A name as the ASCII text the file names the game uses are compared with; any other
+// character stands as '?'.
+std::string AsciiName(NativeView name) {
+    std::string ascii(name.size(), '?');
+    for (size_t i = 0; i < name.size(); ++i)
+        if (const auto c = static_cast<std::make_unsigned_t<fs::path::value_type>>(name[i]);
+            c > 0 && c < 128)
+            ascii[i] = static_cast<char>(c);
+    return ascii;
+}
 
 // Wine's own system folder holds thousands of folders and never a game: reading it would
 // spend the budget before the program folders.
-bool IsWineSystemFolder(std::string_view parent, std::string_view name) {
-    if (!parent.ends_with("/drive_c") || name.size() != 7) return false;
+bool IsWineSystemFolder(NativeView parent, const std::string& name) {
+    if (AsciiName(NameIn(parent)) != "drive_c" || name.size() != 7) return false;
     std::string lower(name);
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -37,7 +63,7 @@ public:
     PathSet() : slots_(1024) {}
 
     // Adds `path` (which must outlive the set); false when it was there already.
-    bool Insert(std::string_view path) {
+    bool Insert(NativeView path) {
         if (2 * (used_ + 1) > slots_.size()) Grow();
         if (!Place(slots_, path)) return false;
         ++used_;
@@ -45,9 +71,9 @@ public:
     }
 
 private:
-    static bool Place(std::vector<std::string_view>& slots, std::string_view path) {
+    static bool Place(std::vector<NativeView>& slots, NativeView path) {
         const size_t mask = slots.size() - 1;
-        for (size_t i = std::hash<std::string_view>{}(path)&mask;; i = (i + 1) & mask) {
+        for (size_t i = std::hash<NativeView>{}(path)&mask;; i = (i + 1) & mask) {
             if (slots[i].data() == nullptr) {
                 slots[i] = path;
                 return true;
@@ -57,18 +83,18 @@ private:
     }
 
     void Grow() {
-        std::vector<std::string_view> larger(2 * slots_.size());
-        for (std::string_view path : slots_)
+        std::vector<NativeView> larger(2 * slots_.size());
+        for (NativeView path : slots_)
             if (path.data() != nullptr) Place(larger, path);
         slots_.swap(larger);
     }
 
-    std::vector<std::string_view> slots_;
+    std::vector<NativeView> slots_;
     size_t used_ = 0;
 };
 
 struct Subfolder {
-    std::string name;
+    Native name;
     bool symlink;
     bool operator<(const Subfolder& other) const { return name < other.name; }
 };
@@ -100,7 +126,7 @@ public:
 
 private:
     struct Pending {
-        std::string_view real;  // symlinks resolved, so that a folder met again is known
+        NativeView real;  // symlinks resolved, so that a folder met again is known
         int depth;
     };
 
@@ -109,10 +135,12 @@ private:
         return stopped_;
     }
 
-    void Enqueue(std::string_view real, int depth) {
-        char* kept = static_cast<char*>(arena_.allocate(real.size() + 1, 1));
+    void Enqueue(NativeView real, int depth) {
+        using Char = fs::path::value_type;
+        Char* kept =
+            static_cast<Char*>(arena_.allocate((real.size() + 1) * sizeof(Char), alignof(Char)));
         std::copy(real.begin(), real.end(), kept);
-        const std::string_view path(kept, real.size());
+        const NativeView path(kept, real.size());
         if (visited_.Insert(path)) pending_.push_back({path, depth});
     }
 
@@ -129,8 +157,8 @@ private:
              !ec && it != end; it.increment(ec)) {
             if (OutOfTime()) return;
             const fs::directory_entry& entry = *it;
-            const std::string& path = entry.path().native();
-            const std::string_view name = std::string_view(path).substr(path.rfind('/') + 1);
+            const NativeView nativeName = NameIn(entry.path().native());
+            const std::string name = AsciiName(nativeName);
             std::error_code typeError;
             if (name == kUnitProdFileName) {
                 holdsTable = holdsTable || entry.is_regular_file(typeError);
@@ -140,7 +168,7 @@ private:
             } else if (folder.depth < limits_.maxDepth && entry.is_directory(typeError) &&
                        !IsWineSystemFolder(folder.real, name)) {
                 std::error_code linkError;
-                inside.push_back({std::string(name), entry.is_symlink(linkError)});
+                inside.push_back({Native(nativeName), entry.is_symlink(linkError)});
             }
         }
         ++found_.foldersRead;
@@ -149,8 +177,8 @@ private:
             bestLog_ = newestLog;
         }
         std::sort(inside.begin(), inside.end());
-        std::string child(folder.real);
-        if (!child.ends_with('/')) child += '/';
+        Native child(folder.real);
+        if (child.empty() || !IsSeparator(child.back())) child += fs::path::preferred_separator;
         const size_t parentLength = child.size();
         for (const Subfolder& sub : inside) {
             child.resize(parentLength);
