@@ -10,6 +10,7 @@
 #include "form1.h"
 #include "load_messages.h"
 #include "message_box.h"
+#include "path_text.h"
 #include "player_selector.h"
 #include "shown_text.h"
 #include "summary_panel.h"
@@ -57,7 +58,7 @@ BattleLogRead Form1::LoadBattleLog(const QString& path) {
     try {
         before = KeepShownBattle();
     } catch (const std::bad_alloc&) {
-        ShowMessageBox(this, ReadFailureText(path, std::string(kOutOfMemoryReason)));
+        ShowMessageBox(this, ReadFailureText(ShownPath(path), std::string(kOutOfMemoryReason)));
         BattleLogRead failed;
         failed.status = FileStatus::CannotRead;
         failed.reason = kOutOfMemoryReason;
@@ -71,7 +72,7 @@ BattleLogRead Form1::LoadBattleLog(const QString& path) {
         ReadOptions options;
         options.showStats = chooser_->ShowStats();
         options.decimalSeparator = DecimalSeparator();
-        read = ReadBattleLog(path.toStdString(), records_, *this, options);
+        read = ReadBattleLog(PathBytes(path), records_, *this, options);
         if (read.status != FileStatus::Read)
             covers_->SetState(coversBefore);
         else if (!options.showStats)
@@ -81,9 +82,9 @@ BattleLogRead Form1::LoadBattleLog(const QString& path) {
     before.reset();
     UpdateCommands();
     if (read.status != FileStatus::Read)
-        ShowMessageBox(this, ReadFailureText(path, read.reason));
+        ShowMessageBox(this, ReadFailureText(ShownPath(path), read.reason));
     else if (!read.warnings.empty())
-        ShowMessageBox(this, WarningsText(path, read.warnings));
+        ShowMessageBox(this, WarningsText(ShownPath(path), read.warnings));
     return read;
 }
 

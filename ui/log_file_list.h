@@ -36,6 +36,8 @@ protected:
 
 private:
     void Refresh();
+    QStringList LogNames() const;
+    QString PathOfItem(const QListWidgetItem* item) const;
 
     QString folder_;
     FolderWatch watch_;

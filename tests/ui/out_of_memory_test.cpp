@@ -1,7 +1,10 @@
-// Memory that runs out while a click reads a log: the window says so, shows what it showed
-// before, and the next click reads as usual.
+// A log too large to be read, and memory that runs out while a click reads a log: the window
+// says so, shows what it showed before, and the next click reads as usual.
 #include <QApplication>
 #include <QFile>
+#include <filesystem>
+
+#include "file_bytes.h"
 
 #include "failing_new.h"
 #include "ui_test_support.h"
@@ -41,6 +44,23 @@ TEST_F(OutOfMemoryTest, AReadThatRunsOutOfMemoryLosesNothingShown) {
     ClickLog(QStringLiteral("internet_second.log"));
     EXPECT_EQ(Text("GameNameLabel"), "Offa's Dyke");
     EXPECT_EQ(messages.texts.size(), 1);
+}
+
+TEST_F(OutOfMemoryTest, ALogOverTheSizeLimitIsRefusedUnreadAndNothingShownIsLost) {
+    // Sparse: as large as that to the file system, with nothing written.
+    folder.WriteFile(QStringLiteral("internet_huge.log"), "Battle Name:: x");
+    std::filesystem::resize_file(folder.File(QStringLiteral("internet_huge.log")).toStdString(),
+                                 kMaxFileBytes + 1);
+    MakeWindow();
+    ClickLog(QStringLiteral("internet_duel.log"));
+    const QStringList shown = Shown();
+
+    ClickLog(QStringLiteral("internet_huge.log"));
+    ASSERT_EQ(messages.texts.size(), 1);
+    EXPECT_TRUE(messages.texts[0].contains(QStringLiteral("internet_huge.log")));
+    EXPECT_TRUE(messages.texts[0].contains(QString::number(kMaxFileBytes + 1) + " bytes"));
+    EXPECT_TRUE(messages.texts[0].contains(QString::number(kMaxFileBytes) + " bytes"));
+    EXPECT_EQ(Shown(), shown);
 }
 
 }  // namespace
