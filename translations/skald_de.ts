@@ -143,11 +143,11 @@ Bleib dran, vielleicht ist das in der nächsten Version behoben.</translation>
     </message>
     <message>
         <source>WarBelt Score= worth of only victorious men / initial costs with original valour</source>
-        <translation>WarBelt-Wert= Wert nur der siegreichen Männer / Anfangskosten mit ursprünglicher Tapferkeit</translation>
+        <translation>WarBelt-Wert= Wert nur der siegreichen Männer / Anfangskosten</translation>
     </message>
     <message>
         <source>Worth is based on victorious and routed soldiers and initial cost of the original valour of the men</source>
-        <translation>Der Wert beruht auf siegreichen und geflohenen Soldaten und den Anfangskosten der ursprünglichen Tapferkeit der Männer</translation>
+        <translation>Der Wert beruht auf siegreichen und geflohenen Soldaten und den Anfangskosten</translation>
     </message>
     <message>
         <source>Battle Score= worth/initial costs</source>

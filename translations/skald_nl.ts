@@ -139,15 +139,15 @@ Blijf op de hoogte, misschien is dit in de volgende versie verholpen.</translati
     </message>
     <message>
         <source>Moving mousepointer over picture reveals unitname</source>
-        <translation>Muisaanwijzer boven een afbeelding toont de naam van de eenheid</translation>
+        <translation>Wijs een afbeelding aan voor de naam van de eenheid</translation>
     </message>
     <message>
         <source>WarBelt Score= worth of only victorious men / initial costs with original valour</source>
-        <translation>WarBelt-score= waarde van alleen de zegevierende mannen / beginkosten met oorspronkelijke moed</translation>
+        <translation>WarBelt-score= waarde van alleen de zegevierende mannen / beginkosten</translation>
     </message>
     <message>
         <source>Worth is based on victorious and routed soldiers and initial cost of the original valour of the men</source>
-        <translation>De waarde is gebaseerd op zegevierende en gevluchte soldaten en de beginkosten van de oorspronkelijke moed van de mannen</translation>
+        <translation>De waarde is gebaseerd op zegevierende en gevluchte soldaten en de beginkosten</translation>
     </message>
     <message>
         <source>Battle Score= worth/initial costs</source>
@@ -579,15 +579,15 @@ Blijf op de hoogte, misschien is dit in de volgende versie verholpen.</translati
     </message>
     <message>
         <source>Att. Florins</source>
-        <translation>Aanv. florijnen</translation>
+        <translation>Aanv. flor.</translation>
     </message>
     <message>
         <source>Def. Florins</source>
-        <translation>Verd. florijnen</translation>
+        <translation>Verd. flor.</translation>
     </message>
     <message>
         <source>Unit Size</source>
-        <translation>Eenheidgrootte</translation>
+        <translation>Grootte</translation>
     </message>
     <message>
         <source>Fatique</source>
@@ -599,11 +599,11 @@ Blijf op de hoogte, misschien is dit in de volgende versie verholpen.</translati
     </message>
     <message>
         <source>Limit Ammo</source>
-        <translation>Munitie beperkt</translation>
+        <translation>Munitie bep.</translation>
     </message>
     <message>
         <source>Cam. Restric.</source>
-        <translation>Camera beperkt</translation>
+        <translation>Camera bep.</translation>
     </message>
     <message>
         <source>Koku available</source>

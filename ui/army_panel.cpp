@@ -166,6 +166,7 @@ void ArmyPanel::PlaceLabels() {
     auto* hint = SmallLabel(this, tr("Moving mousepointer over picture reveals unitname"),
                             QRect(kGridLeft, kPictureTop, kCaptionWidth - 2, kPictureSide), 6.75);
     hint->setObjectName(QStringLiteral("Label15"));
+    ShowFitted(hint, hint->text());
     auto* total =
         SmallLabel(this, CoreCaption(kTotalCaption, kTotalText),
                    QRect(ColumnLeft(kTotalsColumn) + 2, kGridTop - 18, kColumnWidth - 2, 16), 8.25);
@@ -190,9 +191,12 @@ void ArmyPanel::PlaceLabels() {
          kGridTop + 82, 96},
         {"Label19", tr("Battle Score= worth/initial costs"), kGridTop + 182, 40},
     };
-    for (const Legend& l : legends)
-        SmallLabel(this, l.text, QRect(x, l.top, width, l.height), 6.75)
-            ->setObjectName(QString::fromLatin1(l.name));
+    // A translation longer than the room a legend has would run into the next one.
+    for (const Legend& l : legends) {
+        QLabel* legend = SmallLabel(this, l.text, QRect(x, l.top, width, l.height), 6.75);
+        legend->setObjectName(QString::fromLatin1(l.name));
+        ShowFitted(legend, l.text);
+    }
 }
 
 void ArmyPanel::SetupArmyGrid() {
