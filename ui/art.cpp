@@ -1,5 +1,7 @@
 #include "art.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QtMath>
@@ -24,6 +26,15 @@ QPixmap RenderArt(const QString& resource, QSize size, qreal ratio, const QColor
 
 QIcon ArtIcon(const QString& resource, const QColor& fallback) {
     QIcon icon;
+    // The small sizes drawn at build time, if any, read as they are (a window's icon is
+    // shown at 64 pixels at most; the larger ones would only be decoded to be scaled down).
+    const QString name = QFileInfo(resource).completeBaseName();
+    for (int side : {48, 64}) {
+        const QString drawn =
+            QStringLiteral(":/icons/hicolor/%1x%1/apps/%2.png").arg(side).arg(name);
+        if (QFile::exists(drawn)) icon.addFile(drawn, QSize(side, side));
+    }
+    if (!icon.isNull()) return icon;
     for (int side : {16, 24, 32, 48, 64, 128, 256})
         icon.addPixmap(RenderArt(resource, QSize(side, side), 1.0, fallback));
     return icon;

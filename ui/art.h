@@ -26,7 +26,8 @@ inline const QString kIcon = QStringLiteral(":/assets/skald.svg");
 // pixels per logical pixel; a box of `fallback` when the resource is missing or unreadable.
 QPixmap RenderArt(const QString& resource, QSize size, qreal ratio, const QColor& fallback);
 
-// The picture at `resource` as an icon, drawn at the usual icon sizes.
+// The picture at `resource` as an icon: the 48 and 64 pixel PNGs the build drew of it when
+// there are any, else drawn from the SVG at the usual icon sizes.
 QIcon ArtIcon(const QString& resource, const QColor& fallback);
 
 // One picture as a widget paints it: drawn for the widget's size and pixel ratio, and drawn
