@@ -104,12 +104,13 @@ void Standings::AddStatus(const LogDigest& log) {
 }
 
 void Standings::AddArmy(const ArmyDigest& army, const std::string& name) {
-    PlayerStanding& row = players_[name];
-    row.name = name;
+    Entry<PlayerStanding>& player = players_[name];
+    PlayerStanding& row = player.row;
+    if (row.battles == 0) row.name = name;
     CountBattle(row, army.attacker, army.defender, army.won);
     AddSums(row, army);
-    AddUnits(playerUnits_, name, army.units);
-    Appearance& battle = playerBattles_[name].emplace_back();
+    AddUnits(player.units, name, army.units);
+    Appearance& battle = player.battles.emplace_back();
     battle.battle = static_cast<std::uint32_t>(battles_.size() - 1);
     battle.stance = army.stance;
     battle.won = army.won;
@@ -124,23 +125,23 @@ void Standings::AddClans(const LogDigest& log, const std::vector<std::string>& n
     }
     for (auto& [tag, battle] : inBattle) {
         Clan& clan = clans_[tag];
-        clan.row.name = tag;
+        if (clan.row.battles == 0) clan.row.name = tag;
         CountBattle(clan.row, battle.attacker, battle.defender, battle.won);
         AddSums(clan.row, battle.sums);
         for (const std::size_t member : battle.armies) {
             clan.members.insert(names[member]);
-            AddUnits(clanUnits_, tag, log.armies[member].units);
+            AddUnits(clan.units, tag, log.armies[member].units);
         }
-        clanBattles_[tag].push_back({static_cast<std::uint32_t>(battles_.size() - 1),
-                                     battle.Stance(), battle.won, battle.sums.cost,
-                                     battle.sums.worth, battle.sums.victoriousWorth});
+        clan.battles.push_back({static_cast<std::uint32_t>(battles_.size() - 1), battle.Stance(),
+                                battle.won, battle.sums.cost, battle.sums.worth,
+                                battle.sums.victoriousWorth});
     }
 }
 
-void Standings::AddUnits(UnitRows& rows, const std::string& owner,
+void Standings::AddUnits(std::map<std::string, UnitStanding>& rows, const std::string& owner,
                          const std::vector<UnitOutcome>& units) {
     for (const UnitOutcome& unit : units) {
-        UnitStanding& row = rows[{owner, unit.unitType}];
+        UnitStanding& row = rows[unit.unitType];
         if (row.fielded == 0) {
             row.owner = owner;
             row.unitType = unit.unitType;
@@ -175,8 +176,8 @@ LogDigest Standings::AddLogFile(const std::string& path) {
 std::vector<PlayerStanding> Standings::Table() const {
     std::vector<PlayerStanding> table;
     table.reserve(players_.size());
-    for (const auto& [name, row] : players_) table.push_back(row);
-    std::stable_sort(table.begin(), table.end(), RanksBefore);
+    for (const auto& [name, player] : players_) table.push_back(player.row);
+    std::sort(table.begin(), table.end(), RanksBefore);  // names are unique: one order
     return table;
 }
 
@@ -187,40 +188,54 @@ std::vector<ClanStanding> Standings::Clans() const {
         table.push_back(clan.row);
         table.back().members.assign(clan.members.begin(), clan.members.end());
     }
-    std::stable_sort(table.begin(), table.end(), RanksBefore);
+    std::sort(table.begin(), table.end(), RanksBefore);
     return table;
 }
 
-std::vector<UnitStanding> Standings::AllUnits(const UnitRows& rows) {
+template <typename Entries>
+std::vector<UnitStanding> Standings::AllUnits(const Entries& entries) {
+    std::vector<const std::string*> keys;
+    keys.reserve(entries.size());
+    for (const auto& [key, entry] : entries) keys.push_back(&key);
+    std::sort(keys.begin(), keys.end(), [](const auto* a, const auto* b) { return *a < *b; });
     std::vector<UnitStanding> table;
-    table.reserve(rows.size());
-    for (const auto& [key, row] : rows) table.push_back(row);
+    for (const std::string* key : keys)
+        for (const auto& [type, row] : entries.at(*key).units) table.push_back(row);
     return table;
 }
 
-std::vector<UnitStanding> Standings::UnitsOf(const UnitRows& rows, const std::string& owner) {
+template <typename Entries>
+std::vector<UnitStanding> Standings::UnitsOf(const Entries& entries, const std::string& key) {
     std::vector<UnitStanding> table;
-    for (auto it = rows.lower_bound({owner, std::string()});
-         it != rows.end() && it->first.first == owner; ++it)
-        table.push_back(it->second);
+    const auto found = entries.find(key);
+    if (found == entries.end()) return table;
+    for (const auto& [type, row] : found->second.units) table.push_back(row);
     return table;
+}
+
+std::vector<UnitStanding> Standings::PlayerUnits() const {
+    return AllUnits(players_);
+}
+
+std::vector<UnitStanding> Standings::ClanUnits() const {
+    return AllUnits(clans_);
 }
 
 std::vector<UnitStanding> Standings::UnitsOfPlayer(const std::string& name) const {
-    return UnitsOf(playerUnits_, name);
+    return UnitsOf(players_, name);
 }
 
 std::vector<UnitStanding> Standings::UnitsOfClan(const std::string& tag) const {
-    return UnitsOf(clanUnits_, tag);
+    return UnitsOf(clans_, tag);
 }
 
-std::vector<PlayerBattle> Standings::Battles(
-    const std::map<std::string, std::vector<Appearance>>& of, const std::string& key) const {
+template <typename Entries>
+std::vector<PlayerBattle> Standings::Battles(const Entries& entries, const std::string& key) const {
     std::vector<PlayerBattle> list;
-    const auto found = of.find(key);
-    if (found == of.end()) return list;
-    list.reserve(found->second.size());
-    for (const Appearance& a : found->second) {
+    const auto found = entries.find(key);
+    if (found == entries.end()) return list;
+    list.reserve(found->second.battles.size());
+    for (const Appearance& a : found->second.battles) {
         const BattleTexts& texts = battles_[a.battle];
         list.push_back({logs_[texts.log].file, texts.date, texts.time, texts.battleName, a.stance,
                         a.won, a.cost, a.worth, a.victoriousWorth});
@@ -229,11 +244,11 @@ std::vector<PlayerBattle> Standings::Battles(
 }
 
 std::vector<PlayerBattle> Standings::BattlesOf(const std::string& name) const {
-    return Battles(playerBattles_, name);
+    return Battles(players_, name);
 }
 
 std::vector<PlayerBattle> Standings::ClanBattlesOf(const std::string& tag) const {
-    return Battles(clanBattles_, tag);
+    return Battles(clans_, tag);
 }
 
 }  // namespace skald

@@ -19,6 +19,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -111,8 +112,8 @@ public:
     // The clans, in the same order.
     std::vector<ClanStanding> Clans() const;
     // The unit types of every player (of every clan), by name (tag), then unit type.
-    std::vector<UnitStanding> PlayerUnits() const { return AllUnits(playerUnits_); }
-    std::vector<UnitStanding> ClanUnits() const { return AllUnits(clanUnits_); }
+    std::vector<UnitStanding> PlayerUnits() const;
+    std::vector<UnitStanding> ClanUnits() const;
     // Those of one player or clan; none for a name never added.
     std::vector<UnitStanding> UnitsOfPlayer(const std::string& name) const;
     std::vector<UnitStanding> UnitsOfClan(const std::string& tag) const;
@@ -126,9 +127,6 @@ public:
     const Aliases& AliasesApplied() const { return aliases_; }
 
 private:
-    using UnitKey = std::pair<std::string, std::string>;  // owner, unit type
-    using UnitRows = std::map<UnitKey, UnitStanding>;
-
     // A battle's share of one name's (or clan's) battles; the log's own texts are kept once,
     // in battles_.
     struct Appearance {
@@ -143,27 +141,35 @@ private:
         std::size_t log = 0;  // in logs_
         std::string date, time, battleName;
     };
-    struct Clan {
-        ClanStanding row;
+    // Everything of one player name or clan tag, found with one look-up a battle.
+    template <typename Row>
+    struct Entry {
+        Row row;
+        std::map<std::string, UnitStanding> units;  // by unit type
+        std::vector<Appearance> battles;
+    };
+    struct Clan : Entry<ClanStanding> {
         std::set<std::string> members;
     };
+    using Players = std::unordered_map<std::string, Entry<PlayerStanding>>;
+    using ClanEntries = std::unordered_map<std::string, Clan>;
 
     void AddStatus(const LogDigest& log);
     void AddArmy(const ArmyDigest& army, const std::string& name);
     void AddClans(const LogDigest& log, const std::vector<std::string>& names);
-    static void AddUnits(UnitRows& rows, const std::string& owner,
+    static void AddUnits(std::map<std::string, UnitStanding>& rows, const std::string& owner,
                          const std::vector<UnitOutcome>& units);
-    static std::vector<UnitStanding> AllUnits(const UnitRows& rows);
-    static std::vector<UnitStanding> UnitsOf(const UnitRows& rows, const std::string& owner);
-    std::vector<PlayerBattle> Battles(const std::map<std::string, std::vector<Appearance>>& of,
-                                      const std::string& key) const;
+    template <typename Entries>
+    static std::vector<UnitStanding> AllUnits(const Entries& entries);
+    template <typename Entries>
+    static std::vector<UnitStanding> UnitsOf(const Entries& entries, const std::string& key);
+    template <typename Entries>
+    std::vector<PlayerBattle> Battles(const Entries& entries, const std::string& key) const;
 
     Aliases aliases_;
-    std::map<std::string, PlayerStanding> players_;
-    std::map<std::string, Clan> clans_;
-    UnitRows playerUnits_, clanUnits_;
+    Players players_;
+    ClanEntries clans_;
     std::vector<BattleTexts> battles_;
-    std::map<std::string, std::vector<Appearance>> playerBattles_, clanBattles_;
     std::vector<LogStatus> logs_;
     LogCounts counts_;
     std::unique_ptr<BattleRecords> scratch_;  // the records AddLogFile reads into, once needed

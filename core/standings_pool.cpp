@@ -25,18 +25,24 @@ public:
     // the hand is full.
     std::optional<std::size_t> Take() {
         std::unique_lock lock(mutex_);
+        ++waiting_;
         room_.wait(lock,
                    [&] { return stopped_ || next_ >= logs_ || next_ < added_ + slots_.size(); });
+        --waiting_;
         if (stopped_ || next_ >= logs_) return std::nullopt;
         return next_++;
     }
 
     void Put(std::size_t log, LogDigest digest) {
+        bool awaited = false;
         {
             std::lock_guard lock(mutex_);
             slots_[log % slots_.size()] = std::move(digest);
+            awaited = log == added_;
         }
-        read_.notify_all();
+        // Only the adding thread waits, and only for the next log in order: a wake-up for
+        // any other would send it back to sleep.
+        if (awaited) read_.notify_one();
     }
 
     // The digest of log `added`, the next in order, once it was read.
@@ -50,11 +56,13 @@ public:
     }
 
     void Added(std::size_t count) {
+        bool waiting = false;
         {
             std::lock_guard lock(mutex_);
             added_ = count;
+            waiting = waiting_ > 0;
         }
-        room_.notify_all();
+        if (waiting) room_.notify_one();  // one log added makes room for one more
     }
 
     void Stop() {
@@ -72,6 +80,7 @@ private:
     std::vector<std::optional<LogDigest>> slots_;
     std::size_t next_ = 0;   // the next log to take
     std::size_t added_ = 0;  // logs added so far
+    int waiting_ = 0;        // reading threads waiting for room
     bool stopped_ = false;
 };
 
