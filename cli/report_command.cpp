@@ -60,13 +60,14 @@ int ReportCommand::ReportLogs() {
         try {
             FileBytes file = ReadLogInput(path, in_);
             if (file.status != FileStatus::Read) {
-                TellFailure(path, file.reason);
+                TellFailure(path, file.reason);  // flushes the reports before it
+                if (!out_) return WriteFailed();
                 counts.CountFailure();
                 status = kExitFileFailure;
                 continue;
             }
             const BattleReport report = ReadBattleReportBytes(path, file.bytes, ReportSeparator());
-            file = {};
+            file = {};  // the bytes are not needed for the writing
             WriteReport(report, counts.read == 0);
             // Nothing more is read once the output is lost.
             if (!out_) return WriteFailed();
