@@ -8,12 +8,14 @@
 #include <QSaveFile>
 #include <QSvgGenerator>
 
+#include "dark_look.h"
 #include "message_box.h"
 
 namespace skald::ui {
 
 ChartView::ChartView(QChart* chart, QWidget* parent) : QChartView(chart, parent) {
     setRenderHint(QPainter::Antialiasing);
+    ApplyDarkLook(chart);
     setContextMenuPolicy(Qt::ActionsContextMenu);
     auto add = [this](const QString& text, const char* name, auto slot) {
         auto* action = new QAction(text, this);

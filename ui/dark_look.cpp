@@ -1,5 +1,6 @@
 #include "dark_look.h"
 
+#include <QChart>
 #include <QPalette>
 #include <QWidget>
 
@@ -47,6 +48,11 @@ void ApplyDarkLook(QWidget* window) {
         palette.setColor(QPalette::Disabled, role, QColor(kDisabledText));
     window->setPalette(palette);
     window->setAutoFillBackground(true);
+}
+
+void ApplyDarkLook(QChart* chart) {
+    chart->setTheme(QChart::ChartThemeDark);
+    chart->setBackgroundBrush(QColor(layout::kChooserBack));
 }
 
 }  // namespace skald::ui

@@ -2,6 +2,7 @@
 // battles): its deep blue lists and light grey text on the brown of its background.
 #pragma once
 
+class QChart;
 class QWidget;
 
 namespace skald::ui {
@@ -9,5 +10,7 @@ namespace skald::ui {
 // Gives `window` and everything in it the main window's colours. Call it once, when the
 // window is made.
 void ApplyDarkLook(QWidget* window);
+// Gives `chart` the dark theme on the lists' deep blue; call it before series are added.
+void ApplyDarkLook(QChart* chart);
 
 }  // namespace skald::ui

@@ -8,6 +8,7 @@
 #include <array>
 
 #include "chart_view.h"
+#include "dark_look.h"
 #include "shown_text.h"
 
 namespace skald::ui {
@@ -38,6 +39,7 @@ FatesChartWindow::FatesChartWindow(QWidget* parent)
       view_(new ChartView(new QChart, this)),
       bars_(new QStackedBarSeries(view_->chart())),
       units_(new QBarCategoryAxis(view_->chart())) {
+    ApplyDarkLook(this);
     setObjectName(QStringLiteral("FatesChartWindow"));
     view_->setObjectName(QStringLiteral("FatesChart"));
     QChart* chart = view_->chart();

@@ -41,5 +41,26 @@ TEST_F(AccessibilityTest, EveryControlOfTheMainWindowHasAName) {
     EXPECT_EQ(unnamed, QStringList());
 }
 
+TEST_F(AccessibilityTest, TheListsAndTheGridAreNamedAfterWhatTheyHold) {
+    const struct {
+        const char* control;
+        QAccessible::Role role;
+        const char* name;
+    } cases[] = {
+        {"Dir2", QAccessible::List, "Folders"},
+        {"File2", QAccessible::List, "Battle logs"},
+        {"WarBeltList", QAccessible::List, "War Belt report"},
+        {"ArmyGrid", QAccessible::Table, "Army table"},
+    };
+    for (const auto& c : cases) {
+        QAccessibleInterface* node =
+            QAccessible::queryAccessibleInterface(Find<QWidget>(c.control));
+        ASSERT_NE(node, nullptr) << c.control;
+        EXPECT_EQ(node->role(), c.role) << c.control;
+        EXPECT_EQ(node->text(QAccessible::Name), c.name) << c.control;
+        EXPECT_FALSE(node->text(QAccessible::Description).isEmpty()) << c.control;
+    }
+}
+
 }  // namespace
 }  // namespace skald::ui::test
