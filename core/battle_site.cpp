@@ -92,7 +92,6 @@ std::string ClanPagePath(std::string_view tag) {
 
 BattleSite::BattleSite(SiteWriter& writer, Aliases aliases, std::string workingFolder)
     : writer_(writer),
-      aliases_(aliases),
       workingFolder_(std::move(workingFolder)),
       standings_(std::move(aliases)),
       records_(std::make_unique<BattleRecords>()) {}
@@ -202,7 +201,7 @@ std::string BattleSite::BattlePage(const std::string& path,
         const PlayerRecord& player = players[slot];
         if (!player.InUse()) continue;
         const std::string name = Shown(player.name);
-        const std::string counted = aliases_.NameOf(name);
+        const std::string counted = standings_.AliasesApplied().NameOf(name);
         body += "<h2>" + LinkHtml("../" + PlayerPagePath(counted), name);
         if (!player.stance.empty()) body += ", " + HtmlEscaped(Shown(player.stance));
         if (const std::string_view clan = ClanOf(counted); !clan.empty())
@@ -243,14 +242,12 @@ std::string BattleSite::BattlesOfHtml(const std::vector<PlayerBattle>& battles,
     return html + TextTableHtml(headings, rows, kPlayerBattleCostColumn, linkOf);
 }
 
-std::string BattleSite::PlayerPage(const std::string& name) {
+std::string BattleSite::PlayerPage(const PlayerStanding& player) {
+    const std::string& name = player.name;
     std::string body;
     if (const std::string_view clan = ClanOf(name); !clan.empty())
         body += "<p>Clan " + LinkHtml("../" + ClanPagePath(clan), std::string(clan)) + "</p>";
-    std::vector<PlayerStanding> row;
-    for (const PlayerStanding& p : standings_.Table())
-        if (p.name == name) row.push_back(p);
-    body += StandingsTableHtml(PlayersTable(row));
+    body += StandingsTableHtml(PlayersTable({player}));
     body += Heading("h2", "Battles") + BattlesOfHtml(standings_.BattlesOf(name), name);
     body += Heading("h2", "Units across the battles") +
             StandingsTableHtml(UnitsTable(standings_.UnitsOfPlayer(name), UnitOwner::Player));
@@ -320,8 +317,7 @@ std::string BattleSite::IndexPage() {
 }
 
 bool BattleSite::Finish() {
-    for (const PlayerStanding& p : standings_.Table())
-        Write(PlayerPagePath(p.name), PlayerPage(p.name));
+    for (const PlayerStanding& p : standings_.Table()) Write(PlayerPagePath(p.name), PlayerPage(p));
     for (const ClanStanding& c : standings_.Clans()) Write(ClanPagePath(c.name), ClanPage(c));
     Write("index.html", IndexPage());
     return !writeFailed_;

@@ -61,7 +61,7 @@ private:
     std::string BattlePage(const std::string& path, const std::vector<ReadWarning>& warnings);
     std::string ArmyHtml(int slot);
     std::optional<std::string> Picture(const std::string& unitType);
-    std::string PlayerPage(const std::string& name);
+    std::string PlayerPage(const PlayerStanding& player);
     std::string ClanPage(const ClanStanding& clan);
     std::string IndexPage();
     std::string BattlesOfHtml(const std::vector<PlayerBattle>& battles, std::string_view title);
@@ -69,7 +69,6 @@ private:
     void Write(const std::string& path, std::string_view bytes);
 
     SiteWriter& writer_;
-    Aliases aliases_;
     std::string workingFolder_;
     Standings standings_;
     std::unique_ptr<BattleRecords> records_;
