@@ -42,6 +42,10 @@ cmake --build build/windows -j "$jobs"
 SKALD_WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/skald-wine.XXXXXX")
 export SKALD_WINEPREFIX
 trap 'WINEPREFIX=$SKALD_WINEPREFIX wineserver -k 2>/dev/null || true; rm -rf "$SKALD_WINEPREFIX"' EXIT
+# The prefix is set up and its server started once, before the tests start side by side:
+# several first runs at once race to start the server, and one of them can lose.
+WINEPREFIX=$SKALD_WINEPREFIX WINEDEBUG=-all wineserver -p
+WINEPREFIX=$SKALD_WINEPREFIX WINEDEBUG=-all wineboot -i >/dev/null 2>&1 || true
 ctest --test-dir build/windows -j "$jobs" --timeout 900
 # The ZIP holds skald-report.exe and its README, and the program in it runs.
 (cd build/windows && rm -f ./*.zip && cpack -G ZIP >/dev/null)
