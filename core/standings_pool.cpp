@@ -5,7 +5,10 @@
 #include <mutex>
 #include <new>
 #include <optional>
+#include <string>
 #include <thread>
+
+#include "battle_log.h"
 
 namespace skald {
 
@@ -92,7 +95,7 @@ LogDigest ReadOne(const std::string& path, BattleRecords& scratch) {
         LogDigest failed;
         failed.file = path;
         failed.status = FileStatus::CannotRead;
-        failed.reason = "Not enough memory to read it";
+        failed.reason = std::string(kOutOfMemoryReason);
         return failed;
     }
 }

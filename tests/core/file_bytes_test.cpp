@@ -7,7 +7,9 @@
 #include <sstream>
 #include <string>
 
-#if defined(__unix__) || defined(__APPLE__)
+#if defined(_WIN32)
+#include <windows.h>
+#elif defined(__unix__) || defined(__APPLE__)
 #include <sys/stat.h>
 #endif
 
@@ -124,6 +126,22 @@ TEST_F(ReadFileBytesTest, AStreamIsReadUpToTheLimit) {
     EXPECT_NE(refused.reason.find("199999 bytes"), std::string::npos);
     EXPECT_TRUE(refused.bytes.empty());
 }
+
+#if defined(_WIN32)
+// A named pipe whose server waits for a client opens at once, and is refused as what it is,
+// without a byte of it read.
+TEST_F(ReadFileBytesTest, ANamedPipeIsRefusedWithoutWaiting) {
+    const wchar_t* name = L"\\\\.\\pipe\\skald_file_bytes_test";
+    const HANDLE server = CreateNamedPipeW(name, PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE | PIPE_WAIT,
+                                           1, 4096, 4096, 0, nullptr);
+    ASSERT_NE(server, INVALID_HANDLE_VALUE);
+    const FileBytes pipe = ReadFileBytes("\\\\.\\pipe\\skald_file_bytes_test");
+    CloseHandle(server);
+    EXPECT_EQ(pipe.status, FileStatus::CannotRead);
+    EXPECT_EQ(pipe.reason, "It is not a regular file");
+    EXPECT_TRUE(pipe.bytes.empty());
+}
+#endif
 
 #if defined(__unix__) || defined(__APPLE__)
 // A link is followed to a regular file only; a link to a pipe is refused without opening it
