@@ -12,14 +12,17 @@ using Grid = std::vector<std::vector<std::string>>;
 constexpr std::size_t kGap = 2;
 
 // The shown rows as a terminal prints them: control characters replaced, unit names
-// shortened.
+// shortened. A unit name is shortened before anything else is done to it, so that a long
+// one is not copied whole (a control character and its '?' take one column alike).
 Grid PrintedRows(const ArmyTable& table) {
-    Grid rows = ShownArmyRows(table);
+    const std::vector<int> columns = ShownArmyColumns(table);
+    Grid rows(kArmyRows);
     for (int row = 0; row < kArmyRows; ++row)
-        for (std::size_t c = 0; c < rows[row].size(); ++c) {
-            std::string& cell = rows[row][c];
-            cell = Printable(cell);
-            if (row == kUnitNameRow && c > 0) cell = Shortened(cell, kUnitNameWidth);
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            const std::string_view cell = ShownArmyCell(table, row, columns[c]);
+            rows[row].push_back(row == kUnitNameRow && c > 0
+                                    ? Printable(Shortened(cell, kUnitNameWidth))
+                                    : Printable(cell));
         }
     return rows;
 }

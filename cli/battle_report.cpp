@@ -1,5 +1,7 @@
 #include "battle_report.h"
 
+#include <utility>
+
 #include "battle_log.h"
 #include "core_host.h"
 #include "war_belt_report.h"
@@ -22,10 +24,8 @@ private:
     BattleReport& report_;
 };
 
-}  // namespace
-
-BattleReport ReadBattleReportBytes(const std::string& file, std::string_view bytes,
-                                   std::string_view decimalSeparator) {
+BattleReport ReadRecords(const std::string& file, std::string_view bytes,
+                         std::string_view decimalSeparator) {
     BattleReport report;
     report.file = file;
     CapturingHost host(report);
@@ -33,12 +33,33 @@ BattleReport ReadBattleReportBytes(const std::string& file, std::string_view byt
     options.showStats = true;
     options.decimalSeparator = std::string(decimalSeparator);
     report.warnings = ReadBattleLogBytes(bytes, report.records, host, options);
+    return report;
+}
+
+void AddTables(BattleReport& report, std::string_view decimalSeparator) {
     report.armyTables.reserve(kShownPlayers);
     for (int slot = 0; slot < kShownPlayers; ++slot)
         report.armyTables.push_back(
             BuildArmyTable(*report.records.players, slot, decimalSeparator));
     // The list the host received, built once more for the percentages behind its lines.
     report.warBeltScores = BuildWarBeltReport(*report.records.players, decimalSeparator).listScores;
+}
+
+}  // namespace
+
+BattleReport ReadBattleReportBytes(const std::string& file, std::string_view bytes,
+                                   std::string_view decimalSeparator) {
+    BattleReport report = ReadRecords(file, bytes, decimalSeparator);
+    AddTables(report, decimalSeparator);
+    return report;
+}
+
+BattleReport ReadBattleReportBytes(const std::string& file, FileBytes&& read,
+                                   std::string_view decimalSeparator) {
+    BattleReport report = ReadRecords(file, read.bytes, decimalSeparator);
+    // Swapped out, not assigned: an assigned empty text keeps the memory it held.
+    std::string().swap(read.bytes);
+    AddTables(report, decimalSeparator);
     return report;
 }
 
@@ -51,7 +72,7 @@ BattleReport ReadBattleReport(const std::string& path, std::string_view decimalS
         report.reason = std::move(file.reason);
         return report;
     }
-    return ReadBattleReportBytes(path, file.bytes, decimalSeparator);
+    return ReadBattleReportBytes(path, std::move(file), decimalSeparator);
 }
 
 }  // namespace skald::cli

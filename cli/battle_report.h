@@ -38,5 +38,9 @@ BattleReport ReadBattleReport(const std::string& path, std::string_view decimalS
 // The same for the bytes of a log already in memory, reported as `file`.
 BattleReport ReadBattleReportBytes(const std::string& file, std::string_view bytes,
                                    std::string_view decimalSeparator);
+// The same for bytes it takes over: they are given back once the records are read, before
+// the tables are built from them, so that a long text of the log is never held three times.
+BattleReport ReadBattleReportBytes(const std::string& file, FileBytes&& read,
+                                   std::string_view decimalSeparator);
 
 }  // namespace skald::cli

@@ -66,8 +66,9 @@ int ReportCommand::ReportLogs() {
                 status = kExitFileFailure;
                 continue;
             }
-            const BattleReport report = ReadBattleReportBytes(path, file.bytes, ReportSeparator());
-            file = {};  // the bytes are not needed for the writing
+            // The bytes are given back once the records are read.
+            const BattleReport report =
+                ReadBattleReportBytes(path, std::move(file), ReportSeparator());
             WriteReport(report, counts.read == 0);
             // Nothing more is read once the output is lost.
             if (!out_) return WriteFailed();
@@ -104,7 +105,7 @@ void ReportCommand::WriteReport(const BattleReport& report, bool first) {
                 out_);
             break;
         case ReportMode::Csv:
-            out_ << UnitCsvLines(report.file, report.records);
+            WriteUnitCsvLines(report.file, report.records, out_);
             break;
         default:
             WriteTextReport(report, options_.width, out_);
@@ -223,13 +224,14 @@ void ReportCommand::AddToStandings(Standings& standings, const std::vector<std::
 // Standard input, or a pipe or device named on the command line: read here, since the pool
 // reads regular files only.
 void ReportCommand::AddStreamToStandings(Standings& standings, const std::string& path) {
-    const FileBytes file = ReadLogInput(path, in_);
+    FileBytes file = ReadLogInput(path, in_);
     if (file.status != FileStatus::Read) {
         TellFailure(path, file.reason);
         standings.AddFailure(path, file.reason);
         return;
     }
-    const BattleReport report = ReadBattleReportBytes(path, file.bytes, options_.decimalSeparator);
+    const BattleReport report =
+        ReadBattleReportBytes(path, std::move(file), options_.decimalSeparator);
     TellWarnings(path, report.warnings);
     standings.AddBattle(path, report.records, report.warnings);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,13 @@ namespace skald::cli {
 
 // `utf8` with every control character (U+0000 to U+001F, U+007F to U+009F) replaced by '?'.
 std::string Printable(std::string_view utf8);
+
+// The same written to `out` as it goes, so that a long text is not copied whole.
+void WritePrintable(std::ostream& out, std::string_view utf8);
+
+// A log text (Windows-1252 bytes) decoded and written as WritePrintable writes it, a piece
+// at a time.
+void WritePrintable1252(std::ostream& out, std::string_view bytes);
 
 // The text cut to at most `width` columns (at least 1); a text that had to be cut ends in
 // "…" so that the cut shows.

@@ -8,7 +8,6 @@
 #include "summary_fields.h"
 #include "terminal_text.h"
 #include "text_rules.h"
-#include "windows_1252.h"
 
 namespace skald::cli {
 
@@ -16,33 +15,40 @@ namespace {
 
 constexpr std::size_t kCaptionWidth = 15;  // "Cam. Restric." and two blanks
 
-std::string Shown(std::string_view logText) {
-    return Printable(DecodeWindows1252(logText));
-}
-
-// A caption and its value; a caption with an empty value stands alone.
-void Field(std::ostream& out, std::string_view caption, const std::string& value) {
-    if (value.empty())
+// A caption and its value; a caption with an empty value stands alone. The values are
+// written as they go, not copied: a log's text may be megabytes long.
+void Field(std::ostream& out, std::string_view caption, std::string_view value, bool decoded) {
+    if (value.empty()) {
         out << caption << '\n';
+        return;
+    }
+    out << Padded(caption, kCaptionWidth, Align::Left);
+    if (decoded)
+        WritePrintable(out, value);
     else
-        out << Padded(caption, kCaptionWidth, Align::Left) << value << '\n';
+        WritePrintable1252(out, value);
+    out << '\n';
 }
 
 void WriteSummary(const BattleSummary& s, std::ostream& out) {
     for (const SummaryField& field : SummaryFields(s)) {
         // The text of how the battle ended stands under the winners, without a caption.
         if (field.caption.empty() && field.value.empty()) continue;
-        Field(out, field.caption, Printable(field.value));
+        Field(out, field.caption, field.value, true);
     }
     out << '\n';
-    Field(out, "Attackers", Shown(s.attackers));
-    Field(out, "Defenders", Shown(s.defenders));
+    Field(out, "Attackers", s.attackers, false);
+    Field(out, "Defenders", s.defenders, false);
 }
 
 void WritePlayer(int slot, const PlayerRecord& player, const ArmyTable& table, std::size_t width,
                  std::ostream& out) {
-    out << "\nPlayer " << slot + 1 << ": " << Shown(player.name);
-    if (!player.stance.empty()) out << ", " << Shown(player.stance);
+    out << "\nPlayer " << slot + 1 << ": ";
+    WritePrintable1252(out, player.name);
+    if (!player.stance.empty()) {
+        out << ", ";
+        WritePrintable1252(out, player.stance);
+    }
     out << '\n';
     for (const std::string& line : ArmyTableLines(table, width)) out << line << '\n';
 }
@@ -52,7 +58,8 @@ void WriteClipboardLines(std::string_view clipboard, std::ostream& out) {
     constexpr std::string_view kLineEnd = "\r\n";
     while (!clipboard.empty()) {
         const std::size_t end = clipboard.find(kLineEnd);
-        out << Printable(clipboard.substr(0, end)) << '\n';
+        WritePrintable(out, clipboard.substr(0, end));
+        out << '\n';
         if (end == std::string_view::npos) break;
         clipboard.remove_prefix(end + kLineEnd.size());
     }

@@ -88,7 +88,9 @@ ArmyTable BuildArmyTable(const Players& players, int selectedSlot,
         for (int u = 0; u < kShownUnits; ++u) {
             const UnitRecord& unit = player.units[u];
             if (!unit.InUse()) continue;
-            table.pictures[u] = {true, DecodeWindows1252(unit.unitType)};
+            table.pictures[u] = {
+                true,
+                DecodeWindows1252(std::string_view(unit.unitType).substr(0, kPictureNameLimit))};
             WriteUnitColumn(table, u + 1, unit, decimalSeparator);
             sums.Add(unit);
         }
@@ -97,15 +99,24 @@ ArmyTable BuildArmyTable(const Players& players, int selectedSlot,
     return table;
 }
 
+std::vector<int> ShownArmyColumns(const ArmyTable& table) {
+    std::vector<int> columns{0};
+    for (int u = 0; u < kShownUnits; ++u)
+        if (table.pictures[u].shown) columns.push_back(u + 1);
+    columns.push_back(kTotalsColumn);
+    return columns;
+}
+
+std::string_view ShownArmyCell(const ArmyTable& table, int row, int column) {
+    if (row == kUnitNameRow && column == kTotalsColumn) return kTotalCaption;
+    return table.cells[row][column];
+}
+
 std::vector<std::vector<std::string>> ShownArmyRows(const ArmyTable& table) {
+    const std::vector<int> columns = ShownArmyColumns(table);
     std::vector<std::vector<std::string>> rows(kArmyRows);
-    for (int row = 0; row < kArmyRows; ++row) {
-        rows[row].push_back(table.cells[row][0]);
-        for (int u = 0; u < kShownUnits; ++u)
-            if (table.pictures[u].shown) rows[row].push_back(table.cells[row][u + 1]);
-        rows[row].push_back(row == kUnitNameRow ? std::string(kTotalCaption)
-                                                : table.cells[row][kTotalsColumn]);
-    }
+    for (int row = 0; row < kArmyRows; ++row)
+        for (const int column : columns) rows[row].emplace_back(ShownArmyCell(table, row, column));
     return rows;
 }
 

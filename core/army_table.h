@@ -41,9 +41,15 @@ inline constexpr std::string_view kTotalCaption = "Total";
 // The captions of column 0, row by row.
 extern const std::array<std::string_view, kArmyRows> kArmyRowCaptions;
 
+// The most characters of a unit type a picture keeps. No file name comes near it (255 bytes
+// on every file system the tools run on), and it holds more than a window shows of any
+// text; a hostile log's unit type of megabytes is then not held once more for its picture.
+inline constexpr std::size_t kPictureNameLimit = 4096;
+
 struct UnitPicture {
     bool shown = false;
-    std::string unitType;  // UTF-8; names the picture and is its tooltip
+    // UTF-8, the first kPictureNameLimit characters; names the picture and is its tooltip.
+    std::string unitType;
 };
 
 struct ArmyTable {
@@ -67,6 +73,11 @@ ArmyTable BuildArmyTable(const Players& players, int selectedSlot,
 // The table as a text shows it (aligned, or in a forum's markup), row by row: the caption,
 // the cells of each unit drawn, and the totals, headed kTotalCaption in the unit name row.
 std::vector<std::vector<std::string>> ShownArmyRows(const ArmyTable& table);
+
+// The same without copying a cell: the columns shown, left to right (0, each unit drawn,
+// kTotalsColumn), and the text of one of their cells.
+std::vector<int> ShownArmyColumns(const ArmyTable& table);
+std::string_view ShownArmyCell(const ArmyTable& table, int row, int column);
 
 // The picture file of a unit type (UTF-8), relative to the working folder:
 // "unitbmp/<type>.bmp". None for a type that would lead out of the "unitbmp" folder (it

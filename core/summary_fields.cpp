@@ -8,7 +8,10 @@ namespace skald {
 std::vector<SummaryField> SummaryFields(const BattleSummary& s) {
     std::string when = DecodeWindows1252(s.date);
     if (!s.time.empty()) when += (when.empty() ? "" : " ") + DecodeWindows1252(s.time);
-    return {
+    // Each value moved in, not copied from a list: a value may be megabytes long.
+    std::vector<SummaryField> fields;
+    fields.reserve(16);
+    SummaryField made[] = {
         {"Game Name", DecodeWindows1252(s.battleName)},
         {"Map", DecodeWindows1252(s.mapName)},
         {"Season", DecodeWindows1252(s.season)},
@@ -26,6 +29,8 @@ std::vector<SummaryField> SummaryFields(const BattleSummary& s) {
         {"Limit Ammo", DecodeWindows1252(s.limitedAmmo)},
         {"Cam. Restric.", DecodeWindows1252(s.restrictedCamera)},
     };
+    for (SummaryField& field : made) fields.push_back(std::move(field));
+    return fields;
 }
 
 }  // namespace skald

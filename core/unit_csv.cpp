@@ -1,5 +1,9 @@
 #include "unit_csv.h"
 
+#include <ostream>
+#include <sstream>
+#include <utility>
+
 #include "iso_date.h"
 #include "score_ratio.h"
 #include "text_rules.h"
@@ -9,19 +13,30 @@ namespace skald {
 
 namespace {
 
-std::vector<std::string> UnitFields(const std::string& file, const BattleSummary& s, int slot,
-                                    const PlayerRecord& p, int unitSlot, const UnitRecord& u) {
-    return {
+// One field of a row: a text of the log as read (Windows-1252), or one made for the row.
+struct RowField {
+    RowField(std::string made) : text(std::move(made)) {}
+    RowField(const std::string* read) : logText(read) {}
+
+    std::string text;
+    const std::string* logText = nullptr;
+};
+
+std::vector<RowField> UnitFields(const std::string& file, const BattleSummary& s, int slot,
+                                 const PlayerRecord& p, int unitSlot, const UnitRecord& u) {
+    std::vector<RowField> fields;
+    fields.reserve(25);
+    RowField made[] = {
         file,
-        DecodeWindows1252(s.battleName),
-        DecodeWindows1252(s.date),
+        &s.battleName,
+        &s.date,
         IsoDate(s.date),
-        DecodeWindows1252(s.time),
+        &s.time,
         NumberText(slot),
-        DecodeWindows1252(p.name),
-        DecodeWindows1252(p.stance),
+        &p.name,
+        &p.stance,
         NumberText(unitSlot),
-        DecodeWindows1252(u.unitType),
+        &u.unitType,
         NumberText(u.soldierCount),
         NumberText(u.honour),
         NumberText(u.armour),
@@ -38,6 +53,28 @@ std::vector<std::string> UnitFields(const std::string& file, const BattleSummary
         ScoreNumberText(ScorePercent(u.worth, u.cost)),
         ScoreNumberText(ScorePercent(u.victoriousWorth, u.cost)),
     };
+    for (RowField& field : made) fields.push_back(std::move(field));
+    return fields;
+}
+
+// A log text as CsvField writes it, decoded a piece at a time as it is written: the
+// characters that make a field quoted are ASCII, the same in the bytes as read.
+void WriteLogField(std::ostream& out, std::string_view bytes) {
+    const bool quoted = bytes.find_first_of(",\"\r\n") != std::string_view::npos;
+    if (quoted) out << '"';
+    constexpr std::size_t kPiece = 4096;
+    for (std::size_t i = 0; i < bytes.size(); i += kPiece) {
+        const std::string piece = DecodeWindows1252(bytes.substr(i, kPiece));
+        if (!quoted) {
+            out << piece;
+            continue;
+        }
+        for (const char c : piece) {
+            if (c == '"') out << '"';
+            out << c;
+        }
+    }
+    if (quoted) out << '"';
 }
 
 }  // namespace
@@ -89,18 +126,31 @@ std::string UnitCsvHeader() {
                     "warBeltScore"});
 }
 
-std::string UnitCsvLines(const std::string& file, const BattleRecords& records) {
-    std::string lines;
+void WriteUnitCsvLines(const std::string& file, const BattleRecords& records, std::ostream& out) {
     const Players& players = *records.players;
     for (int slot = 0; slot < kShownPlayers; ++slot) {
         const PlayerRecord& player = players[slot];
         if (!player.InUse()) continue;
-        for (int u = 0; u < kShownUnits; ++u)
-            if (player.units[u].InUse())
-                lines +=
-                    CsvLine(UnitFields(file, records.summary, slot, player, u, player.units[u]));
+        for (int u = 0; u < kShownUnits; ++u) {
+            if (!player.units[u].InUse()) continue;
+            const std::vector<RowField> fields =
+                UnitFields(file, records.summary, slot, player, u, player.units[u]);
+            for (std::size_t i = 0; i < fields.size(); ++i) {
+                if (i > 0) out << ',';
+                if (fields[i].logText)
+                    WriteLogField(out, *fields[i].logText);
+                else
+                    out << CsvField(fields[i].text);
+            }
+            out << "\r\n";
+        }
     }
-    return lines;
+}
+
+std::string UnitCsvLines(const std::string& file, const BattleRecords& records) {
+    std::ostringstream lines;
+    WriteUnitCsvLines(file, records, lines);
+    return std::move(lines).str();
 }
 
 }  // namespace skald

@@ -3,6 +3,7 @@
 // lines ended by CR LF.
 #pragma once
 
+#include <iosfwd>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,5 +30,8 @@ std::string UnitCsvHeader();
 // the two scores are percentages with a point and one decimal at most, and empty for a unit
 // that cost nothing.
 std::string UnitCsvLines(const std::string& file, const BattleRecords& records);
+
+// The same lines written to `out` as they go: a long text of the log is not copied whole.
+void WriteUnitCsvLines(const std::string& file, const BattleRecords& records, std::ostream& out);
 
 }  // namespace skald

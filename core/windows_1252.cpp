@@ -28,6 +28,15 @@ void AppendUtf8(std::string& out, char32_t cp) {
     }
 }
 
+std::size_t Utf8Length(std::string_view text) {
+    std::size_t length = 0;
+    for (const char c : text) {
+        const char32_t cp = Windows1252CodePoint(static_cast<uint8_t>(c));
+        length += cp < 0x80 ? 1 : cp < 0x800 ? 2 : 3;
+    }
+    return length;
+}
+
 }  // namespace
 
 char32_t Windows1252CodePoint(unsigned char byte) {
@@ -36,7 +45,9 @@ char32_t Windows1252CodePoint(unsigned char byte) {
 
 std::string DecodeWindows1252(std::string_view text) {
     std::string out;
-    out.reserve(text.size());
+    // Exactly as long as it will be: a text that grew as it went would hold twice its
+    // length for a while, a long name's bytes and the larger copy they move to.
+    out.reserve(Utf8Length(text));
     for (const char c : text) AppendUtf8(out, Windows1252CodePoint(static_cast<uint8_t>(c)));
     return out;
 }
