@@ -80,20 +80,28 @@ std::vector<ReadWarning> ReadFull(std::string_view bytes, BattleRecords& records
     return Merged(summaryWarnings, playerWarnings);
 }
 
+// What follows the reading of the lines: the tally, the window's drawing, the report.
+void TallyAndReport(BattleRecords& records, CoreHost& host, const ReadOptions& options) {
+    ProcessData(*records.players);
+    host.PlayersTallied();
+    FillWarBeltList(*records.players, host, options.decimalSeparator);
+}
+
+std::vector<ReadWarning> ReadSummaryOnly(std::string_view bytes, BattleRecords& records,
+                                         CoreHost& host) {
+    ReadWarnings warnings;
+    ReadSummaryFromEveryLine(bytes, records.summary, &warnings);
+    host.SummaryRead();
+    return warnings.Listing();
+}
+
 }  // namespace
 
 std::vector<ReadWarning> ReadBattleLogBytes(std::string_view bytes, BattleRecords& records,
                                             CoreHost& host, const ReadOptions& options) {
-    if (!options.showStats) {
-        ReadWarnings warnings;
-        ReadSummaryFromEveryLine(bytes, records.summary, &warnings);
-        host.SummaryRead();
-        return warnings.Listing();
-    }
+    if (!options.showStats) return ReadSummaryOnly(bytes, records, host);
     std::vector<ReadWarning> warnings = ReadFull(bytes, records, host);
-    ProcessData(*records.players);
-    host.PlayersTallied();
-    FillWarBeltList(*records.players, host, options.decimalSeparator);
+    TallyAndReport(records, host, options);
     return warnings;
 }
 
@@ -105,7 +113,15 @@ BattleLogRead ReadBattleLog(const std::string& path, BattleRecords& records, Cor
         result.status = file.status;
         result.reason = std::move(file.reason);
         if (file.status != FileStatus::Read) return result;
-        result.warnings = ReadBattleLogBytes(file.bytes, records, host, options);
+        if (!options.showStats) {
+            result.warnings = ReadSummaryOnly(file.bytes, records, host);
+            return result;
+        }
+        result.warnings = ReadFull(file.bytes, records, host);
+        // The bytes are given back before the host draws the players and the report: the
+        // records hold all that is drawn, and a long text is not held a third time.
+        std::string().swap(file.bytes);
+        TallyAndReport(records, host, options);
     } catch (const std::bad_alloc&) {
         // The bytes are given back by now; what is left of the read is small enough to tell.
         result = BattleLogRead{};

@@ -95,7 +95,8 @@ private:
     std::string WarBeltReportText(ForumFormat format) const;
     // What is shown of a battle, kept through a read and put back when it ran out of memory.
     struct ShownBattle;
-    std::unique_ptr<ShownBattle> KeepShownBattle() const;
+    std::unique_ptr<ShownBattle> KeepShownBattle(bool playersRead);
+    void PutBack(ShownBattle& shown);
     void ShowAgain(ShownBattle& shown);
 
     BattleRecords records_;

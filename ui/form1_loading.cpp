@@ -20,27 +20,40 @@ namespace skald::ui {
 
 // What the window shows of the battle read before, kept through a read so that a read that
 // runs out of memory half-way leaves nothing lost: the records (the army table is drawn from
-// them), the player captions and the War Belt list.
+// them), the player captions and the War Belt list. A read of the players clears them first:
+// they are moved out, not copied, and the read goes into fresh ones, so that a unit's long
+// text is held once while the next battle is read, not twice. The summary is copied: a read
+// keeps what a log leaves out of it.
 struct Form1::ShownBattle {
     BattleSummary summary;
-    Players players;
+    std::unique_ptr<Players> players;  // none when the read leaves the players as they are
     std::array<QString, kShownPlayers> captions;
     QStringList warBeltLines;
 };
 
-std::unique_ptr<Form1::ShownBattle> Form1::KeepShownBattle() const {
+std::unique_ptr<Form1::ShownBattle> Form1::KeepShownBattle(bool playersRead) {
     auto shown = std::make_unique<ShownBattle>();
+    // Allocated before anything is moved, in case memory runs out.
+    auto fresh = playersRead ? std::make_unique<Players>() : nullptr;
     shown->summary = records_.summary;
-    shown->players = *records_.players;
     shown->captions = players_->Captions();
     for (int i = 0; i < warBeltList_->count(); ++i)
         shown->warBeltLines << warBeltList_->item(i)->text();
+    if (fresh) {
+        shown->players = std::move(records_.players);
+        records_.players = std::move(fresh);
+    }
     return shown;
+}
+
+// The players kept put back, for a read that did not touch what the window shows.
+void Form1::PutBack(ShownBattle& shown) {
+    if (shown.players) records_.players = std::move(shown.players);
 }
 
 void Form1::ShowAgain(ShownBattle& shown) {
     records_.summary = std::move(shown.summary);
-    *records_.players = std::move(shown.players);
+    PutBack(shown);
     FillCommonData();
     summary_->ShowSides(records_.summary);
     players_->SetCaptions(shown.captions);
@@ -56,7 +69,7 @@ void Form1::ShowAgain(ShownBattle& shown) {
 BattleLogRead Form1::LoadBattleLog(const QString& path) {
     std::unique_ptr<ShownBattle> before;
     try {
-        before = KeepShownBattle();
+        before = KeepShownBattle(chooser_->ShowStats());
     } catch (const std::bad_alloc&) {
         ShowMessageBox(this, ReadFailureText(ShownPath(path), std::string(kOutOfMemoryReason)));
         BattleLogRead failed;
@@ -77,7 +90,10 @@ BattleLogRead Form1::LoadBattleLog(const QString& path) {
             covers_->SetState(coversBefore);
         else if (!options.showStats)
             players_->ClearCaptions();
-        if (read.reason == kOutOfMemoryReason) ShowAgain(*before);
+        if (read.reason == kOutOfMemoryReason)
+            ShowAgain(*before);
+        else if (read.status != FileStatus::Read)
+            PutBack(*before);
     }
     before.reset();
     UpdateCommands();

@@ -12,7 +12,12 @@
 #include <new>
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+// The sanitizer's allocator interface (its header is not installed with every compiler).
+extern "C" {
+int __sanitizer_install_malloc_and_free_hooks(void (*allocated)(const volatile void*, std::size_t),
+                                              void (*released)(const volatile void*));
+std::size_t __sanitizer_get_allocated_size(const volatile void* p);
+}
 #endif
 
 namespace {
@@ -39,7 +44,7 @@ void CountAllocation(const volatile void*, std::size_t size) {
 }
 
 void CountRelease(const volatile void* p) {
-    Counted(-static_cast<long long>(__sanitizer_get_allocated_size(const_cast<const void*>(p))));
+    Counted(-static_cast<long long>(__sanitizer_get_allocated_size(p)));
 }
 
 const bool hooked = [] {

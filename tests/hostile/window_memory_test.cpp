@@ -1,0 +1,43 @@
+// No more than two copies of a log's bytes in the window either: a click that reads a log
+// with one huge value, up to its summary labels, army grid, tooltips, accessible names and
+// War Belt list drawn, holds at most twice the file's size at once and a fixed allowance (what
+// a copy is, and why the values are a few megabytes: memory_peak_test.cpp). A QString counts
+// two bytes a character; every label and cell is given at most kShownTextLimit characters.
+#include <QByteArray>
+#include <QString>
+
+#include "failing_new.h"
+#include "memory_peak_logs.h"
+#include "ui_test_support.h"
+
+namespace skald::ui::test {
+namespace {
+
+class WindowMemoryTest : public Form1Test,
+                         public ::testing::WithParamInterface<skald::test::HugeValue> {};
+
+TEST_P(WindowMemoryTest, AClickOnALogWithAHugeValueHoldsAtMostTwoCopies) {
+    const std::string log = skald::test::LogWithHugeValue(GetParam());
+    folder.WriteFile(QStringLiteral("internet_huge.log"),
+                     QByteArray(log.data(), static_cast<qsizetype>(log.size())));
+    MakeWindow();
+    ClickLog(QStringLiteral("internet_duel.log"));  // a battle shown before, as a user has
+    ASSERT_TRUE(messages.texts.isEmpty());
+
+    std::size_t peak = 0;
+    {
+        const skald::test::HeapPeak heap;
+        ClickLog(QStringLiteral("internet_huge.log"));
+        peak = heap.Bytes();
+    }
+    skald::test::PrintPeak(GetParam().name, "window", peak, log.size());
+    EXPECT_LE(peak, 2 * log.size() + skald::test::kPeakAllowance);
+    EXPECT_EQ(Text(QStringLiteral("hostLAB")), "Ulf");
+}
+
+INSTANTIATE_TEST_SUITE_P(HugeValues, WindowMemoryTest,
+                         ::testing::ValuesIn(skald::test::kHugeValues),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace skald::ui::test
