@@ -10,16 +10,6 @@ namespace skald::cli {
 
 namespace {
 
-// Each line of `text` made safe for a terminal; the line ends stay.
-void WritePrintable(std::string_view text, std::ostream& out) {
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        out << Printable(text.substr(0, end)) << '\n';
-        if (end == std::string_view::npos) break;
-        text.remove_prefix(end + 1);
-    }
-}
-
 std::string PlayerTitle(int slot, const PlayerRecord& player) {
     std::string title =
         "Player " + std::to_string(slot + 1) + ": " + DecodeWindows1252(player.name);
@@ -29,18 +19,23 @@ std::string PlayerTitle(int slot, const PlayerRecord& player) {
 
 }  // namespace
 
+// Written piece by piece through the filter: an army table with a long unit name is not
+// gathered into one text, nor copied to be made printable.
 void WriteForumReport(const BattleReport& report, ForumFormat format, std::ostream& out) {
-    std::string text = ForumTitle(report.file, format);
+    PrintableFilter filter(out);
+    std::ostream printable(&filter);
+    printable << ForumTitle(report.file, format);
     const Players& players = *report.records.players;
     for (int slot = 0; slot < kShownPlayers; ++slot) {
         if (!players[slot].InUse()) continue;
-        text += "\n" + ForumTitle(PlayerTitle(slot, players[slot]), format) + "\n" +
-                ArmyTableAs(report.armyTables[slot], format);
+        printable << '\n' << ForumTitle(PlayerTitle(slot, players[slot]), format) << '\n';
+        WriteArmyTableAs(report.armyTables[slot], format, printable);
     }
     WarBeltReport warBelt;
     warBelt.listLines = report.warBeltList;
-    text += "\n" + ForumTitle("War Belt report", format) + "\n" + WarBeltReportAs(warBelt, format);
-    WritePrintable(text, out);
+    printable << '\n'
+              << ForumTitle("War Belt report", format) << '\n'
+              << WarBeltReportAs(warBelt, format);
 }
 
 }  // namespace skald::cli

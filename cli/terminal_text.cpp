@@ -57,6 +57,44 @@ void WritePrintable1252(std::ostream& out, std::string_view bytes) {
         WritePrintable(out, DecodeWindows1252(bytes.substr(i, kPiece)));
 }
 
+PrintableFilter::~PrintableFilter() {
+    if (heldLead_) to_.put('\xC2');
+}
+
+int PrintableFilter::overflow(int c) {
+    if (c == traits_type::eof()) return traits_type::not_eof(c);
+    const char byte = traits_type::to_char_type(c);
+    xsputn(&byte, 1);
+    return c;
+}
+
+std::streamsize PrintableFilter::xsputn(const char* s, std::streamsize n) {
+    std::string_view text(s, static_cast<std::size_t>(n));
+    if (heldLead_ && !text.empty()) {
+        heldLead_ = false;
+        const auto next = static_cast<unsigned char>(text.front());
+        if (IsContinuationByte(text.front()) && next <= 0x9F) {
+            to_.put('?');  // U+0080 to U+009F
+            text.remove_prefix(1);
+        } else {
+            to_.put('\xC2');
+        }
+    }
+    if (!text.empty() && text.back() == '\xC2') {
+        heldLead_ = true;
+        text.remove_suffix(1);
+    }
+    // Line by line, each line as WritePrintable writes it.
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        WritePrintable(to_, text.substr(0, end));
+        if (end == std::string_view::npos) break;
+        to_.put('\n');
+        text.remove_prefix(end + 1);
+    }
+    return n;
+}
+
 std::string Shortened(std::string_view utf8, std::size_t width) {
     if (TextWidth(utf8) <= width) return std::string(utf8);
     // Keep width - 1 characters and the ellipsis.

@@ -4,7 +4,8 @@
 #pragma once
 
 #include <cstddef>
-#include <iosfwd>
+#include <ostream>
+#include <streambuf>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,26 @@ void WritePrintable(std::ostream& out, std::string_view utf8);
 // A log text (Windows-1252 bytes) decoded and written as WritePrintable writes it, a piece
 // at a time.
 void WritePrintable1252(std::ostream& out, std::string_view bytes);
+
+// Passes what is written through to another stream as WritePrintable writes it, line ends
+// kept: for a report written in many pieces, none of them copied to be made printable.
+// What is held back (the first byte of a character not yet complete) goes on when the
+// filter is destroyed.
+class PrintableFilter : public std::streambuf {
+public:
+    explicit PrintableFilter(std::ostream& to) : to_(to) {}
+    ~PrintableFilter() override;
+    PrintableFilter(const PrintableFilter&) = delete;
+    PrintableFilter& operator=(const PrintableFilter&) = delete;
+
+protected:
+    int overflow(int c) override;
+    std::streamsize xsputn(const char* s, std::streamsize n) override;
+
+private:
+    std::ostream& to_;
+    bool heldLead_ = false;  // a 0xC2 whose next byte decides whether it is a control
+};
 
 // The text cut to at most `width` columns (at least 1); a text that had to be cut ends in
 // "…" so that the cut shows.

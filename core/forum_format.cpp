@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <ostream>
+#include <sstream>
+#include <utility>
 #include <vector>
 
 #include "fixed_width_table.h"
@@ -30,41 +33,93 @@ std::string Joined(const std::vector<std::string>& lines) {
 // Backslashes for what Markdown takes for code, links, emphasis or an escape; character
 // references for what begins inline HTML, an entity or strike-through, for the cell border
 // and for the asterisk, which some engines still read after a backslash (or inside "**").
+// Empty for a byte written as it is.
+std::string_view MarkdownEscape(char c) {
+    switch (c) {
+        case '&':
+            return "&amp;";
+        case '<':
+            return "&lt;";
+        case '>':
+            return "&gt;";
+        case '~':
+            return "&#126;";
+        case '*':
+            return "&#42;";
+        case '|':
+            return "&#124;";
+        case '\\':
+            return "\\\\";
+        case '`':
+            return "\\`";
+        case '_':
+            return "\\_";
+        case '[':
+            return "\\[";
+        case ']':
+            return "\\]";
+        default:
+            return {};
+    }
+}
+
+// `utf8` escaped, handed to `put` a piece at a time.
+template <typename Put>
+void MarkdownEscapedTo(std::string_view utf8, Put put) {
+    std::size_t run = 0;  // the start of the bytes not yet handed on
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const std::string_view escape = MarkdownEscape(utf8[i]);
+        if (escape.empty()) continue;
+        put(utf8.substr(run, i - run));
+        put(escape);
+        run = i + 1;
+    }
+    put(utf8.substr(run));
+}
+
 std::string MarkdownEscaped(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
-    for (const char c : utf8) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '~':
-                out += "&#126;";
-                break;
-            case '*':
-                out += "&#42;";
-                break;
-            case '|':
-                out += "&#124;";
-                break;
-            case '\\':
-            case '`':
-            case '_':
-            case '[':
-            case ']':
-                out += '\\';
-                [[fallthrough]];
-            default:
-                out += c;
-        }
-    }
+    MarkdownEscapedTo(utf8, [&](std::string_view piece) { out += piece; });
     return out;
+}
+
+// A cell of a pipe table as MarkdownCell writes it, handed to `put` a piece at a time. The
+// characters that decide where a backslash of its own goes ("#", "+", "-", digits, the point
+// and the blank after it) are never escaped: the text as read decides as the escaped one.
+template <typename Put>
+void MarkdownCellTo(std::string_view utf8, Put put) {
+    if (utf8.empty()) return;
+    if (utf8.front() == '#' || utf8.front() == '+' || utf8.front() == '-') {
+        put("\\");
+        MarkdownEscapedTo(utf8, put);
+        return;
+    }
+    // "1." or "1. x" would begin an ordered list; a figure such as "76.7 %" would not.
+    const std::size_t digits = utf8.find_first_not_of("0123456789");
+    if (digits > 0 && digits != std::string_view::npos && utf8[digits] == '.' &&
+        (digits + 1 == utf8.size() || utf8[digits + 1] == ' ')) {
+        put(utf8.substr(0, digits));
+        put("\\");
+        MarkdownEscapedTo(utf8.substr(digits), put);
+        return;
+    }
+    MarkdownEscapedTo(utf8, put);
+}
+
+// The columns MarkdownCell(utf8) takes, counted without writing it.
+std::size_t MarkdownCellWidth(std::string_view utf8) {
+    std::size_t width = 0;
+    MarkdownCellTo(utf8, [&](std::string_view piece) { width += TextWidth(piece); });
+    return width;
+}
+
+// `count` copies of `c`, a block at a time.
+void WriteRepeated(std::ostream& out, char c, std::size_t count) {
+    const std::string block(std::min<std::size_t>(count, 4096), c);
+    for (; count > block.size(); count -= block.size())
+        out.write(block.data(), static_cast<std::streamsize>(block.size()));
+    out.write(block.data(), static_cast<std::streamsize>(count));
 }
 
 std::vector<std::string> ReportLines(const WarBeltReport& report) {
@@ -77,49 +132,84 @@ std::string ArmyText(const Grid& rows) {
     return Joined(FixedWidthLines(rows, {Align::Left}));
 }
 
-std::string BBCodeRow(const std::vector<std::string>& cells, std::string_view tag) {
-    std::string line = "[tr]";
-    for (const std::string& cell : cells)
-        line += "[" + std::string(tag) + "]" + BBCodeHarmless(cell) + "[/" + std::string(tag) + "]";
-    return line + "[/tr]\n";
+// `utf8` with the zero-width space after each "[", handed to `put` a piece at a time.
+template <typename Put>
+void BBCodeHarmlessTo(std::string_view utf8, Put put) {
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        if (utf8[i] != '[') continue;
+        put(utf8.substr(run, i + 1 - run));
+        put(kZeroWidthSpace);
+        run = i + 1;
+    }
+    put(utf8.substr(run));
 }
 
-std::string ArmyBBCode(const Grid& rows) {
-    std::string text = "[table]\n";
-    for (std::size_t row = 0; row < rows.size(); ++row)
-        text += BBCodeRow(rows[row], row == kUnitNameRow ? "th" : "td");
-    return text + "[/table]\n";
+// The army table written cell by cell, each cell from the table itself: a unit's name may be
+// megabytes long, and is not copied on the way.
+void WriteArmyBBCode(const ArmyTable& table, std::ostream& out) {
+    const auto put = [&](std::string_view piece) {
+        out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+    };
+    const std::vector<int> columns = ShownArmyColumns(table);
+    out << "[table]\n";
+    for (int row = 0; row < kArmyRows; ++row) {
+        const std::string_view tag = row == kUnitNameRow ? "th" : "td";
+        out << "[tr]";
+        for (const int column : columns) {
+            out << '[' << tag << ']';
+            BBCodeHarmlessTo(ShownArmyCell(table, row, column), put);
+            out << "[/" << tag << ']';
+        }
+        out << "[/tr]\n";
+    }
+    out << "[/table]\n";
 }
 
 // One line of a pipe table, each cell padded to its column's width.
-std::string MarkdownRow(const std::vector<std::string>& cells,
-                        const std::vector<std::size_t>& widths) {
-    std::string line = "|";
-    for (std::size_t c = 0; c < cells.size(); ++c)
-        line += " " + Padded(cells[c], widths[c], c == 0 ? Align::Left : Align::Right) + " |";
-    return line + "\n";
+void WriteMarkdownRow(const ArmyTable& table, int row, const std::vector<int>& columns,
+                      const std::vector<std::size_t>& widths, std::ostream& out) {
+    const auto put = [&](std::string_view piece) {
+        out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+    };
+    out << '|';
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        const std::string_view cell = ShownArmyCell(table, row, columns[c]);
+        const std::size_t width = MarkdownCellWidth(cell);
+        const std::size_t blanks = widths[c] > width ? widths[c] - width : 0;
+        out << ' ';
+        if (c != 0) WriteRepeated(out, ' ', blanks);
+        MarkdownCellTo(cell, put);
+        if (c == 0) WriteRepeated(out, ' ', blanks);
+        out << " |";
+    }
+    out << '\n';
 }
 
 // The line under the head: the captions left-aligned, the figures right-aligned.
-std::string MarkdownRule(const std::vector<std::size_t>& widths) {
-    std::string line = "|";
+void WriteMarkdownRule(const std::vector<std::size_t>& widths, std::ostream& out) {
+    out << '|';
     for (std::size_t c = 0; c < widths.size(); ++c) {
-        const std::string dashes(widths[c] - 1, '-');
-        line += " " + (c == 0 ? ":" + dashes : dashes + ":") + " |";
+        out << ' ';
+        if (c == 0) out << ':';
+        WriteRepeated(out, '-', widths[c] - 1);
+        if (c != 0) out << ':';
+        out << " |";
     }
-    return line + "\n";
+    out << '\n';
 }
 
-std::string ArmyMarkdown(Grid rows) {
-    std::vector<std::size_t> widths(rows.front().size(), kMarkdownRuleWidth);
-    for (auto& row : rows)
-        for (std::size_t c = 0; c < row.size(); ++c) {
-            row[c] = MarkdownCell(row[c]);
-            widths[c] = std::max(widths[c], TextWidth(row[c]));
-        }
-    std::string text = MarkdownRow(rows.front(), widths) + MarkdownRule(widths);
-    for (std::size_t row = 1; row < rows.size(); ++row) text += MarkdownRow(rows[row], widths);
-    return text;
+void WriteArmyMarkdown(const ArmyTable& table, std::ostream& out) {
+    const std::vector<int> columns = ShownArmyColumns(table);
+    std::vector<std::size_t> widths(columns.size(), kMarkdownRuleWidth);
+    for (int row = 0; row < kArmyRows; ++row)
+        for (std::size_t c = 0; c < columns.size(); ++c)
+            widths[c] =
+                std::max(widths[c], MarkdownCellWidth(ShownArmyCell(table, row, columns[c])));
+    WriteMarkdownRow(table, kUnitNameRow, columns, widths, out);
+    WriteMarkdownRule(widths, out);
+    for (int row = kUnitNameRow + 1; row < kArmyRows; ++row)
+        WriteMarkdownRow(table, row, columns, widths, out);
 }
 
 }  // namespace
@@ -139,16 +229,24 @@ std::string WarBeltReportAs(const WarBeltReport& report, ForumFormat format) {
     return {};
 }
 
-std::string ArmyTableAs(const ArmyTable& table, ForumFormat format) {
+void WriteArmyTableAs(const ArmyTable& table, ForumFormat format, std::ostream& out) {
     switch (format) {
         case ForumFormat::Text:
-            return ArmyText(ShownArmyRows(table));
+            out << ArmyText(ShownArmyRows(table));
+            break;
         case ForumFormat::BBCode:
-            return ArmyBBCode(ShownArmyRows(table));
+            WriteArmyBBCode(table, out);
+            break;
         case ForumFormat::Markdown:
-            return ArmyMarkdown(ShownArmyRows(table));
+            WriteArmyMarkdown(table, out);
+            break;
     }
-    return {};
+}
+
+std::string ArmyTableAs(const ArmyTable& table, ForumFormat format) {
+    std::ostringstream text;
+    WriteArmyTableAs(table, format, text);
+    return std::move(text).str();
 }
 
 std::string ForumTitle(std::string_view title, ForumFormat format) {
@@ -166,10 +264,7 @@ std::string ForumTitle(std::string_view title, ForumFormat format) {
 std::string BBCodeHarmless(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
-    for (const char c : utf8) {
-        out += c;
-        if (c == '[') out += kZeroWidthSpace;
-    }
+    BBCodeHarmlessTo(utf8, [&](std::string_view piece) { out += piece; });
     return out;
 }
 
@@ -186,14 +281,9 @@ std::string BBCodeCodeHarmless(std::string_view utf8) {
 }
 
 std::string MarkdownCell(std::string_view utf8) {
-    std::string out = MarkdownEscaped(utf8);
-    if (out.empty()) return out;
-    if (out.front() == '#' || out.front() == '+' || out.front() == '-') return "\\" + out;
-    // "1." or "1. x" would begin an ordered list; a figure such as "76.7 %" would not.
-    const std::size_t digits = out.find_first_not_of("0123456789");
-    if (digits > 0 && digits != std::string::npos && out[digits] == '.' &&
-        (digits + 1 == out.size() || out[digits + 1] == ' '))
-        out.insert(digits, 1, '\\');
+    std::string out;
+    out.reserve(utf8.size());
+    MarkdownCellTo(utf8, [&](std::string_view piece) { out += piece; });
     return out;
 }
 

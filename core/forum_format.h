@@ -6,6 +6,7 @@
 // line for line; only the wrapping around it changes.
 #pragma once
 
+#include <iosfwd>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,9 @@ std::string WarBeltReportAs(const WarBeltReport& report, ForumFormat format);
 // writes a [table] whose first row is of [th] cells; Markdown writes a pipe table with the
 // figures right-aligned.
 std::string ArmyTableAs(const ArmyTable& table, ForumFormat format);
+// The same written to `out`, BBCode and Markdown cell by cell as they go: a long text of a
+// cell is not copied whole.
+void WriteArmyTableAs(const ArmyTable& table, ForumFormat format, std::ostream& out);
 
 // A line that names what follows (a battle, a player): as it is (Text), in [b] (BBCode) or
 // in ** (Markdown).

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <sstream>
 
 #include "army_table_text.h"
 #include "battle_report.h"
@@ -93,6 +94,30 @@ TEST(TerminalText, ControlCharactersAreShownAsQuestionMarks) {
     EXPECT_EQ(Printable("Sig\x1b[2Jrid\tX\x7f"), "Sig?[2Jrid?X?");
     EXPECT_EQ(Printable("a\xc2\x81z"), "a?z");
     EXPECT_EQ(Printable("Æthelred – Húskarl…"), "Æthelred – Húskarl…");
+}
+
+// What is written in pieces comes out as Printable makes the whole of it, whatever the
+// pieces: one character's two bytes in two of them, a line end between them.
+TEST(TerminalText, ThePrintableFilterWritesWhatPrintableMakesOfTheWhole) {
+    const std::string text =
+        "a\xc2\x81z\x1b\n\xc2\xa0"
+        "b\xc2\n\xc2";
+    for (std::size_t cut = 0; cut <= text.size(); ++cut) {
+        std::ostringstream out;
+        {
+            PrintableFilter filter(out);
+            std::ostream printable(&filter);
+            printable << text.substr(0, cut);
+            printable << text.substr(cut);
+        }
+        EXPECT_EQ(out.str(),
+                  "a?z?\n\xc2\xa0"
+                  "b\xc2\n\xc2")
+            << "cut at " << cut;
+    }
+    std::ostringstream whole;
+    WritePrintable1252(whole, "Sig\x1b\x81\xe6r");
+    EXPECT_EQ(whole.str(), "Sig??\u00e6r");
 }
 
 }  // namespace

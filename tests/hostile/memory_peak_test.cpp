@@ -69,8 +69,8 @@ protected:
 };
 
 // Each run's options, and whether it keeps to the rule yet for a huge unit type and for any
-// other huge value. The forum formats' army tables (a unit's name in full, escaped), the
-// standings and the site still hold more; their peaks are printed beside the others.
+// other huge value. The standings and the site still hold more; their peaks are printed
+// beside the others.
 struct ReportRun {
     std::vector<std::string> options;
     bool keepsToTheRule;
@@ -83,8 +83,8 @@ TEST_P(MemoryPeakTest, SkaldReportHoldsAtMostTwoCopies) {
         {{"--format", "text"}, true, true},
         {{"--format", "json"}, true, true},
         {{"--format", "csv"}, true, true},
-        {{"--format", "bbcode"}, true, false},
-        {{"--format", "markdown"}, true, false},
+        {{"--format", "bbcode"}, true, true},
+        {{"--format", "markdown"}, true, true},
         {{"--standings"}, false, false},
         {{"--standings", "--json"}, false, false},
         {{"--standings", "--format", "csv"}, false, false},
