@@ -1,6 +1,7 @@
 #include "battle_digest.h"
 
 #include "core_host.h"
+#include "record_fields.h"
 #include "windows_1252.h"
 
 namespace skald {
@@ -22,6 +23,21 @@ ArmyDigest DigestArmy(const BattleSummary& summary, const PlayerRecord& player) 
     army.victoriousWorth = player.victoriousWorthTotal;
     army.units = UnitOutcomes(player);
     return army;
+}
+
+// No battle log writes a text this long; the scratch records keep what they hold for the
+// next log, but not a hostile log's text of megabytes beside its digest.
+constexpr std::size_t kLongText = 4096;
+
+template <DescribedRecord Record>
+void GiveBackLongTexts(Record& record) {
+    ForEachField(record, [](std::string_view, auto& field) {
+        if constexpr (TextField<decltype(field)>) {
+            if (field.capacity() > kLongText) std::string().swap(field);
+        } else if constexpr (TableField<decltype(field)>) {
+            for (auto& slot : field) GiveBackLongTexts(slot);
+        }
+    });
 }
 
 }  // namespace
@@ -49,8 +65,12 @@ LogDigest ReadLogDigest(const std::string& path, BattleRecords& scratch) {
     scratch.summary = {};
     CoreHost quiet;
     BattleLogRead read = ReadBattleLog(path, scratch, quiet);
-    if (read.status == FileStatus::Read)
-        return DigestBattle(path, scratch, std::move(read.warnings));
+    if (read.status == FileStatus::Read) {
+        LogDigest digest = DigestBattle(path, scratch, std::move(read.warnings));
+        GiveBackLongTexts(scratch.summary);
+        for (PlayerRecord& player : *scratch.players) GiveBackLongTexts(player);
+        return digest;
+    }
     LogDigest failed;
     failed.file = path;
     failed.status = read.status;
