@@ -32,6 +32,17 @@ TEST_P(WindowMemoryTest, AClickOnALogWithAHugeValueHoldsAtMostTwoCopies) {
     }
     skald::test::PrintPeak(GetParam().name, "window", peak, log.size());
     EXPECT_LE(peak, 2 * log.size() + skald::test::kPeakAllowance);
+
+    // Read again: the battle shown is kept through the read, its players moved aside, not
+    // copied (only its summary is copied), so that beyond what the window held already the
+    // read still holds at most two copies.
+    {
+        const skald::test::HeapPeak heap;
+        ClickLog(QStringLiteral("internet_huge.log"));
+        peak = heap.Bytes();
+    }
+    skald::test::PrintPeak(GetParam().name, "window, read again", peak, log.size());
+    EXPECT_LE(peak, 2 * log.size() + skald::test::kPeakAllowance);
     EXPECT_EQ(Text(QStringLiteral("hostLAB")), "Ulf");
 }
 
