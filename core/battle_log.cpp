@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <new>
-#include <set>
+#include <tuple>
 #include <utility>
 
 #include "fate_tally.h"
@@ -16,13 +16,25 @@ namespace skald {
 namespace {
 
 // The header lines pass through ReadDataOverall twice, once in each pass; a warning about
-// one of them is told once.
-std::vector<ReadWarning> Merged(const ReadWarnings& first, const ReadWarnings& second) {
-    std::vector<ReadWarning> all = first.Listing();
-    std::set<std::pair<int, std::string>> known;
-    for (const ReadWarning& w : all) known.emplace(w.line, w.message);
-    for (const ReadWarning& w : second.Listing())
-        if (!known.count({w.line, w.message})) all.push_back(w);
+// one of them is told once. A hostile log holds a thousand warnings in each list, so they
+// are moved, not copied, and looked up through an index of the first list.
+std::vector<ReadWarning> Merged(ReadWarnings&& first, ReadWarnings&& second) {
+    std::vector<ReadWarning> all = std::move(first).Listing();
+    const auto before = [&all](std::size_t a, std::size_t b) {
+        return std::tie(all[a].line, all[a].message) < std::tie(all[b].line, all[b].message);
+    };
+    std::vector<std::size_t> known(all.size());
+    for (std::size_t i = 0; i < known.size(); ++i) known[i] = i;
+    std::sort(known.begin(), known.end(), before);
+    for (ReadWarning& w : std::move(second).Listing()) {
+        const auto at = std::lower_bound(
+            known.begin(), known.end(), w, [&all](std::size_t k, const ReadWarning& x) {
+                return std::tie(all[k].line, all[k].message) < std::tie(x.line, x.message);
+            });
+        const bool told =
+            at != known.end() && all[*at].line == w.line && all[*at].message == w.message;
+        if (!told) all.push_back(std::move(w));
+    }
     std::stable_sort(all.begin(), all.end(),
                      [](const ReadWarning& a, const ReadWarning& b) { return a.line < b.line; });
     return all;
@@ -77,7 +89,7 @@ std::vector<ReadWarning> ReadFull(std::string_view bytes, BattleRecords& records
         LineCursor header(bytes.substr(0, headerBytes));
         ReadHeaderLines(header, &records.summary, nullptr);
     }
-    return Merged(summaryWarnings, playerWarnings);
+    return Merged(std::move(summaryWarnings), std::move(playerWarnings));
 }
 
 // What follows the reading of the lines: the tally, the window's drawing, the report.

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace skald {
@@ -30,8 +31,12 @@ struct ReadWarnings {
     }
 
     // The kept warnings, then one that counts the others, if any.
-    std::vector<ReadWarning> Listing() const {
-        std::vector<ReadWarning> all = items;
+    std::vector<ReadWarning> Listing() const& { return Counted(items); }
+    // The same, moving the kept warnings out.
+    std::vector<ReadWarning> Listing() && { return Counted(std::move(items)); }
+
+private:
+    std::vector<ReadWarning> Counted(std::vector<ReadWarning> all) const {
         if (omitted > 0)
             all.push_back({firstOmittedLine,
                            std::to_string(omitted) + " more warnings from here on are not listed"});

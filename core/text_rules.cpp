@@ -190,7 +190,9 @@ std::optional<double> SmallWholeNumber(std::string_view text) {
         if (++digits > 15) return std::nullopt;
         value = value * 10 + (text[i++] - '0');
     }
-    if (digits == 0) return negative || i < n ? std::nullopt : std::optional<double>(0.0);
+    // Without a digit only a point can still start a number (".5"); anything else leaves
+    // the general scanner with no number as well, which reads as 0.
+    if (digits == 0) return i < n && text[i] == '.' ? std::nullopt : std::optional<double>(0.0);
     if (i < n && (text[i] == '.' || text[i] == 'e' || text[i] == 'E')) return std::nullopt;
     const double v = static_cast<double>(value);
     return negative ? -v : v;

@@ -20,8 +20,9 @@ void ReadLogfile(std::string_view bytes, BattleRecords& records, CoreHost& host,
 }
 
 void ReadInTwoPasses(std::string_view bytes, BattleRecords& records, ReadWarnings* first,
-                     ReadWarnings* second) {
+                     ReadWarnings* second, BattleSummary* firstPass) {
     ReadSummaryFromEveryLine(bytes, records.summary, first);
+    if (firstPass) *firstPass = records.summary;
     ClearPlayers(*records.players);
     CoreHost host;
     ReadLogfile(bytes, records, host, second);

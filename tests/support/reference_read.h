@@ -23,8 +23,9 @@ void ReadLogfile(std::string_view bytes, BattleRecords& records, CoreHost& host,
 
 // A click's full read as two passes: every line through ReadDataOverall (its warnings in
 // `first`), then ClearPlayers, ReadLogfile (its warnings in `second`) and ProcessData.
+// `firstPass`, when given, receives the summary as the first pass left it.
 void ReadInTwoPasses(std::string_view bytes, BattleRecords& records, ReadWarnings* first,
-                     ReadWarnings* second);
+                     ReadWarnings* second, BattleSummary* firstPass = nullptr);
 
 // NextSoldierField: cuts the next column of a soldier row. `previous` and `position` are
 // 1-based and kept by the caller between calls, both 1 at the start of a row; the k-th call
