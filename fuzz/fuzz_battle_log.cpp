@@ -83,30 +83,11 @@ bool Untallied(const UnitRecord& u) {
            u.victoriousWorth == 0;
 }
 
-// Whether every field of a record is empty or 0, the slots of its inner tables too: the
-// record's field list walked inline, so that the walk over the thousands of slots a read
-// leaves empty costs little, and a field added to a record is checked as well.
-template <typename Record>
-bool Empty(const Record& record) {
-    bool empty = true;
-    ForEachField(record, [&](std::string_view, const auto& field) {
-        using F = std::remove_cvref_t<decltype(field)>;
-        if constexpr (TextField<F>) {
-            empty &= field.empty();
-        } else if constexpr (TableField<F>) {
-            for (const auto& slot : field) empty &= Empty(slot);
-        } else {
-            empty &= field == 0;
-        }
-    });
-    return empty;
-}
-
 void CheckUnit(const UnitRecord& u, bool tallied) {
     Require(u.soldierCount >= 0 && u.soldierCount <= kMaxSoldierRows, "soldierCount in range");
-    Require(Empty(u.soldiers[0]), "soldier slot 0 stays empty");
+    Require(test::IsEmpty(u.soldiers[0]), "soldier slot 0 stays empty");
     for (int s = u.soldierCount + 1; s < kSoldierSlots; ++s)
-        Require(Empty(u.soldiers[s]), "no soldier stored beyond soldierCount");
+        Require(test::IsEmpty(u.soldiers[s]), "no soldier stored beyond soldierCount");
     Require(u.friendlyKills == 0, "friendlyKills stays 0");
     if (!tallied) {
         Require(Untallied(u), "units outside the shown slots are not tallied");
@@ -137,7 +118,8 @@ void CheckPlayers(const Players& players, const Players& twoPass) {
         for (int u = 0; u < kUnitSlots; ++u) {
             const UnitRecord& unit = player.units[u];
             if (u >= player.unitsRead) {
-                Require(Empty(unit) && Empty(reference.units[u]), "no unit beyond unitsRead");
+                Require(test::IsEmpty(unit) && test::IsEmpty(reference.units[u]),
+                        "no unit beyond unitsRead");
                 continue;
             }
             const bool tallied =

@@ -64,22 +64,6 @@ std::string FieldsText(const Record& record, std::initializer_list<std::string_v
     return out;
 }
 
-template <typename Record>
-bool IsCleared(const Record& record) {
-    bool cleared = true;
-    ForEachField(record, [&](std::string_view, const auto& field) {
-        using Field = std::remove_cvref_t<decltype(field)>;
-        if constexpr (TextField<Field>) {
-            cleared = cleared && field.empty();
-        } else if constexpr (TableField<Field>) {
-            for (const auto& slot : field) cleared = cleared && IsCleared(slot);
-        } else {
-            cleared = cleared && field == 0;
-        }
-    });
-    return cleared;
-}
-
 }  // namespace
 
 std::string SummaryText(const BattleSummary& s) {
@@ -114,22 +98,6 @@ std::string RecordsText(const BattleRecords& r) {
     for (int p = 0; p < kPlayerSlots; ++p)
         AddBlock(out, "player " + std::to_string(p), PlayerText((*r.players)[p]));
     return out;
-}
-
-bool IsEmpty(const SoldierRecord& s) {
-    return IsCleared(s);
-}
-
-bool IsEmpty(const UnitRecord& u) {
-    return IsCleared(u);
-}
-
-bool IsEmpty(const PlayerRecord& p) {
-    return IsCleared(p);
-}
-
-bool IsEmpty(const UnitProdRecord& r) {
-    return IsCleared(r);
 }
 
 }  // namespace skald::test

@@ -5,8 +5,11 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <type_traits>
 
 #include "battle_records.h"
+#include "record_fields.h"
 #include "unit_prod_table.h"
 
 namespace skald::test {
@@ -25,9 +28,22 @@ std::string PlayerText(const PlayerRecord& p);
 std::string RecordsText(const BattleRecords& r);
 
 // Whether a slot holds nothing at all: every text empty, every number 0, every inner slot too.
-bool IsEmpty(const SoldierRecord& s);
-bool IsEmpty(const UnitRecord& u);
-bool IsEmpty(const PlayerRecord& p);
-bool IsEmpty(const UnitProdRecord& r);
+// Inline, through the record's field list: the fuzz target walks the thousands of slots a
+// read leaves empty on every input.
+template <DescribedRecord Record>
+bool IsEmpty(const Record& record) {
+    bool empty = true;
+    ForEachField(record, [&](std::string_view, const auto& field) {
+        using Field = std::remove_cvref_t<decltype(field)>;
+        if constexpr (TextField<Field>) {
+            empty &= field.empty();
+        } else if constexpr (TableField<Field>) {
+            for (const auto& slot : field) empty &= IsEmpty(slot);
+        } else {
+            empty &= field == 0;
+        }
+    });
+    return empty;
+}
 
 }  // namespace skald::test
