@@ -4,8 +4,8 @@
 # leak, slow input (over a second), memory blow-up or sanitizer report fails the script.
 #
 #   scripts/fuzz.sh              fuzz every target for SKALD_FUZZ_SECONDS (default 60)
-#   scripts/fuzz.sh --coverage   afterwards, the line coverage of core/ reached by the
-#                                corpus (seeds and finds) in a coverage build
+#   scripts/fuzz.sh --coverage   afterwards, the line coverage of core/ and of ui/ reached
+#                                by the corpus (seeds and finds) in a coverage build
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,16 +18,17 @@ for arg in "$@"; do
   esac
 done
 
-targets=(fuzz_battle_log fuzz_battle_json fuzz_unit_prod)
+targets=(fuzz_battle_log fuzz_battle_json fuzz_unit_prod fuzz_window_load)
 build=build/fuzz
 jobs=$(nproc 2>/dev/null || echo 2)
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-  -DSKALD_BUILD_FUZZ=ON -DSKALD_BUILD_GUI=OFF -DSKALD_BUILD_TESTS=OFF >/dev/null
+  -DSKALD_BUILD_FUZZ=ON -DSKALD_BUILD_GUI=ON -DSKALD_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" -j "$jobs" --target "${targets[@]}"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:symbolize=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS="suppressions=$PWD/fuzz/lsan.supp:print_suppressions=0"
 
 failed=0
 summary=()
@@ -36,13 +37,13 @@ summary=()
 # 18 units, 121 soldier rows), so longer inputs would only slow each run.
 input_of() {
   case "$1" in
-    fuzz_battle_log | fuzz_battle_json) echo battle_log ;;
+    fuzz_battle_log | fuzz_battle_json | fuzz_window_load) echo battle_log ;;
     *) echo "${1#fuzz_}" ;;
   esac
 }
 max_len_of() {
   case "$1" in
-    fuzz_battle_log | fuzz_battle_json) echo 4096 ;;
+    fuzz_battle_log | fuzz_battle_json | fuzz_window_load) echo 4096 ;;
     *) echo 0 ;;
   esac
 }
@@ -51,7 +52,8 @@ for target in "${targets[@]}"; do
   input=$(input_of "$target")
   corpus="fuzz/corpus/$input"
   work="$build/corpus-work/${target#fuzz_}"
-  artifacts="$build/artifacts/${target#fuzz_}/"
+  # Absolute, since the window target reads each input in a working folder of its own.
+  artifacts="$PWD/$build/artifacts/${target#fuzz_}/"
   log="$build/$target.log"
   rm -rf "$work" "$artifacts"
   mkdir -p "$work" "$artifacts"
@@ -86,7 +88,7 @@ if [ "$coverage" -eq 1 ]; then
   flags="-fprofile-instr-generate -fcoverage-mapping"
   cmake -S . -B "$cov" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
     -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" \
-    -DSKALD_BUILD_FUZZ=ON -DSKALD_BUILD_GUI=OFF -DSKALD_BUILD_TESTS=OFF >/dev/null
+    -DSKALD_BUILD_FUZZ=ON -DSKALD_BUILD_GUI=ON -DSKALD_BUILD_TESTS=OFF >/dev/null
   replays=()
   for target in "${targets[@]}"; do replays+=("${target}_replay"); done
   cmake --build "$cov" -j "$jobs" --target "${replays[@]}"
@@ -101,4 +103,6 @@ if [ "$coverage" -eq 1 ]; then
   llvm-profdata merge -sparse "$cov"/profiles/*.profraw -o "$cov/core.profdata"
   echo "== line coverage of core/ reached by the corpus"
   llvm-cov report -instr-profile="$cov/core.profdata" "${objects[@]:1}" "$(pwd)/core"
+  echo "== line coverage of ui/ reached by the corpus (fuzz_window_load)"
+  llvm-cov report -instr-profile="$cov/core.profdata" "${objects[@]:1}" "$(pwd)/ui"
 fi
