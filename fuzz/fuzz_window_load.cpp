@@ -178,8 +178,16 @@ void CheckFitted(const QString& shown, const QString& whole, const QFont& font, 
     const QStringList shownLines = shown.split(QLatin1Char('\n'));
     Require(shownLines.size() <= lines, what);
     const QFontMetrics metrics(font);
+    // Qt elides a text measuring what it keeps and the "…" apart; drawn together they can
+    // take a pixel more.
     for (const QString& line : shownLines)
-        RequireText(metrics.horizontalAdvance(line) <= width, what, shown, whole);
+        if (metrics.horizontalAdvance(line) > width + 1)
+            RequireText(false, what,
+                        QStringLiteral("%1 (%2 pixels in %3)")
+                            .arg(line)
+                            .arg(metrics.horizontalAdvance(line))
+                            .arg(width),
+                        whole);
     const QString rest = WithoutSpaces(whole);
     if (!cut) {
         RequireText(WithoutSpaces(shown) == rest, what, shown, whole);
