@@ -1,19 +1,25 @@
 // Fuzz target: the window's loading of one battle log, as a click on it in File2 runs it, in
 // the real Form1 on Qt's offscreen platform. Each input is written to a log file and read by
-// Form1::LoadBattleLog; then the army of every shown slot is drawn by clicking its button.
-// The checks hold what the window shows against what the core reads from the same bytes: the
-// summary labels, the player captions, the army cells, pictures and tooltips of every slot,
-// the War Belt list and the clipboard; and that every label keeps within its box.
+// Form1::LoadBattleLog; then the army of every other slot in use is drawn by clicking its
+// button. The checks hold what the window shows against what the core reads from the same
+// bytes: the summary labels, the player captions, the army cells, pictures and tooltips of
+// every slot drawn, the War Belt list and the clipboard; and that every label keeps within
+// its box.
 //
 // One window lives for the whole run, as one lives for a whole session: the summary is kept
 // from log to log (a log without a key keeps the value before), and an unticked "Show
 // immediatly stats" keeps the players. A reading of the core alone follows the same inputs,
 // so that it holds what the window should hold after each.
+//
+// Each input is read in a working folder of the target's own (the unit pictures are looked
+// for there), so a crash file goes where an absolute -artifact_prefix says. Run it with
+// LSAN_OPTIONS=suppressions=fuzz/lsan.supp, as scripts/fuzz.sh does.
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QHash>
 #include <QImage>
@@ -83,8 +89,19 @@ constexpr const char* kDamagedPicture = "Norse Bowmen";
 
 // The window and its working folder: the unit pictures, and the log each input is written to
 // in a folder of its own (outside the folder File2 lists and watches).
+// In memory where the system has a folder for it: the log is written anew for every input,
+// and truncating a file on a disk waits for its pages being written out, at times for
+// seconds on a busy machine.
+QString TemporaryRoot() {
+    const QString inMemory = QStringLiteral("/dev/shm");
+    const QString base = QFileInfo(inMemory).isDir() && QFileInfo(inMemory).isWritable()
+                             ? inMemory
+                             : QDir::tempPath();
+    return QDir(base).filePath(QStringLiteral("fuzz_window_load-XXXXXX"));
+}
+
 struct Window {
-    QTemporaryDir root;
+    QTemporaryDir root{TemporaryRoot()};
     QString workFolder;  // the working folder while an input is read: File2 lists it
     QString logPath;
     std::unique_ptr<Form1> form;
@@ -155,6 +172,8 @@ Window& TheWindow() {
         w->form->SetupArmyGrid();
         w->form->resize(1100, 800);
         FindControls(*w);
+        // The window lives until the process ends; its folder is taken away then.
+        std::atexit([] { TheWindow().root.remove(); });
         w->separator = QLocale::system().decimalPoint().toStdString();
         QDir::setCurrent(StartFolder());
         return w;
