@@ -23,6 +23,7 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
@@ -363,8 +364,8 @@ void CheckArmy(const Players& players, int slot, int missingMessages) {
     Require(missingMessages == (missing ? 1 : 0), "missing pictures told once a drawing");
 }
 
-// The lines the core handed over, in the list; selected less the heading and copied, they
-// are the clipboard text.
+// The lines the core handed over, in the list; selected less the heading and copied with
+// Ctrl+C, they are the clipboard text.
 void CheckWarBelt(const std::vector<std::string>& lines, const std::string& clipboard) {
     WarBeltList* list = TheWindow().warBeltList;
     Require(list->count() == static_cast<int>(lines.size()), "the War Belt list's length");
@@ -378,7 +379,8 @@ void CheckWarBelt(const std::vector<std::string>& lines, const std::string& clip
     list->clearSelection();
     for (int i = 1; i < list->count(); ++i) list->item(i)->setSelected(true);
     QGuiApplication::clipboard()->clear();
-    list->CopySelection();
+    QKeyEvent copy(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier);
+    QCoreApplication::sendEvent(list, &copy);
     RequireText(QGuiApplication::clipboard()->text() == want,
                 "the list's lines less the heading copy as the report",
                 QGuiApplication::clipboard()->text(), want);
