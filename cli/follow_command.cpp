@@ -37,14 +37,15 @@ int FollowCommand::Run() {
     if (options_.mode == ReportMode::Csv) out_ << UnitCsvHeader() << std::flush;
     bool first = true;
     while (!hooks_.stopRequested()) {
-        const FollowPoll poll = follower.Poll(hooks_.now());
-        for (const ArrivedLog& log : poll.arrived) {
+        FollowPoll poll = follower.Poll(hooks_.now());
+        for (ArrivedLog& log : poll.arrived) {
             if (log.file.status != FileStatus::Read) {
                 writer.TellFailure(log.path, log.file.reason);
                 continue;
             }
+            // The bytes are given back once the records are read.
             const BattleReport report =
-                ReadBattleReportBytes(log.path, log.file.bytes, writer.ReportSeparator());
+                ReadBattleReportBytes(log.path, std::move(log.file), writer.ReportSeparator());
             writer.WriteReport(report, first);
             first = false;
             writer.TellWarnings(log.path, report.warnings);
