@@ -112,6 +112,7 @@ void BattleSite::AddLog(const std::string& path) {
     records_->summary = BattleSummary{};
     CoreHost quiet;
     const std::vector<ReadWarning> warnings = ReadBattleLogBytes(file.bytes, *records_, quiet);
+    std::string().swap(file.bytes);  // the pages are written from the records
     standings_.AddBattle(path, *records_, warnings);
 
     std::string_view name = LogFileName(path);
