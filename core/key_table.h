@@ -42,7 +42,9 @@ inline std::string Quoted(std::string_view key) {
 
 template <typename Int>
 Int Stored(Rounded<Int> r, std::string_view key, ReadWarnings* warnings, int line) {
-    if (r.held)
+    // The texts of these warnings are built only for a list that keeps them: the header lines
+    // are read again without one.
+    if (r.held && warnings)
         Warn(warnings, line,
              "the value of " + Quoted(key) + " does not fit its field; held at " +
                  NumberText(r.value));
@@ -77,8 +79,9 @@ bool ApplyKey(const KeyField<Record>& k, std::string_view regel, Record& record,
         case Conversion::Strict16: {
             const auto number = StrictNumber(value);
             if (!number) {
-                Warn(warnings, line,
-                     "the value of " + Quoted(k.key) + " is not a number; 0 is taken");
+                if (warnings)
+                    Warn(warnings, line,
+                         "the value of " + Quoted(k.key) + " is not a number; 0 is taken");
                 record.*k.number16 = 0;
             } else {
                 record.*k.number16 = Stored(RoundHalfEven16(*number), k.key, warnings, line);

@@ -74,7 +74,8 @@ inline bool PlainSmallNumber(std::string_view column, int16_t& value) {
 
 int16_t HeldSoldierNumber(std::string_view column, ReadWarnings* warnings, int line) {
     const auto r = RoundHalfEven16(LeadingNumber(column));
-    if (r.held)
+    // The text is built only for a list that keeps it: a row of a hostile log can hold many.
+    if (r.held && warnings)
         Warn(warnings, line,
              "a soldier column does not fit its field; held at " + NumberText(r.value));
     return r.value;

@@ -274,6 +274,7 @@ void CheckSoldierRows(std::string_view bytes) {
     // needs clearing between tables.
     static UnitRecord& unit = WithTextMemory(*new UnitRecord);
     std::vector<std::string_view> lines;
+    lines.reserve(kMaxSoldierRows + 1);
     std::size_t checked = 0;
     LineCursor log(bytes);
     log.Observe([](void* context, std::string_view line,
