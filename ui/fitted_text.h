@@ -12,7 +12,11 @@ class QLabel;
 
 namespace skald::ui {
 
-// The most characters of one log text that any control is given.
+// The most characters of one log text that any control is given, its tooltip and the name a
+// screen reader reads included. No log the game writes comes near it (its names and values
+// are a few dozen characters), so every real text is shown whole; a hostile log's text of
+// megabytes is decoded only as far as this, and not held again by each control, at two bytes
+// a character.
 inline constexpr qsizetype kShownTextLimit = 1000;
 
 // A log text (Windows-1252 bytes) decoded, cut to kShownTextLimit characters; a cut text
