@@ -55,6 +55,13 @@ void Join(ClanBattle& clan, const ArmyDigest& army, std::size_t index) {
     clan.armies.push_back(index);
 }
 
+// A stored row into a table, with its unit type: the store keeps the type as the row's key
+// alone, so that a unit type is held once per player (and clan), not twice.
+void WithType(std::vector<UnitStanding>& table, const std::string& type, const UnitStanding& row) {
+    table.push_back(row);
+    table.back().unitType = type;
+}
+
 }  // namespace
 
 std::optional<double> PlayerStanding::BattleScore() const {
@@ -141,11 +148,9 @@ void Standings::AddClans(const LogDigest& log, const std::vector<std::string>& n
 void Standings::AddUnits(std::map<std::string, UnitStanding>& rows, const std::string& owner,
                          const std::vector<UnitOutcome>& units) {
     for (const UnitOutcome& unit : units) {
+        // The unit type is the row's key only: the tables take it from there.
         UnitStanding& row = rows[unit.unitType];
-        if (row.fielded == 0) {
-            row.owner = owner;
-            row.unitType = unit.unitType;
-        }
+        if (row.fielded == 0) row.owner = owner;
         ++row.fielded;
         row.soldiers += unit.soldiers;
         for (int f = 0; f < kFates; ++f) row.fates[f] += unit.fates[f];
@@ -200,7 +205,7 @@ std::vector<UnitStanding> Standings::AllUnits(const Entries& entries) {
     std::sort(keys.begin(), keys.end(), [](const auto* a, const auto* b) { return *a < *b; });
     std::vector<UnitStanding> table;
     for (const std::string* key : keys)
-        for (const auto& [type, row] : entries.at(*key).units) table.push_back(row);
+        for (const auto& [type, row] : entries.at(*key).units) WithType(table, type, row);
     return table;
 }
 
@@ -209,7 +214,7 @@ std::vector<UnitStanding> Standings::UnitsOf(const Entries& entries, const std::
     std::vector<UnitStanding> table;
     const auto found = entries.find(key);
     if (found == entries.end()) return table;
-    for (const auto& [type, row] : found->second.units) table.push_back(row);
+    for (const auto& [type, row] : found->second.units) WithType(table, type, row);
     return table;
 }
 

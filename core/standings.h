@@ -145,7 +145,7 @@ private:
     template <typename Row>
     struct Entry {
         Row row;
-        std::map<std::string, UnitStanding> units;  // by unit type
+        std::map<std::string, UnitStanding> units;  // by unit type, each row's own left empty
         std::vector<Appearance> battles;
     };
     struct Clan : Entry<ClanStanding> {

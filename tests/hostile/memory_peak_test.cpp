@@ -69,8 +69,8 @@ protected:
 };
 
 // Each run's options, and whether it keeps to the rule yet for a huge unit type and for any
-// other huge value. The standings and the site still hold more; their peaks are printed
-// beside the others.
+// other huge value. The standings by unit (for a huge unit type) and the site still hold
+// more; their peaks are printed beside the others.
 struct ReportRun {
     std::vector<std::string> options;
     bool keepsToTheRule;
@@ -85,9 +85,11 @@ TEST_P(MemoryPeakTest, SkaldReportHoldsAtMostTwoCopies) {
         {{"--format", "csv"}, true, true},
         {{"--format", "bbcode"}, true, true},
         {{"--format", "markdown"}, true, true},
-        {{"--standings"}, false, false},
-        {{"--standings", "--json"}, false, false},
-        {{"--standings", "--format", "csv"}, false, false},
+        {{"--standings"}, true, true},
+        {{"--standings", "--json"}, true, true},
+        {{"--standings", "--format", "csv"}, true, true},
+        {{"--standings", "--by", "unit"}, true, false},
+        {{"--standings", "--by", "clan"}, true, true},
         {{"--html", site}, false, false},
     };
     const bool unitType = std::string_view(GetParam().name) == "UnitType";
