@@ -193,11 +193,13 @@ constexpr void ForEachFieldOfBoth(Record& a, Record& b, Visit&& visit) {
 
 // Every text emptied (keeping its memory, so that the next read allocates nothing for texts
 // of the same length), every number 0, every slot of an inner table cleared the same way.
+// An empty text is left alone: emptying it would write to the memory it points to, and most
+// of the thousands of soldier slots are empty already.
 template <DescribedRecord Record>
 void ClearFields(Record& record) {
     ForEachField(record, [](std::string_view, auto& field) {
         if constexpr (TextField<decltype(field)>) {
-            field.clear();
+            if (!field.empty()) field.clear();
         } else if constexpr (TableField<decltype(field)>) {
             for (auto& slot : field) ClearFields(slot);
         } else {

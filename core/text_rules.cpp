@@ -156,7 +156,11 @@ Rounded<Int> RoundInto(double x) {
 }  // namespace
 
 bool StartsWithKey(std::string_view regel, std::string_view key) {
-    return regel.size() >= key.size() && regel.compare(0, key.size(), key) == 0;
+    // A line is tested against every key of a table in turn and most differ from a key in
+    // its first byte: that byte is looked at before the rest is compared.
+    if (key.empty()) return true;
+    return regel.size() >= key.size() && regel[0] == key[0] &&
+           regel.compare(0, key.size(), key) == 0;
 }
 
 std::string_view Trimmed(std::string_view text) {
