@@ -88,11 +88,9 @@ constexpr const char* kPictured[] = {
     "Huscarls", "Fyrd Spearmen", "Thralls", "Hirdmen", "U0", "U1", "U2", "U3"};
 constexpr const char* kDamagedPicture = "Norse Bowmen";
 
-// The window and its working folder: the unit pictures, and the log each input is written to
-// in a folder of its own (outside the folder File2 lists and watches).
-// In memory where the system has a folder for it: the log is written anew for every input,
-// and truncating a file on a disk waits for its pages being written out, at times for
-// seconds on a busy machine.
+// The target's folders, in memory where the system has a folder for it: the log is written
+// anew for every input, and truncating a file on a disk waits for its pages being written
+// out, at times for seconds on a busy machine.
 QString TemporaryRoot() {
     const QString inMemory = QStringLiteral("/dev/shm");
     const QString base = QFileInfo(inMemory).isDir() && QFileInfo(inMemory).isWritable()
@@ -101,6 +99,8 @@ QString TemporaryRoot() {
     return QDir(base).filePath(QStringLiteral("fuzz_window_load-XXXXXX"));
 }
 
+// The window and its folders: the working folder with the unit pictures, and the log each
+// input is written to in a folder of its own (outside the folder File2 lists and watches).
 struct Window {
     QTemporaryDir root{TemporaryRoot()};
     QString workFolder;  // the working folder while an input is read: File2 lists it
