@@ -198,10 +198,8 @@ void CheckFitted(const QString& shown, const QString& whole, const QFont& font, 
     const QStringList shownLines = shown.split(QLatin1Char('\n'));
     Require(shownLines.size() <= lines, what);
     const QFontMetrics metrics(font);
-    // Qt elides a text measuring what it keeps and the "…" apart; drawn together they can
-    // take a pixel more.
     for (const QString& line : shownLines)
-        if (metrics.horizontalAdvance(line) > width + 1)
+        if (metrics.horizontalAdvance(line) > width)
             RequireText(false, what,
                         QStringLiteral("%1 (%2 pixels in %3)")
                             .arg(line)

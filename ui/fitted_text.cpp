@@ -44,6 +44,15 @@ QStringList WrappedLines(const QString& text, const QFont& font, int width, int 
     return lines;
 }
 
+// Qt measures the kept text and the "…" apart and may give back a text a pixel wider than
+// `width`; then less room is asked for until the whole fits.
+QString ElidedToWidth(const QFontMetrics& metrics, const QString& line, int width) {
+    QString elided = metrics.elidedText(line, Qt::ElideRight, width);
+    for (int room = width - 1; room > 0 && metrics.horizontalAdvance(elided) > width; --room)
+        elided = metrics.elidedText(line, Qt::ElideRight, room);
+    return elided;
+}
+
 }  // namespace
 
 QString BoundedShownText(std::string_view logBytes) {
@@ -72,7 +81,7 @@ QString Elided(const QString& text, const QFont& font, int width, int lines, boo
         shown.back() += QLatin1Char(' ') + text.mid(rest);
     for (QString& line : shown) {
         if (metrics.horizontalAdvance(line) <= width) continue;
-        line = metrics.elidedText(line, Qt::ElideRight, width);
+        line = ElidedToWidth(metrics, line, width);
         elided = true;
     }
     if (cut) *cut = elided;

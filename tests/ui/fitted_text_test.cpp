@@ -8,6 +8,7 @@
 #include <QStyleOptionButton>
 
 #include "fitted_text.h"
+#include "fonts.h"
 #include "ui_test_support.h"
 
 namespace skald::ui::test {
@@ -99,6 +100,34 @@ TEST_F(FittedTextTest, AValueOfMegabytesIsCutBeforeTheLabelGetsIt) {
     EXPECT_LE(map->toolTip().size(), 2 * kShownTextLimit);
     EXPECT_LE(map->accessibleName().size(), kShownTextLimit + 1);
     EXPECT_TRUE(map->accessibleName().startsWith("WWWWWWWW"));
+}
+
+// Qt measures the kept text and the "…" apart, so its elided text can be a pixel wider than
+// the room it was given; what a label shows never is.
+TEST(ElidedTest, EveryElidedTextFitsItsWidth) {
+    const QFont fonts[] = {LayoutFont(QStringLiteral("MS Sans Serif"), 8.25, true),
+                           LayoutFont(QStringLiteral("Arial"), 8.25, true),
+                           LayoutFont(QStringLiteral("Arial"), 8.25),
+                           LayoutFont(QStringLiteral("Arial"), 9.75, true)};
+    const QString texts[] = {QStringLiteral("19:4DA9:17"), QStringLiteral("12/05/03 19:47"),
+                             QStringLiteral("[Wolf]Gormax the Bold"), kLongSide,
+                             QStringLiteral("WWWWWWWWWWWW"), QStringLiteral("il1.il1.il1.il1."),
+                             // each once a pixel too wide in MS Sans Serif
+                             QStringLiteral("BGP,rX-D'"), QStringLiteral("F.8%Z@XY`Zv:"),
+                             QStringLiteral("{oZ~R#Y;tf;"), QStringLiteral("5k$J!U#8PAbI")};
+    for (const QFont& font : fonts) {
+        const QFontMetrics metrics(font);
+        const int least = metrics.horizontalAdvance(QChar(0x2026));
+        for (const QString& text : texts)
+            for (int width = least; width <= 160; ++width)
+                for (const int lines : {1, 2}) {
+                    const QString shown = Elided(text, font, width, lines);
+                    for (const QString& line : shown.split('\n'))
+                        EXPECT_LE(metrics.horizontalAdvance(line), width)
+                            << line.toStdString() << " of " << text.toStdString() << " in " << width
+                            << " px, " << font.pointSizeF() << " pt";
+                }
+    }
 }
 
 }  // namespace
