@@ -2,6 +2,8 @@
 # Builds the fuzz targets with clang (ASan and UBSan) in build/fuzz and runs each for a bounded
 # time on a copy of its seed corpus; the committed corpus is never written to. Any crash,
 # leak, slow input (over a second), memory blow-up or sanitizer report fails the script.
+# Each target runs in SKALD_FUZZ_WORKERS processes at once (default 4, at most one a core),
+# in libFuzzer's fork mode, which merges what each finds into one corpus.
 #
 #   scripts/fuzz.sh              fuzz every target for SKALD_FUZZ_SECONDS (default 60)
 #   scripts/fuzz.sh --coverage   afterwards, the line coverage of core/ and of ui/ reached
@@ -21,6 +23,8 @@ done
 targets=(fuzz_battle_log fuzz_battle_json fuzz_unit_prod fuzz_window_load)
 build=build/fuzz
 jobs=$(nproc 2>/dev/null || echo 2)
+workers=${SKALD_FUZZ_WORKERS:-4}
+[ "$workers" -le "$jobs" ] || workers=$jobs
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DSKALD_BUILD_FUZZ=ON -DSKALD_BUILD_GUI=ON -DSKALD_BUILD_TESTS=OFF >/dev/null
@@ -62,11 +66,14 @@ for target in "${targets[@]}"; do
 
   echo "== $target: $seconds s on $seeds seeds"
   status=0
+  # Fork mode would go on past a slow input or a memory blow-up; here they fail the run.
   "$build/fuzz/$target" "$work" -dict="fuzz/$input.dict" -max_len="$(max_len_of "$target")" \
     -max_total_time="$seconds" -timeout=1 -rss_limit_mb=2048 -detect_leaks=1 \
-    -print_final_stats=1 -artifact_prefix="$artifacts" >"$log" 2>&1 || status=$?
+    -fork="$workers" -ignore_crashes=0 -ignore_timeouts=0 -ignore_ooms=0 \
+    -artifact_prefix="$artifacts" >"$log" 2>&1 || status=$?
 
-  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
+  # The last progress line of the forking process counts the executions of every worker.
+  runs=$(sed -n 's/^#\([0-9][0-9]*\): .*/\1/p' "$log" | tail -n 1)
   finds=$(find "$work" -type f | wc -l)
   # A sanitizer that recovers still prints its report; treat that as a failure too.
   if [ "$status" -ne 0 ] || grep -qE 'ERROR: (AddressSanitizer|LeakSanitizer|libFuzzer)|runtime error:|SUMMARY: ' "$log"; then
@@ -74,8 +81,8 @@ for target in "${targets[@]}"; do
     grep -E 'ERROR:|runtime error:|SUMMARY:|Test unit written' "$log" | head -n 20 >&2 || true
     failed=1
   fi
-  rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -n 1)
-  summary+=("$target: ${runs:-0} executions in $seconds s (${rate:-0} a second), corpus $seeds -> $finds inputs")
+  rate=$(( ${runs:-0} / seconds ))
+  summary+=("$target: ${runs:-0} executions in $seconds s by $workers workers ($rate a second, $(( rate / workers )) a worker), corpus $seeds -> $finds inputs")
 done
 
 echo "== fuzz results"
