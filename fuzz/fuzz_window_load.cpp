@@ -316,8 +316,9 @@ bool HasPicture(const std::string& unitType) {
 // that fit their column), otherwise cut as every log text is.
 bool ShowsCell(const QTableWidgetItem& cell, const std::string& core) {
     const QString shown = cell.text();
-    if (core.size() <= static_cast<std::size_t>(kShownTextLimit))
-        return QAnyStringView::equal(shown, QUtf8StringView(core));
+    // Compared as UTF-16: Qt 6.4 tells a UTF-16 text from a UTF-8 view of the same text
+    // wrongly when a run of letters such as "Ã" follows the first letters.
+    if (core.size() <= static_cast<std::size_t>(kShownTextLimit)) return shown == FromUtf8(core);
     return shown == BoundedUtf8(core);
 }
 
