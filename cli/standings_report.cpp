@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "fixed_width_table.h"
@@ -22,21 +23,39 @@ struct NamedTable {
     StandingsTable table;
 };
 
+// The tables are moved into the list, never copied from a list of braces: a table of units
+// may hold texts as long as the logs made them.
 std::vector<NamedTable> TablesOf(const Standings& standings, StandingsBy by) {
+    std::vector<NamedTable> tables;
     switch (by) {
         case StandingsBy::Clan:
-            return {{"clans", ClansTable(standings.Clans())}};
+            tables.push_back({"clans", ClansTable(standings.Clans())});
+            break;
         case StandingsBy::Unit:
-            return {{"playerUnits", UnitsTable(standings.PlayerUnits(), UnitOwner::Player)},
-                    {"clanUnits", UnitsTable(standings.ClanUnits(), UnitOwner::Clan)}};
+            tables.push_back(
+                {"playerUnits", UnitsTable(standings.PlayerUnits(), UnitOwner::Player)});
+            tables.push_back({"clanUnits", UnitsTable(standings.ClanUnits(), UnitOwner::Clan)});
+            break;
         case StandingsBy::Player:
+            tables.push_back({"players", PlayersTable(standings.Table())});
             break;
     }
-    return {{"players", PlayersTable(standings.Table())}};
+    return tables;
 }
 
 bool IsText(const StandingsColumn& column) {
     return column.kind == FieldKind::Text || column.kind == FieldKind::Names;
+}
+
+// The most of one text a terminal's table shows, in characters: no name of a log the game
+// writes comes near it, and a hostile one of megabytes would otherwise widen every line of
+// its table to its own width.
+constexpr std::size_t kTextCellLimit = 4096;
+
+std::string CellText(const StandingsField& field, std::string_view separator) {
+    if (const auto* text = std::get_if<std::string>(&field))
+        return Printable(Shortened(*text, kTextCellLimit));
+    return Printable(Shortened(FieldText(field, separator), kTextCellLimit));
 }
 
 void WriteTextTable(const StandingsTable& table, std::string_view separator, std::ostream& out) {
@@ -48,8 +67,7 @@ void WriteTextTable(const StandingsTable& table, std::string_view separator, std
     }
     for (const std::vector<StandingsField>& fields : table.rows) {
         std::vector<std::string>& row = rows.emplace_back();
-        for (const StandingsField& field : fields)
-            row.push_back(Printable(FieldText(field, separator)));
+        for (const StandingsField& field : fields) row.push_back(CellText(field, separator));
     }
     for (const std::string& line : FixedWidthLines(rows, aligns)) out << line << '\n';
 }

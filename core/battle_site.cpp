@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "army_table.h"
+#include "battle_digest.h"
 #include "battle_log.h"
 #include "battle_series.h"
 #include "clan_tag.h"
 #include "file_bytes.h"
 #include "html_text.h"
 #include "png_image.h"
+#include "record_fields.h"
 #include "site_html.h"
 #include "standings_cells.h"
 #include "standings_table.h"
@@ -31,6 +33,41 @@ std::string Heading(std::string_view level, std::string_view text) {
 
 std::string Shown(std::string_view logText) {
     return DecodeWindows1252(logText);
+}
+
+// A text of the standings cut past the most a page shows, and the memory of the rest given
+// back.
+void CutForPage(std::string& text) {
+    if (text.size() <= kPageTextLimit + 1) return;
+    text.resize(kPageTextLimit + 1);
+    text.shrink_to_fit();
+}
+
+// Every text of `record` cut past the most a page shows: once the standings have counted a
+// log, its pages are made from records that hold no copy of a huge value. One byte of the log
+// is one character, so the cut keeps all that a page shows.
+template <DescribedRecord Record>
+void CutForPages(Record& record) {
+    ForEachField(record, [](std::string_view, auto& field) {
+        if constexpr (TextField<decltype(field)>)
+            CutForPage(field);
+        else if constexpr (TableField<decltype(field)>)
+            for (auto& slot : field) CutForPages(slot);
+    });
+}
+
+std::vector<PlayerBattle> PageBattles(std::vector<PlayerBattle> battles) {
+    for (PlayerBattle& b : battles)
+        for (std::string* text : {&b.date, &b.time, &b.battleName, &b.stance}) CutForPage(*text);
+    return battles;
+}
+
+std::vector<UnitStanding> PageUnits(std::vector<UnitStanding> units) {
+    for (UnitStanding& u : units) {
+        CutForPage(u.owner);
+        CutForPage(u.unitType);
+    }
+    return units;
 }
 
 // A table of texts; the columns from `figuresFrom` on sort by their figure.
@@ -109,11 +146,17 @@ void BattleSite::AddLog(const std::string& path) {
         return;
     }
     // Each log from fresh records, as skald-report reads it.
+    if (!records_) records_ = std::make_unique<BattleRecords>();
     records_->summary = BattleSummary{};
     CoreHost quiet;
     const std::vector<ReadWarning> warnings = ReadBattleLogBytes(file.bytes, *records_, quiet);
     std::string().swap(file.bytes);  // the pages are written from the records
-    standings_.AddBattle(path, *records_, warnings);
+    // The standings take the log's texts over once its records are cut for the pages, so
+    // that a huge value is held twice at most: in the records, then in the digest.
+    LogDigest digest = DigestBattle(path, *records_, warnings);
+    CutForPages(records_->summary);
+    for (PlayerRecord& player : *records_->players) CutForPages(player);
+    standings_.Add(std::move(digest));
 
     std::string_view name = LogFileName(path);
     if (name.size() > 4 && name.substr(name.size() - 4) == ".log") name.remove_suffix(4);
@@ -249,9 +292,10 @@ std::string BattleSite::PlayerPage(const PlayerStanding& player) {
     if (const std::string_view clan = ClanOf(name); !clan.empty())
         body += "<p>Clan " + LinkHtml("../" + ClanPagePath(clan), std::string(clan)) + "</p>";
     body += StandingsTableHtml(PlayersTable({player}));
-    body += Heading("h2", "Battles") + BattlesOfHtml(standings_.BattlesOf(name), name);
+    body += Heading("h2", "Battles") + BattlesOfHtml(PageBattles(standings_.BattlesOf(name)), name);
     body += Heading("h2", "Units across the battles") +
-            StandingsTableHtml(UnitsTable(standings_.UnitsOfPlayer(name), UnitOwner::Player));
+            StandingsTableHtml(
+                UnitsTable(PageUnits(standings_.UnitsOfPlayer(name)), UnitOwner::Player));
     return PageHtml({name, "../", body, true});
 }
 
@@ -261,10 +305,11 @@ std::string BattleSite::ClanPage(const ClanStanding& clan) {
         body +=
             (i ? ", " : "") + LinkHtml("../" + PlayerPagePath(clan.members[i]), clan.members[i]);
     body += "</p>" + StandingsTableHtml(ClansTable({clan}));
-    body +=
-        Heading("h2", "Battles") + BattlesOfHtml(standings_.ClanBattlesOf(clan.name), clan.name);
+    body += Heading("h2", "Battles") +
+            BattlesOfHtml(PageBattles(standings_.ClanBattlesOf(clan.name)), clan.name);
     body += Heading("h2", "Units across the battles") +
-            StandingsTableHtml(UnitsTable(standings_.UnitsOfClan(clan.name), UnitOwner::Clan));
+            StandingsTableHtml(
+                UnitsTable(PageUnits(standings_.UnitsOfClan(clan.name)), UnitOwner::Clan));
     return PageHtml({"Clan " + clan.name, "../", body, true});
 }
 
@@ -318,6 +363,9 @@ std::string BattleSite::IndexPage() {
 }
 
 bool BattleSite::Finish() {
+    // The pages left are made from the standings; the last log's records would only be held
+    // beside them.
+    records_.reset();
     for (const PlayerStanding& p : standings_.Table()) Write(PlayerPagePath(p.name), PlayerPage(p));
     for (const ClanStanding& c : standings_.Clans()) Write(ClanPagePath(c.name), ClanPage(c));
     Write("index.html", IndexPage());

@@ -17,11 +17,22 @@ bool IsC1Control(std::string_view text, std::size_t i) {
            static_cast<unsigned char>(text[i + 1]) <= 0x9F;
 }
 
+// `utf8` cut at the limit, at the start of a character.
+std::string_view PageText(std::string_view utf8, bool& cut) {
+    cut = utf8.size() > kPageTextLimit;
+    if (!cut) return utf8;
+    std::size_t end = kPageTextLimit;
+    while (end > 0 && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) --end;
+    return utf8.substr(0, end);
+}
+
 }  // namespace
 
-std::string HtmlEscaped(std::string_view utf8) {
+std::string HtmlEscaped(std::string_view text) {
+    bool cut = false;
+    const std::string_view utf8 = PageText(text, cut);
     std::string out;
-    out.reserve(utf8.size());
+    out.reserve(utf8.size() + (cut ? 3 : 0));
     for (std::size_t i = 0; i < utf8.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(utf8[i]);
         switch (c) {
@@ -51,6 +62,7 @@ std::string HtmlEscaped(std::string_view utf8) {
                 }
         }
     }
+    if (cut) out += "\xE2\x80\xA6";  // U+2026
     return out;
 }
 

@@ -81,9 +81,19 @@ std::optional<double> UnitStanding::WarBeltScore() const {
 }
 
 void Standings::Add(const LogDigest& log) {
+    AddDigest(log, {0, log.date, log.time, log.battleName});
+}
+
+void Standings::Add(LogDigest&& log) {
+    BattleTexts texts{0, std::move(log.date), std::move(log.time), std::move(log.battleName)};
+    AddDigest(log, std::move(texts));
+}
+
+void Standings::AddDigest(const LogDigest& log, BattleTexts texts) {
     AddStatus(log);
     if (!log.Read()) return;
-    battles_.push_back({logs_.size() - 1, log.date, log.time, log.battleName});
+    texts.log = logs_.size() - 1;
+    battles_.push_back(std::move(texts));
     std::vector<std::string> names;
     for (const ArmyDigest& army : log.armies) {
         names.push_back(aliases_.NameOf(army.name));

@@ -97,6 +97,8 @@ public:
     // use as one battle of its player's name (a name in two slots fought that battle
     // twice) and one battle of each clan among them.
     void Add(const LogDigest& log);
+    // The same, taking the log's texts over instead of copying them.
+    void Add(LogDigest&& log);
     // The same for a log read into `records` with `warnings`.
     void AddBattle(const std::string& file, const BattleRecords& records,
                    const std::vector<ReadWarning>& warnings);
@@ -154,6 +156,7 @@ private:
     using Players = std::unordered_map<std::string, Entry<PlayerStanding>>;
     using ClanEntries = std::unordered_map<std::string, Clan>;
 
+    void AddDigest(const LogDigest& log, BattleTexts texts);
     void AddStatus(const LogDigest& log);
     void AddArmy(const ArmyDigest& army, const std::string& name);
     void AddClans(const LogDigest& log, const std::vector<std::string>& names);

@@ -80,15 +80,21 @@ StandingsTable ClansTable(const std::vector<ClanStanding>& clans) {
     return table;
 }
 
-StandingsTable UnitsTable(const std::vector<UnitStanding>& units, UnitOwner owner) {
+StandingsTable UnitsTable(std::vector<UnitStanding> units, UnitOwner owner) {
     StandingsTable table;
     table.columns.push_back(owner == UnitOwner::Player ? StandingsColumn{"Player", "name", Text}
                                                        : StandingsColumn{"Clan", "name", Text});
     table.columns.insert(table.columns.end(), std::begin(kUnitColumns), std::end(kUnitColumns));
     table.columns.insert(table.columns.end(), std::begin(kSumColumns), std::end(kSumColumns));
-    for (const UnitStanding& u : units) {
-        std::vector<StandingsField> fields{u.owner, u.unitType, static_cast<long long>(u.fielded),
-                                           u.soldiers};
+    for (UnitStanding& u : units) {
+        // The texts are taken over, not copied (a list in braces would copy them): a table
+        // of units may stand for the whole standings, its unit types as long as the logs
+        // made them.
+        std::vector<StandingsField> fields;
+        fields.emplace_back(std::move(u.owner));
+        fields.emplace_back(std::move(u.unitType));
+        fields.emplace_back(static_cast<long long>(u.fielded));
+        fields.emplace_back(u.soldiers);
         for (long long count : u.fates) fields.emplace_back(count);
         AddSums(fields, u);
         table.rows.push_back(std::move(fields));

@@ -44,7 +44,7 @@ StandingsTable ClansTable(const std::vector<ClanStanding>& clans);
 // Player (or Clan, as `owner` says), Unit, Units, Soldiers, the five fates, Cost, Worth,
 // Vict. worth, Battle score, War Belt score.
 enum class UnitOwner { Player, Clan };
-StandingsTable UnitsTable(const std::vector<UnitStanding>& units, UnitOwner owner);
+StandingsTable UnitsTable(std::vector<UnitStanding> units, UnitOwner owner);
 
 // A field as the window and the terminal show it: numbers in digits, a score as the army
 // table writes it (with `decimalSeparator`, empty without a cost), names with ", " between.

@@ -42,6 +42,15 @@ TEST(HtmlEscaped, LeavesNoMarkupAndNoControlCharacter) {
     for (const auto& c : cases) EXPECT_EQ(HtmlEscaped(c.text), c.escaped) << c.text;
 }
 
+// A text past the most a page shows is cut at the start of a character, and the cut shows.
+TEST(HtmlEscaped, CutsAHugeTextWhereACharacterStarts) {
+    const std::string fits(kPageTextLimit, 'x');
+    EXPECT_EQ(HtmlEscaped(fits), fits);
+    // "\xC3\x9E" (a thorn) would be split at the limit.
+    const std::string huge = std::string(kPageTextLimit - 1, 'x') + "\xC3\x9E" + "tail";
+    EXPECT_EQ(HtmlEscaped(huge), std::string(kPageTextLimit - 1, 'x') + "\xE2\x80\xA6");
+}
+
 TEST(SiteSlug, IsASafeFileNameOfItsOwnForEveryName) {
     const char* names[] = {"[Wolf]Asgeir", "../../etc/passwd",    "<script>",     "", "a/b",
                            "a\\b",         "\xC3\x9E\xC3\xB3rir", "[Wolf]Asgeir "};

@@ -68,39 +68,32 @@ protected:
     std::size_t size_ = 0;
 };
 
-// Each run's options, and whether it keeps to the rule yet for a huge unit type and for any
-// other huge value. The standings by unit (for a huge unit type) and the site still hold
-// more; their peaks are printed beside the others.
+// Each run's options; every peak is printed as well.
 struct ReportRun {
     std::vector<std::string> options;
-    bool keepsToTheRule;
-    bool keepsToTheRuleForUnitTypes;
 };
 
 TEST_P(MemoryPeakTest, SkaldReportHoldsAtMostTwoCopies) {
     const std::string site = (folder_ / "site").string();
     const ReportRun runs[] = {
-        {{"--format", "text"}, true, true},
-        {{"--format", "json"}, true, true},
-        {{"--format", "csv"}, true, true},
-        {{"--format", "bbcode"}, true, true},
-        {{"--format", "markdown"}, true, true},
-        {{"--standings"}, true, true},
-        {{"--standings", "--json"}, true, true},
-        {{"--standings", "--format", "csv"}, true, true},
-        {{"--standings", "--by", "unit"}, true, false},
-        {{"--standings", "--by", "clan"}, true, true},
-        {{"--html", site}, false, false},
+        {{"--format", "text"}},
+        {{"--format", "json"}},
+        {{"--format", "csv"}},
+        {{"--format", "bbcode"}},
+        {{"--format", "markdown"}},
+        {{"--standings"}},
+        {{"--standings", "--json"}},
+        {{"--standings", "--format", "csv"}},
+        {{"--standings", "--by", "unit"}},
+        {{"--standings", "--by", "clan"}},
+        {{"--html", site}},
     };
-    const bool unitType = std::string_view(GetParam().name) == "UnitType";
     for (const ReportRun& run : runs) {
         std::string shown;
         for (const std::string& a : run.options) shown += a + ' ';
         const std::size_t peak = PeakOfReport(run.options);
         PrintPeak(GetParam().name, shown, peak, size_);
-        if (run.keepsToTheRule && (run.keepsToTheRuleForUnitTypes || !unitType)) {
-            EXPECT_LE(peak, 2 * size_ + kPeakAllowance) << shown;
-        }
+        EXPECT_LE(peak, 2 * size_ + kPeakAllowance) << shown;
     }
 }
 
