@@ -46,13 +46,22 @@ TEST(SeasonStandings, AnAliasCountsAsTheNameItPointsTo) {
     EXPECT_EQ(apart[1], (PlayerStanding{"Asgeir", 1, 0, 1, 1, 400, 200, 200}));
 }
 
+// A clan's row, built in two steps: GCC 12 at -O3 takes the name of a base class given in a
+// nested list for uninitialized.
+ClanStanding ClanRow(PlayerStanding sums, std::vector<std::string> members) {
+    ClanStanding clan;
+    static_cast<PlayerStanding&>(clan) = std::move(sums);
+    clan.members = std::move(members);
+    return clan;
+}
+
 TEST(SeasonStandings, ABattleCountsOnceForAClanOfItsMembers) {
     const Standings season = SeasonOf(kClans, true);
     const std::vector<ClanStanding> clans = season.Clans();
     ASSERT_EQ(clans.size(), 2u);
-    ClanStanding wolf{{"Wolf", 2, 1, 1, 2, 1000, 700, 600}, {"[Wolf]Asgeir", "[Wolf]Bjarki"}};
-    EXPECT_EQ(clans[0], wolf);
-    EXPECT_EQ(clans[1], (ClanStanding{{"Raven", 1, 1, 0, 0, 300, 150, 0}, {"[Raven]Hrok"}}));
+    EXPECT_EQ(clans[0],
+              ClanRow({"Wolf", 2, 1, 1, 2, 1000, 700, 600}, {"[Wolf]Asgeir", "[Wolf]Bjarki"}));
+    EXPECT_EQ(clans[1], ClanRow({"Raven", 1, 1, 0, 0, 300, 150, 0}, {"[Raven]Hrok"}));
 
     // Without the alias Asgeir's defence is his own, not the clan's.
     const std::vector<ClanStanding> apart = SeasonOf(kClans, false).Clans();
