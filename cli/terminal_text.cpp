@@ -21,33 +21,35 @@ std::size_t ControlLength(std::string_view utf8, std::size_t i) {
     return 0;
 }
 
+// `utf8` as Printable makes it, handed to `put` a piece at a time: the runs between control
+// characters as they are, a '?' for each control character.
+template <typename Put>
+void PrintableTo(std::string_view utf8, Put put) {
+    std::size_t run = 0;  // the start of the bytes not yet handed on
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const std::size_t control = ControlLength(utf8, i);
+        if (!control) continue;
+        put(utf8.substr(run, i - run));
+        put("?");
+        i += control - 1;
+        run = i + 1;
+    }
+    put(utf8.substr(run));
+}
+
 }  // namespace
 
 std::string Printable(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
-        if (const std::size_t control = ControlLength(utf8, i)) {
-            out += '?';
-            i += control - 1;
-        } else {
-            out += utf8[i];
-        }
-    }
+    PrintableTo(utf8, [&](std::string_view piece) { out += piece; });
     return out;
 }
 
 void WritePrintable(std::ostream& out, std::string_view utf8) {
-    std::size_t run = 0;  // the start of the bytes not yet written
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
-        const std::size_t control = ControlLength(utf8, i);
-        if (!control) continue;
-        out.write(utf8.data() + run, static_cast<std::streamsize>(i - run));
-        out.put('?');
-        i += control - 1;
-        run = i + 1;
-    }
-    out.write(utf8.data() + run, static_cast<std::streamsize>(utf8.size() - run));
+    PrintableTo(utf8, [&](std::string_view piece) {
+        out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+    });
 }
 
 void WritePrintable1252(std::ostream& out, std::string_view bytes) {
