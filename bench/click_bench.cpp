@@ -30,15 +30,15 @@
 #include <stdexcept>
 #include <string>
 
-#include "army_table.h"
-#include "battle_log.h"
+#include "battle/army_table.h"
+#include "battle/battle_log.h"
+#include "battle/war_belt_report.h"
 #include "fonts.h"
 #include "form1.h"
 #include "full_battle_log.h"
 #include "interleaved_runs.h"
 #include "message_box.h"
 #include "read_subjects.h"
-#include "war_belt_report.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include <random>
 #include <string>
 
-#include "game_folder_search.h"
-#include "unit_prod_table.h"
+#include "host/game_folder_search.h"
+#include "read/unit_prod_table.h"
 
 namespace {
 

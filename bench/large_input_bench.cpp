@@ -26,9 +26,9 @@
 #include <sys/resource.h>
 #endif
 
-#include "battle_log.h"
-#include "battle_records.h"
-#include "core_host.h"
+#include "battle/battle_log.h"
+#include "read/battle_records.h"
+#include "read/core_host.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <string>
 #include <string_view>
 
-#include "army_table.h"
-#include "battle_log.h"
-#include "file_bytes.h"
+#include "battle/army_table.h"
+#include "battle/battle_log.h"
 #include "full_battle_log.h"
-#include "line_cursor.h"
+#include "read/file_bytes.h"
+#include "read/line_cursor.h"
 
 namespace skald::bench {
 

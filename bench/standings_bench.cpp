@@ -26,10 +26,10 @@
 #include <system_error>
 #include <vector>
 
-#include "battle_log_folder.h"
-#include "file_bytes.h"
-#include "standings.h"
-#include "standings_pool.h"
+#include "read/battle_log_folder.h"
+#include "read/file_bytes.h"
+#include "season/standings.h"
+#include "season/standings_pool.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "army_table_text.h"
 
-#include "fixed_width_table.h"
+#include "battle/fixed_width_table.h"
 #include "terminal_text.h"
 
 namespace skald::cli {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "army_table.h"
+#include "battle/army_table.h"
 
 namespace skald::cli {
 

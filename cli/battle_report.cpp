@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "battle_log.h"
-#include "core_host.h"
-#include "war_belt_report.h"
+#include "battle/battle_log.h"
+#include "battle/war_belt_report.h"
+#include "read/core_host.h"
 
 namespace skald::cli {
 

@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "army_table.h"
-#include "battle_records.h"
-#include "file_bytes.h"
-#include "read_warnings.h"
+#include "battle/army_table.h"
+#include "read/battle_records.h"
+#include "read/file_bytes.h"
+#include "read/read_warnings.h"
 
 namespace skald::cli {
 

@@ -3,11 +3,11 @@
 #include <thread>
 #include <utility>
 
+#include "battle/unit_csv.h"
 #include "battle_report.h"
+#include "host/log_follower.h"
 #include "interrupt.h"
-#include "log_follower.h"
 #include "report_command.h"
-#include "unit_csv.h"
 
 namespace skald::cli {
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <ostream>
 
-#include "arrival_queue.h"
+#include "host/arrival_queue.h"
 #include "report_options.h"
 
 namespace skald::cli {

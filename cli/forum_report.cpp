@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "read/windows_1252.h"
 #include "terminal_text.h"
-#include "windows_1252.h"
 
 namespace skald::cli {
 

@@ -5,8 +5,8 @@
 
 #include <ostream>
 
+#include "battle/forum_format.h"
 #include "battle_report.h"
-#include "forum_format.h"
 
 namespace skald::cli {
 

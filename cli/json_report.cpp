@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "json_writer.h"
-#include "record_fields.h"
+#include "read/record_fields.h"
 
 namespace skald::cli {
 

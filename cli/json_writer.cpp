@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "windows_1252.h"
+#include "read/windows_1252.h"
 
 namespace skald::cli {
 

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <system_error>
 
-#include "utf8_path.h"
+#include "read/utf8_path.h"
 
 namespace skald::cli {
 

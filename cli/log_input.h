@@ -6,7 +6,7 @@
 #include <istream>
 #include <string>
 
-#include "file_bytes.h"
+#include "read/file_bytes.h"
 
 namespace skald::cli {
 

@@ -6,24 +6,24 @@
 #include <string>
 #include <utility>
 
-#include "aliases.h"
-#include "battle_log.h"
-#include "battle_log_folder.h"
+#include "battle/battle_log.h"
+#include "battle/unit_csv.h"
 #include "battle_report.h"
-#include "core_host.h"
-#include "file_bytes.h"
 #include "follow_command.h"
 #include "forum_report.h"
 #include "json_report.h"
 #include "log_input.h"
 #include "output_file.h"
-#include "site_folder.h"
-#include "standings_pool.h"
+#include "read/battle_log_folder.h"
+#include "read/core_host.h"
+#include "read/file_bytes.h"
+#include "read/unit_prod_table.h"
+#include "season/aliases.h"
+#include "season/standings_pool.h"
+#include "site/site_folder.h"
 #include "standings_report.h"
 #include "text_report.h"
-#include "unit_csv.h"
 #include "unit_prod_json.h"
-#include "unit_prod_table.h"
 
 namespace skald::cli {
 

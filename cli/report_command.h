@@ -10,11 +10,11 @@
 #include <string_view>
 #include <vector>
 
-#include "aliases.h"
 #include "battle_report.h"
-#include "log_counts.h"
 #include "report_options.h"
-#include "standings.h"
+#include "season/aliases.h"
+#include "season/log_counts.h"
+#include "season/standings.h"
 
 namespace skald::cli {
 

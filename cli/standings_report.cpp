@@ -5,13 +5,13 @@
 #include <variant>
 #include <vector>
 
-#include "fixed_width_table.h"
-#include "score_ratio.h"
-#include "standings_cells.h"
-#include "standings_table.h"
+#include "battle/fixed_width_table.h"
+#include "battle/score_ratio.h"
+#include "battle/unit_csv.h"
+#include "read/text_rules.h"
+#include "season/standings_cells.h"
+#include "season/standings_table.h"
 #include "terminal_text.h"
-#include "text_rules.h"
-#include "unit_csv.h"
 
 namespace skald::cli {
 

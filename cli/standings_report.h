@@ -6,10 +6,10 @@
 #include <ostream>
 #include <string_view>
 
-#include "aliases.h"
 #include "json_report.h"
 #include "report_options.h"
-#include "standings.h"
+#include "season/aliases.h"
+#include "season/standings.h"
 
 namespace skald::cli {
 

@@ -2,8 +2,8 @@
 
 #include <ostream>
 
-#include "fixed_width_table.h"
-#include "windows_1252.h"
+#include "battle/fixed_width_table.h"
+#include "read/windows_1252.h"
 
 namespace skald::cli {
 

@@ -4,10 +4,10 @@
 #include <string_view>
 
 #include "army_table_text.h"
-#include "fixed_width_table.h"
-#include "summary_fields.h"
+#include "battle/fixed_width_table.h"
+#include "battle/summary_fields.h"
+#include "read/text_rules.h"
 #include "terminal_text.h"
-#include "text_rules.h"
 
 namespace skald::cli {
 

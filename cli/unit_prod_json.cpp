@@ -1,6 +1,6 @@
 #include "unit_prod_json.h"
 
-#include "windows_1252.h"
+#include "read/windows_1252.h"
 
 namespace skald::cli {
 

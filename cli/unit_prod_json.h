@@ -2,7 +2,7 @@
 #pragma once
 
 #include "json_report.h"
-#include "unit_prod_table.h"
+#include "read/unit_prod_table.h"
 
 namespace skald::cli {
 

@@ -16,19 +16,19 @@
 #include <type_traits>
 #include <vector>
 
-#include "army_table.h"
-#include "battle_log.h"
-#include "battle_records.h"
-#include "core_host.h"
-#include "fate_tally.h"
-#include "line_cursor.h"
-#include "log_reader.h"
-#include "read_warnings.h"
-#include "record_fields.h"
+#include "battle/army_table.h"
+#include "battle/battle_log.h"
+#include "battle/fate_tally.h"
+#include "battle/war_belt_report.h"
+#include "read/battle_records.h"
+#include "read/core_host.h"
+#include "read/line_cursor.h"
+#include "read/log_reader.h"
+#include "read/read_warnings.h"
+#include "read/record_fields.h"
+#include "read/text_rules.h"
 #include "record_text.h"
 #include "reference_read.h"
-#include "text_rules.h"
-#include "war_belt_report.h"
 
 namespace {
 

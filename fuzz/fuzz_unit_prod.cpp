@@ -7,7 +7,7 @@
 #include <memory>
 #include <string_view>
 
-#include "unit_prod_table.h"
+#include "read/unit_prod_table.h"
 
 namespace {
 

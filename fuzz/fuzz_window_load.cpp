@@ -40,16 +40,16 @@
 #include <string_view>
 
 #include "army_panel.h"
-#include "army_table.h"
-#include "battle_log.h"
-#include "battle_records.h"
+#include "battle/army_table.h"
+#include "battle/battle_log.h"
 #include "fitted_text.h"
 #include "fonts.h"
 #include "form1.h"
 #include "message_box.h"
+#include "read/battle_records.h"
+#include "read/text_rules.h"
 #include "recording_host.h"
 #include "shown_text.h"
-#include "text_rules.h"
 #include "war_belt_list.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "art.h"
 #include "drive_list.h"
 #include "fonts.h"
-#include "game_folder_search.h"
+#include "host/game_folder_search.h"
 #include "language.h"
 #include "start_arguments.h"
 

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "form1.h"
+#include "host/wine_prefixes.h"
 #include "open_splash.h"
-#include "unit_prod_table.h"
-#include "wine_prefixes.h"
+#include "read/unit_prod_table.h"
 
 namespace skald::startup {
 

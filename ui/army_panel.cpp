@@ -6,11 +6,11 @@
 #include <QPainter>
 
 #include "army_cell_delegate.h"
+#include "battle/score_explanation.h"
 #include "fitted_text.h"
 #include "fonts.h"
 #include "form1_layout.h"
 #include "message_box.h"
-#include "score_explanation.h"
 #include "shown_text.h"
 
 namespace skald::ui {

@@ -9,7 +9,7 @@
 #include <array>
 #include <string_view>
 
-#include "army_table.h"
+#include "battle/army_table.h"
 #include "unit_pictures.h"
 
 namespace skald::ui {

@@ -12,7 +12,7 @@
 #include <optional>
 
 #include "folder_watch.h"
-#include "log_follower.h"
+#include "host/log_follower.h"
 
 namespace skald::ui {
 

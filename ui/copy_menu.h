@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "forum_format.h"
+#include "battle/forum_format.h"
 
 class QAction;
 class QWidget;

@@ -9,7 +9,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "wine_prefixes.h"
+#include "host/wine_prefixes.h"
 
 namespace skald::ui {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "unit_outcome.h"
+#include "battle/unit_outcome.h"
 
 class QBarCategoryAxis;
 class QStackedBarSeries;

@@ -6,9 +6,9 @@
 #include <QVBoxLayout>
 
 #include "army_panel.h"
-#include "army_table.h"
 #include "art.h"
 #include "background_view.h"
+#include "battle/army_table.h"
 #include "chooser_panel.h"
 #include "fonts.h"
 #include "form1_layout.h"

@@ -19,12 +19,12 @@
 #include <memory>
 #include <string>
 
-#include "army_table.h"
-#include "battle_log.h"
-#include "battle_records.h"
-#include "core_host.h"
+#include "battle/army_table.h"
+#include "battle/battle_log.h"
+#include "battle/forum_format.h"
 #include "covers.h"
-#include "forum_format.h"
+#include "read/battle_records.h"
+#include "read/core_host.h"
 
 class QAction;
 

@@ -7,17 +7,17 @@
 #include <QFileInfo>
 
 #include "army_panel.h"
+#include "battle/unit_outcome.h"
+#include "battle/war_belt_report.h"
 #include "chooser_panel.h"
 #include "copy_menu.h"
 #include "fates_chart_window.h"
 #include "form1.h"
 #include "open_new_battles.h"
 #include "player_selector.h"
+#include "read/windows_1252.h"
 #include "standings_window.h"
-#include "unit_outcome.h"
 #include "war_belt_list.h"
-#include "war_belt_report.h"
-#include "windows_1252.h"
 
 namespace skald::ui {
 

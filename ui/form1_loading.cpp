@@ -5,7 +5,7 @@
 #include <QClipboard>
 
 #include "army_panel.h"
-#include "battle_log.h"
+#include "battle/battle_log.h"
 #include "chooser_panel.h"
 #include "form1.h"
 #include "load_messages.h"

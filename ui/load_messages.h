@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "read_warnings.h"
+#include "read/read_warnings.h"
 
 namespace skald::ui {
 

@@ -7,8 +7,8 @@
 
 #include <algorithm>
 
-#include "battle_log_folder.h"
 #include "path_text.h"
+#include "read/battle_log_folder.h"
 
 namespace skald::ui {
 

@@ -7,8 +7,8 @@
 
 #include "dark_look.h"
 #include "score_chart.h"
+#include "season/standings_cells.h"
 #include "shown_text.h"
-#include "standings_cells.h"
 #include "standings_model.h"
 #include "standings_view.h"
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "player_battles.h"
-#include "standings.h"
-#include "standings_table.h"
+#include "season/player_battles.h"
+#include "season/standings.h"
+#include "season/standings_table.h"
 
 class QTabWidget;
 class QTreeWidget;

@@ -8,7 +8,7 @@
 #include <QRadioButton>
 #include <array>
 
-#include "battle_records.h"
+#include "read/battle_records.h"
 
 namespace skald::ui {
 

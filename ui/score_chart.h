@@ -6,9 +6,9 @@
 #include <QString>
 #include <vector>
 
-#include "battle_series.h"
 #include "chart_view.h"
-#include "player_battles.h"
+#include "season/battle_series.h"
+#include "season/player_battles.h"
 
 class QLineSeries;
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "windows_1252.h"
+#include "read/windows_1252.h"
 
 namespace skald::ui {
 

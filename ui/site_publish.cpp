@@ -6,12 +6,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "aliases.h"
-#include "battle_log_folder.h"
-#include "battle_site.h"
 #include "message_box.h"
+#include "read/battle_log_folder.h"
+#include "season/aliases.h"
 #include "shown_text.h"
-#include "site_folder.h"
+#include "site/battle_site.h"
+#include "site/site_folder.h"
 
 namespace skald::ui {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "standings.h"
-#include "standings_table.h"
+#include "season/standings.h"
+#include "season/standings_table.h"
 
 namespace skald::ui {
 

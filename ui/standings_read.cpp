@@ -1,7 +1,7 @@
 #include "standings_read.h"
 
-#include "battle_log_folder.h"
-#include "standings_pool.h"
+#include "read/battle_log_folder.h"
+#include "season/standings_pool.h"
 
 namespace skald::ui {
 

@@ -12,8 +12,8 @@
 #include <functional>
 #include <string>
 
-#include "aliases.h"
-#include "standings.h"
+#include "season/aliases.h"
+#include "season/standings.h"
 
 namespace skald::ui {
 

@@ -14,11 +14,11 @@
 #include <QVBoxLayout>
 
 #include "dark_look.h"
-#include "log_counts.h"
 #include "player_battles_window.h"
+#include "season/log_counts.h"
+#include "season/standings_cells.h"
 #include "shown_text.h"
 #include "site_publish.h"
-#include "standings_cells.h"
 #include "standings_model.h"
 #include "standings_view.h"
 

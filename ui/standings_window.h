@@ -12,7 +12,7 @@
 #include <QWidget>
 #include <string>
 
-#include "standings.h"
+#include "season/standings.h"
 #include "standings_read.h"
 
 class QLabel;

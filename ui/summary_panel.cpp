@@ -5,7 +5,7 @@
 #include "fitted_text.h"
 #include "fonts.h"
 #include "form1_layout.h"
-#include "text_rules.h"
+#include "read/text_rules.h"
 
 namespace skald::ui {
 

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QObject>
 
-#include "battle_records.h"
+#include "read/battle_records.h"
 
 namespace skald::ui {
 

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "army_table.h"
+#include "battle/army_table.h"
 #include "shown_text.h"
 
 namespace skald::ui {

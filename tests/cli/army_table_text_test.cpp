@@ -6,8 +6,8 @@
 #include <sstream>
 
 #include "army_table_text.h"
+#include "battle/fixed_width_table.h"
 #include "battle_report.h"
-#include "fixed_width_table.h"
 #include "run_report.h"
 #include "terminal_text.h"
 

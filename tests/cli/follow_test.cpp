@@ -10,8 +10,8 @@
 #include <sstream>
 
 #include "follow_command.h"
+#include "read/utf8_path.h"
 #include "run_report.h"
-#include "utf8_path.h"
 
 namespace skald::cli::test {
 namespace {

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "json_report.h"
+#include "read/text_rules.h"
 #include "report_command.h"
 #include "run_report.h"
-#include "text_rules.h"
 
 namespace skald::cli::test {
 namespace {

@@ -14,7 +14,7 @@
 #include "battle_report.h"
 #include "json_report.h"
 #include "json_writer.h"
-#include "windows_1252.h"
+#include "read/windows_1252.h"
 
 namespace skald::cli::test {
 namespace {

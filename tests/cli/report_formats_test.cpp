@@ -8,7 +8,7 @@
 
 #include <cctype>
 
-#include "forum_format.h"
+#include "battle/forum_format.h"
 #include "run_report.h"
 
 namespace skald::cli::test {

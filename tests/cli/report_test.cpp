@@ -7,9 +7,9 @@
 #include <sstream>
 
 #include "json_report.h"
+#include "read/unit_prod_table.h"
 #include "report_command.h"
 #include "run_report.h"
-#include "unit_prod_table.h"
 
 namespace skald::cli::test {
 namespace {

@@ -5,7 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "fixed_width_table.h"
+#include "battle/fixed_width_table.h"
 #include "run_report.h"
 
 namespace skald::cli::test {

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "run_report.h"
-#include "site_folder.h"
+#include "site/site_folder.h"
 
 namespace skald::cli::test {
 namespace {

@@ -4,11 +4,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "aliases.h"
-#include "battle_log_folder.h"
 #include "json_report.h"
+#include "read/battle_log_folder.h"
 #include "run_report.h"
-#include "standings_pool.h"
+#include "season/aliases.h"
+#include "season/standings_pool.h"
 #include "standings_report.h"
 
 namespace skald::cli::test {

@@ -17,16 +17,16 @@
 #define SKALD_POSIX 1
 #endif
 
-#include "army_table.h"
-#include "battle_log.h"
-#include "battle_records.h"
-#include "core_host.h"
-#include "file_bytes.h"
+#include "battle/army_table.h"
+#include "battle/battle_log.h"
+#include "battle/war_belt_report.h"
+#include "read/battle_records.h"
+#include "read/core_host.h"
+#include "read/file_bytes.h"
+#include "read/windows_1252.h"
 #include "record_text.h"
 #include "recording_host.h"
 #include "test_files.h"
-#include "war_belt_report.h"
-#include "windows_1252.h"
 
 namespace skald::test {
 namespace {

@@ -25,10 +25,10 @@
 #include <string_view>
 #include <vector>
 
-#include "army_table.h"
-#include "battle_log.h"
-#include "battle_records.h"
-#include "core_host.h"
+#include "battle/army_table.h"
+#include "battle/battle_log.h"
+#include "read/battle_records.h"
+#include "read/core_host.h"
 #include "record_text.h"
 #include "test_files.h"
 

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "battle_log.h"
-#include "battle_records.h"
-#include "core_host.h"
+#include "battle/battle_log.h"
 #include "failing_new.h"
+#include "read/battle_records.h"
+#include "read/core_host.h"
 #include "record_text.h"
 #include "report_command.h"
 #include "report_options.h"
-#include "standings.h"
+#include "season/standings.h"
 #include "test_files.h"
 
 namespace skald::test {

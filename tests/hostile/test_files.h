@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "battle_log_folder.h"
-#include "utf8_path.h"
+#include "read/battle_log_folder.h"
+#include "read/utf8_path.h"
 
 namespace skald::test {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "army_table.h"
+#include "battle/army_table.h"
 
 namespace skald {
 namespace {

@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "record_fields.h"
+#include "read/record_fields.h"
 
 namespace skald::test {
 

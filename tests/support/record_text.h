@@ -8,9 +8,9 @@
 #include <string_view>
 #include <type_traits>
 
-#include "battle_records.h"
-#include "record_fields.h"
-#include "unit_prod_table.h"
+#include "read/battle_records.h"
+#include "read/record_fields.h"
+#include "read/unit_prod_table.h"
 
 namespace skald::test {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core_host.h"
+#include "read/core_host.h"
 
 namespace skald::test {
 

@@ -1,10 +1,10 @@
 #include "reference_read.h"
 
-#include "battle_log.h"
-#include "fate_tally.h"
-#include "line_cursor.h"
-#include "log_reader.h"
-#include "text_rules.h"
+#include "battle/battle_log.h"
+#include "battle/fate_tally.h"
+#include "read/line_cursor.h"
+#include "read/log_reader.h"
+#include "read/text_rules.h"
 
 namespace skald::reference {
 

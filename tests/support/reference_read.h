@@ -9,9 +9,9 @@
 #include <cstddef>
 #include <string_view>
 
-#include "battle_records.h"
-#include "core_host.h"
-#include "read_warnings.h"
+#include "read/battle_records.h"
+#include "read/core_host.h"
+#include "read/read_warnings.h"
 
 namespace skald::reference {
 

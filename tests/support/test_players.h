@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "battle_records.h"
-#include "fate_tally.h"
+#include "battle/fate_tally.h"
+#include "read/battle_records.h"
 
 namespace skald::test {
 

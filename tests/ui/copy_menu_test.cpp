@@ -8,10 +8,10 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "battle/forum_format.h"
+#include "battle/war_belt_report.h"
 #include "context_menu_support.h"
-#include "forum_format.h"
 #include "ui_test_support.h"
-#include "war_belt_report.h"
 
 namespace skald::ui::test {
 namespace {

@@ -7,9 +7,9 @@
 #include <QFile>
 #include <QTest>
 
-#include "battle_log.h"
+#include "battle/battle_log.h"
+#include "battle/war_belt_report.h"
 #include "ui_test_support.h"
-#include "war_belt_report.h"
 
 namespace skald::ui::test {
 namespace {

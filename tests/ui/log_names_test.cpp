@@ -6,8 +6,8 @@
 #include <set>
 #include <string>
 
-#include "battle_log_folder.h"
 #include "path_text.h"
+#include "read/battle_log_folder.h"
 #include "ui_test_support.h"
 
 namespace skald::ui::test {

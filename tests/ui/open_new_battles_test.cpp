@@ -7,12 +7,12 @@
 #include <QGuiApplication>
 #include <QSignalSpy>
 
+#include "battle/war_belt_report.h"
 #include "battle_follower.h"
 #include "context_menu_support.h"
 #include "folder_list.h"
 #include "open_new_battles.h"
 #include "ui_test_support.h"
-#include "war_belt_report.h"
 
 namespace skald::ui::test {
 namespace {

@@ -4,7 +4,7 @@
 #include <QFile>
 #include <filesystem>
 
-#include "file_bytes.h"
+#include "read/file_bytes.h"
 
 #include "failing_new.h"
 #include "ui_test_support.h"

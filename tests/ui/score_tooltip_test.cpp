@@ -3,7 +3,7 @@
 // ending in the figure the cell shows; no tooltip where there is nothing to explain.
 #include <QTableWidget>
 
-#include "score_explanation.h"
+#include "battle/score_explanation.h"
 #include "ui_test_support.h"
 
 namespace skald::ui::test {

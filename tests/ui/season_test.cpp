@@ -17,21 +17,21 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "aliases.h"
-#include "battle_log_folder.h"
-#include "battle_series.h"
+#include "battle/unit_outcome.h"
 #include "chart_view.h"
 #include "context_menu_support.h"
 #include "fates_chart_window.h"
 #include "folder_list.h"
 #include "player_battles_window.h"
+#include "read/battle_log_folder.h"
 #include "score_chart.h"
+#include "season/aliases.h"
+#include "season/battle_series.h"
+#include "season/standings_table.h"
 #include "standings_model.h"
-#include "standings_table.h"
 #include "standings_view.h"
 #include "standings_window.h"
 #include "ui_test_support.h"
-#include "unit_outcome.h"
 
 namespace skald::ui::test {
 namespace {

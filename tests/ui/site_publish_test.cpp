@@ -7,9 +7,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "battle_log_folder.h"
-#include "battle_site.h"
-#include "site_folder.h"
+#include "read/battle_log_folder.h"
+#include "site/battle_site.h"
+#include "site/site_folder.h"
 #include "site_publish.h"
 #include "standings_window.h"
 #include "ui_test_support.h"

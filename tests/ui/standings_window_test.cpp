@@ -23,15 +23,15 @@
 #define SKALD_POSIX 1
 #endif
 
-#include "battle_log_folder.h"
+#include "battle/war_belt_report.h"
 #include "context_menu_support.h"
 #include "folder_list.h"
 #include "player_battles_window.h"
-#include "standings_cells.h"
+#include "read/battle_log_folder.h"
+#include "season/standings_cells.h"
 #include "standings_model.h"
 #include "standings_window.h"
 #include "ui_test_support.h"
-#include "war_belt_report.h"
 
 namespace skald::ui::test {
 namespace {

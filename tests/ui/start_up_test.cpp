@@ -7,7 +7,7 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "army_table.h"
+#include "battle/army_table.h"
 #include "start_up.h"
 #include "ui_test_support.h"
 

@@ -11,8 +11,8 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "battle_log.h"
-#include "core_host.h"
+#include "battle/battle_log.h"
+#include "read/core_host.h"
 
 namespace skald::ui::test {
 

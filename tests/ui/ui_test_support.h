@@ -14,10 +14,10 @@
 #include <memory>
 #include <ostream>
 
-#include "army_table.h"
-#include "battle_records.h"
+#include "battle/army_table.h"
 #include "form1.h"
 #include "message_box.h"
+#include "read/battle_records.h"
 
 // Lets failing expectations print Qt's texts.
 inline void PrintTo(const QString& text, std::ostream* os) {

@@ -1,0 +1,269 @@
+#include "season/standings.h"
+
+#include <algorithm>
+
+#include "battle/score_ratio.h"
+#include "season/clan_tag.h"
+
+namespace skald {
+
+namespace {
+
+// Higher scores first; a row without a score after every row with one.
+bool RanksBefore(const PlayerStanding& a, const PlayerStanding& b) {
+    const std::optional<double> sa = a.WarBeltScore(), sb = b.WarBeltScore();
+    if (sa.has_value() != sb.has_value()) return sa.has_value();
+    if (sa && *sa != *sb) return *sa > *sb;
+    return a.name < b.name;
+}
+
+void CountBattle(PlayerStanding& row, bool attacker, bool defender, bool won) {
+    ++row.battles;
+    if (attacker) ++row.asAttacker;
+    if (defender) ++row.asDefender;
+    if (won) ++row.won;
+}
+
+template <typename To, typename From>
+void AddSums(To& to, const From& from) {
+    to.cost += from.cost;
+    to.worth += from.worth;
+    to.victoriousWorth += from.victoriousWorth;
+}
+
+// A clan's share of one battle: its members' armies together.
+struct ClanBattle {
+    bool attacker = false, defender = false, won = false;
+    std::vector<std::string> stances;  // each once, as first met
+    PlayerBattle sums;
+    std::vector<std::size_t> armies;  // of the log's armies
+
+    std::string Stance() const {
+        std::string text;
+        for (const std::string& stance : stances) text += (text.empty() ? "" : " and ") + stance;
+        return text;
+    }
+};
+
+void Join(ClanBattle& clan, const ArmyDigest& army, std::size_t index) {
+    clan.attacker |= army.attacker;
+    clan.defender |= army.defender;
+    clan.won |= army.won;
+    if (std::find(clan.stances.begin(), clan.stances.end(), army.stance) == clan.stances.end())
+        clan.stances.push_back(army.stance);
+    AddSums(clan.sums, army);
+    clan.armies.push_back(index);
+}
+
+// A stored row into a table, with its unit type: the store keeps the type as the row's key
+// alone, so that a unit type is held once per player (and clan), not twice.
+void WithType(std::vector<UnitStanding>& table, const std::string& type, const UnitStanding& row) {
+    table.push_back(row);
+    table.back().unitType = type;
+}
+
+}  // namespace
+
+std::optional<double> PlayerStanding::BattleScore() const {
+    return ScorePercent(worth, cost);
+}
+
+std::optional<double> PlayerStanding::WarBeltScore() const {
+    return ScorePercent(victoriousWorth, cost);
+}
+
+std::optional<double> UnitStanding::BattleScore() const {
+    return ScorePercent(worth, cost);
+}
+
+std::optional<double> UnitStanding::WarBeltScore() const {
+    return ScorePercent(victoriousWorth, cost);
+}
+
+void Standings::Add(const LogDigest& log) {
+    AddDigest(log, {0, log.date, log.time, log.battleName});
+}
+
+void Standings::Add(LogDigest&& log) {
+    BattleTexts texts{0, std::move(log.date), std::move(log.time), std::move(log.battleName)};
+    AddDigest(log, std::move(texts));
+}
+
+void Standings::AddDigest(const LogDigest& log, BattleTexts texts) {
+    AddStatus(log);
+    if (!log.Read()) return;
+    texts.log = logs_.size() - 1;
+    battles_.push_back(std::move(texts));
+    std::vector<std::string> names;
+    for (const ArmyDigest& army : log.armies) {
+        names.push_back(aliases_.NameOf(army.name));
+        AddArmy(army, names.back());
+    }
+    AddClans(log, names);
+}
+
+void Standings::AddStatus(const LogDigest& log) {
+    LogStatus status;
+    status.file = log.file;
+    if (!log.Read()) {
+        status.outcome = LogOutcome::Failed;
+        status.reason = log.reason;
+        counts_.CountFailure();
+    } else {
+        status.outcome = log.warnings.empty() ? LogOutcome::Read : LogOutcome::Warned;
+        status.warningCount = log.warnings.size();
+        status.firstWarnings.assign(
+            log.warnings.begin(),
+            log.warnings.begin() + std::min(log.warnings.size(), kFirstWarnings));
+        counts_.CountRead(!log.warnings.empty());
+    }
+    logs_.push_back(std::move(status));
+}
+
+void Standings::AddArmy(const ArmyDigest& army, const std::string& name) {
+    Entry<PlayerStanding>& player = players_[name];
+    PlayerStanding& row = player.row;
+    if (row.battles == 0) row.name = name;
+    CountBattle(row, army.attacker, army.defender, army.won);
+    AddSums(row, army);
+    AddUnits(player.units, name, army.units);
+    Appearance& battle = player.battles.emplace_back();
+    battle.battle = static_cast<std::uint32_t>(battles_.size() - 1);
+    battle.stance = army.stance;
+    battle.won = army.won;
+    AddSums(battle, army);
+}
+
+void Standings::AddClans(const LogDigest& log, const std::vector<std::string>& names) {
+    std::map<std::string, ClanBattle> inBattle;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string_view tag = ClanOf(names[i]);
+        if (!tag.empty()) Join(inBattle[std::string(tag)], log.armies[i], i);
+    }
+    for (auto& [tag, battle] : inBattle) {
+        Clan& clan = clans_[tag];
+        if (clan.row.battles == 0) clan.row.name = tag;
+        CountBattle(clan.row, battle.attacker, battle.defender, battle.won);
+        AddSums(clan.row, battle.sums);
+        for (const std::size_t member : battle.armies) {
+            clan.members.insert(names[member]);
+            AddUnits(clan.units, tag, log.armies[member].units);
+        }
+        clan.battles.push_back({static_cast<std::uint32_t>(battles_.size() - 1), battle.Stance(),
+                                battle.won, battle.sums.cost, battle.sums.worth,
+                                battle.sums.victoriousWorth});
+    }
+}
+
+void Standings::AddUnits(std::map<std::string, UnitStanding>& rows, const std::string& owner,
+                         const std::vector<UnitOutcome>& units) {
+    for (const UnitOutcome& unit : units) {
+        // The unit type is the row's key only: the tables take it from there.
+        UnitStanding& row = rows[unit.unitType];
+        if (row.fielded == 0) row.owner = owner;
+        ++row.fielded;
+        row.soldiers += unit.soldiers;
+        for (int f = 0; f < kFates; ++f) row.fates[f] += unit.fates[f];
+        AddSums(row, unit);
+    }
+}
+
+void Standings::AddBattle(const std::string& file, const BattleRecords& records,
+                          const std::vector<ReadWarning>& warnings) {
+    Add(DigestBattle(file, records, warnings));
+}
+
+void Standings::AddFailure(const std::string& file, const std::string& reason) {
+    LogDigest failed;
+    failed.file = file;
+    failed.status = FileStatus::CannotRead;
+    failed.reason = reason;
+    Add(failed);
+}
+
+LogDigest Standings::AddLogFile(const std::string& path) {
+    if (!scratch_) scratch_ = std::make_unique<BattleRecords>();
+    LogDigest log = ReadLogDigest(path, *scratch_);
+    Add(log);
+    return log;
+}
+
+std::vector<PlayerStanding> Standings::Table() const {
+    std::vector<PlayerStanding> table;
+    table.reserve(players_.size());
+    for (const auto& [name, player] : players_) table.push_back(player.row);
+    std::sort(table.begin(), table.end(), RanksBefore);  // names are unique: one order
+    return table;
+}
+
+std::vector<ClanStanding> Standings::Clans() const {
+    std::vector<ClanStanding> table;
+    table.reserve(clans_.size());
+    for (const auto& [tag, clan] : clans_) {
+        table.push_back(clan.row);
+        table.back().members.assign(clan.members.begin(), clan.members.end());
+    }
+    std::sort(table.begin(), table.end(), RanksBefore);
+    return table;
+}
+
+template <typename Entries>
+std::vector<UnitStanding> Standings::AllUnits(const Entries& entries) {
+    std::vector<const std::string*> keys;
+    keys.reserve(entries.size());
+    for (const auto& [key, entry] : entries) keys.push_back(&key);
+    std::sort(keys.begin(), keys.end(), [](const auto* a, const auto* b) { return *a < *b; });
+    std::vector<UnitStanding> table;
+    for (const std::string* key : keys)
+        for (const auto& [type, row] : entries.at(*key).units) WithType(table, type, row);
+    return table;
+}
+
+template <typename Entries>
+std::vector<UnitStanding> Standings::UnitsOf(const Entries& entries, const std::string& key) {
+    std::vector<UnitStanding> table;
+    const auto found = entries.find(key);
+    if (found == entries.end()) return table;
+    for (const auto& [type, row] : found->second.units) WithType(table, type, row);
+    return table;
+}
+
+std::vector<UnitStanding> Standings::PlayerUnits() const {
+    return AllUnits(players_);
+}
+
+std::vector<UnitStanding> Standings::ClanUnits() const {
+    return AllUnits(clans_);
+}
+
+std::vector<UnitStanding> Standings::UnitsOfPlayer(const std::string& name) const {
+    return UnitsOf(players_, name);
+}
+
+std::vector<UnitStanding> Standings::UnitsOfClan(const std::string& tag) const {
+    return UnitsOf(clans_, tag);
+}
+
+template <typename Entries>
+std::vector<PlayerBattle> Standings::Battles(const Entries& entries, const std::string& key) const {
+    std::vector<PlayerBattle> list;
+    const auto found = entries.find(key);
+    if (found == entries.end()) return list;
+    list.reserve(found->second.battles.size());
+    for (const Appearance& a : found->second.battles) {
+        const BattleTexts& texts = battles_[a.battle];
+        list.push_back({logs_[texts.log].file, texts.date, texts.time, texts.battleName, a.stance,
+                        a.won, a.cost, a.worth, a.victoriousWorth});
+    }
+    return list;
+}
+
+std::vector<PlayerBattle> Standings::BattlesOf(const std::string& name) const {
+    return Battles(players_, name);
+}
+
+std::vector<PlayerBattle> Standings::ClanBattlesOf(const std::string& tag) const {
+    return Battles(clans_, tag);
+}
+
+}  // namespace skald

@@ -1,0 +1,39 @@
+// The pieces every page of a battle archive is made of: the page around its content (one
+// style sheet inline, readable on a phone and printable, no remote resource), tables whose
+// headings sort their columns in the browser, and links between the pages.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "season/standings_table.h"
+
+namespace skald {
+
+struct SitePage {
+    std::string title;      // UTF-8
+    std::string root;       // the way from the page to the site's top folder: "" or "../"
+    std::string body;       // HTML
+    bool sortable = false;  // the page has tables that sort (and so the small sort script)
+};
+
+// The whole page as HTML.
+std::string PageHtml(const SitePage& page);
+
+// A table of `table`'s rows; a heading click sorts by its column (numbers by their figure).
+// `linkOf(row, column)` gives the link of a cell, none when empty.
+using CellLink = std::function<std::string(std::size_t row, std::size_t column)>;
+std::string StandingsTableHtml(const StandingsTable& table, const CellLink& linkOf = {},
+                               std::string_view caption = "");
+
+// A link: the text escaped, the address as given (the site's own, already safe).
+std::string LinkHtml(std::string_view href, std::string_view text);
+
+// The name of a page or picture of the site for a name: its letters and digits kept (others
+// become "_", at most 40), then "-" and 8 hexadecimal digits of a hash of the whole name, so
+// that two names never share a page and any name makes a safe file name.
+std::string SiteSlug(std::string_view name);
+
+}  // namespace skald

@@ -1,0 +1,93 @@
+// Alias files: "Alias = Name" lines, comments and blank lines, chains, cycles and malformed
+// lines (each a warning with its line, the rest still applying), and the two encodings.
+#include "season/aliases.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace skald {
+namespace {
+
+using Entries = std::map<std::string, std::string>;
+
+struct AliasCase {
+    const char* name;
+    std::string text;
+    Entries entries;
+    std::vector<int> warnedLines;
+};
+
+void PrintTo(const AliasCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class AliasParse : public testing::TestWithParam<AliasCase> {};
+
+TEST_P(AliasParse, AppliesTheGoodLinesAndWarnsOfTheOthers) {
+    std::vector<ReadWarning> warnings;
+    const Aliases aliases = Aliases::Parse(GetParam().text, warnings);
+    EXPECT_EQ(aliases.Entries(), GetParam().entries);
+    std::vector<int> lines;
+    for (const ReadWarning& w : warnings) lines.push_back(w.line);
+    EXPECT_EQ(lines, GetParam().warnedLines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, AliasParse,
+    testing::Values(AliasCase{"CommentsAndBlanks",
+                              "# a comment = not an alias\r\n\r\n  \t\r\n  Ulf  =  [Wolf]Ulf \r\n",
+                              {{"Ulf", "[Wolf]Ulf"}},
+                              {}},
+                    AliasCase{"ChainsEndAtTheLastName",
+                              "A = B\nB = C\nC = Carl\n",
+                              {{"A", "Carl"}, {"B", "Carl"}, {"C", "Carl"}},
+                              {}},
+                    AliasCase{"CycleAndWhatLeadsIntoItAreSkipped",
+                              "Ulf = Ulfr\nUlfr = Ulf\nOld Ulf = Ulf\nSelf = Self\nBo = Bjorn\n",
+                              {{"Bo", "Bjorn"}},
+                              {1, 2, 3, 4}},
+                    AliasCase{"MalformedLines",
+                              "no equals sign\n= Bjorn\nBjorn =\nEqual = Signs = Twice\n",
+                              {{"Equal", "Signs = Twice"}},
+                              {1, 2, 3}},
+                    AliasCase{"AnAliasGivenTwiceKeepsTheFirst",
+                              "Bo = Bjorn\r\nBo = Bodil\r\n",
+                              {{"Bo", "Bjorn"}},
+                              {2}},
+                    AliasCase{"Utf8WithByteOrderMark",
+                              "\xEF\xBB\xBF\xC3\x86thelred = Ethelred\n",
+                              {{"\u00c6thelred", "Ethelred"}},
+                              {}},
+                    AliasCase{"Windows1252WhenNotUtf8",
+                              "\xC6thelred = Ethelred\n",
+                              {{"\u00c6thelred", "Ethelred"}},
+                              {}}),
+    [](const testing::TestParamInfo<AliasCase>& info) { return info.param.name; });
+
+TEST(Aliases, NameOfFollowsTheAliasOrKeepsTheName) {
+    std::vector<ReadWarning> warnings;
+    const Aliases aliases = Aliases::Parse("Asgeir = [Wolf]Asgeir\n", warnings);
+    EXPECT_EQ(aliases.NameOf("Asgeir"), "[Wolf]Asgeir");
+    EXPECT_EQ(aliases.NameOf("asgeir"), "asgeir");
+    EXPECT_EQ(aliases.Count(), 1u);
+}
+
+TEST(AliasFile, TellsAMissingFileApartAndNamesTheLinesOfItsWarnings) {
+    const AliasFile missing = ReadAliasFile(AliasFileOf(std::string(SKALD_FIXTURES) + "/core"));
+    EXPECT_EQ(missing.status, FileStatus::NotFound);
+    EXPECT_EQ(missing.aliases.Count(), 0u);
+
+    const AliasFile file = ReadAliasFile(AliasFileOf(std::string(SKALD_FIXTURES) + "/core/clans"));
+    ASSERT_TRUE(file.Read());
+    EXPECT_EQ(file.aliases.Entries(), (Entries{{"Asgeir", "[Wolf]Asgeir"}}));
+    ASSERT_EQ(file.warnings.size(), 3u);
+    EXPECT_EQ(file.warnings[0].line, 4);
+    EXPECT_EQ(file.warnings[0].message,
+              "\"Ulf\" = \"Ulfr\" leads into a cycle of aliases; it is skipped");
+    EXPECT_EQ(file.warnings[2].line, 6);
+    EXPECT_EQ(file.warnings[2].message, "not \"Alias = Name\": no \"=\"; the line is skipped");
+}
+
+}  // namespace
+}  // namespace skald
