@@ -38,10 +38,17 @@ void SitePublish::run() {
         failure_ = "The folder cannot be listed: " + logs.reason;
         return;
     }
+    // The aliases before the folder is opened: a Cancel while a long alias file is read
+    // leaves the folder untouched.
+    AliasFile aliases = ReadAliasFile(AliasFileOf(folder_), &cancelled_);
+    if (cancelled_) {
+        stopped_ = true;
+        return;
+    }
     SiteFolder out;
     failure_ = out.Open(outdir_);
     if (!failure_.empty()) return;
-    BattleSite site(out, ReadAliasFile(AliasFileOf(folder_)).aliases, ".");
+    BattleSite site(out, std::move(aliases.aliases), ".");
     for (const std::string& path : logs.paths) {
         if (cancelled_) {
             stopped_ = true;
