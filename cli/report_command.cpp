@@ -20,6 +20,7 @@
 #include "read/unit_prod_table.h"
 #include "season/aliases.h"
 #include "season/standings_pool.h"
+#include "site/battle_site.h"
 #include "site/site_folder.h"
 #include "standings_report.h"
 #include "text_report.h"
