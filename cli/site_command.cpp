@@ -4,10 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "read/battle_log_folder.h"
 #include "run_aliases.h"
-#include "site/battle_site.h"
-#include "site/site_folder.h"
+#include "site/publish_site.h"
 
 namespace skald::cli {
 
@@ -17,35 +15,24 @@ SiteCommand::SiteCommand(ReportOptions options, std::ostream& out, std::ostream&
 int SiteCommand::Run() {
     const std::optional<AliasFile> found = AliasesOfTheRun(options_, writer_);
     if (!found) return writer_.Finished(kExitFileFailure);
-    const AliasFile& aliases = *found;
-    SiteFolder folder;
-    if (const std::string reason = folder.Open(options_.siteFolder); !reason.empty()) {
+    const PublishedSite site = PublishSite({options_.logs, options_.siteFolder, found->aliases});
+    if (site.failure == SiteFailure::Opening) {
         err_ << kProgramName << ": cannot write the site into " << options_.siteFolder << ": "
-             << reason << '\n';
+             << site.reason << '\n';
         return writer_.Finished(kExitFileFailure);
     }
-    BattleSite site(folder, aliases.aliases, ".");
-    for (const std::string& path : options_.logs) {
-        if (!IsFolder(path)) {
-            site.AddLog(path);
-            continue;
-        }
-        const FolderLogs logs = BattleLogsInFolder(path);
-        if (!logs.reason.empty()) writer_.TellFailure(path, logs.reason);
-        for (const std::string& log : logs.paths) site.AddLog(log);
-    }
-    site.Finish();
-    for (const LogStatus& log : site.StandingsSoFar().Logs()) {
+    for (const UnlistedFolder& folder : site.unlisted)
+        writer_.TellFailure(folder.folder, folder.reason);
+    for (const LogStatus& log : site.logs)
         if (log.outcome == LogOutcome::Failed) writer_.TellFailure(log.file, log.reason);
-    }
-    const std::string failure = folder.Close();
-    if (!failure.empty()) {
-        err_ << kProgramName << ": write error: " << failure << '\n';
+    if (site.failure == SiteFailure::Writing) {
+        err_ << kProgramName << ": write error: " << site.reason << '\n';
         return writer_.Finished(kExitFileFailure);
     }
-    writer_.TellCounts(site.StandingsSoFar().Counts());
-    return writer_.Finished(site.StandingsSoFar().Counts().failed > 0 ? kExitFileFailure
-                                                                      : kExitSuccess);
+    writer_.TellCounts(site.counts);
+    // A folder left out fails the run as a log that cannot be read does.
+    const bool failed = site.counts.failed > 0 || !site.unlisted.empty();
+    return writer_.Finished(failed ? kExitFileFailure : kExitSuccess);
 }
 
 }  // namespace skald::cli
