@@ -7,11 +7,9 @@
 #include <QPushButton>
 
 #include "message_box.h"
-#include "read/battle_log_folder.h"
 #include "season/aliases.h"
 #include "shown_text.h"
-#include "site/battle_site.h"
-#include "site/site_folder.h"
+#include "site/publish_site.h"
 
 namespace skald::ui {
 
@@ -32,33 +30,23 @@ SitePublish::~SitePublish() {
 }
 
 void SitePublish::run() {
-    const FolderLogs logs = BattleLogsInFolder(folder_);
-    emit listed(static_cast<int>(logs.paths.size()));
-    if (!logs.reason.empty()) {
-        failure_ = "The folder cannot be listed: " + logs.reason;
-        return;
-    }
-    // The aliases before the folder is opened: a Cancel while a long alias file is read
-    // leaves the folder untouched.
+    // A long alias file is read until Cancel; the site's folder is not opened then.
     AliasFile aliases = ReadAliasFile(AliasFileOf(folder_), &cancelled_);
     if (cancelled_) {
         stopped_ = true;
         return;
     }
-    SiteFolder out;
-    failure_ = out.Open(outdir_);
-    if (!failure_.empty()) return;
-    BattleSite site(out, std::move(aliases.aliases), ".");
-    for (const std::string& path : logs.paths) {
-        if (cancelled_) {
-            stopped_ = true;
-            break;
-        }
-        site.AddLog(path);
-        emit progressed(++written_);
-    }
-    site.Finish();
-    failure_ = out.Close();
+    SitePublishSteps steps;
+    steps.cancelled = &cancelled_;
+    steps.listed = [this](int total) { emit listed(total); };
+    steps.added = [this](int added) {
+        written_ = added;
+        emit progressed(added);
+    };
+    const SiteRequest request{{folder_}, outdir_, std::move(aliases.aliases), ".", true};
+    const PublishedSite site = PublishSite(request, steps);
+    failure_ = site.FailureSentence();
+    stopped_ = site.stopped;
 }
 
 SitePublishRow::SitePublishRow(std::function<QString()> folder, QWidget* parent)

@@ -17,8 +17,8 @@
 #include <string_view>
 #include <vector>
 
-#include "site/battle_site.h"
 #include "site/opened_folder.h"
+#include "site/site_writer.h"
 
 namespace skald {
 
