@@ -180,7 +180,6 @@ void StandingsWindow::OnFinished() {
     read->deleteLater();
     progress_->hide();
     cancel_->hide();
-    emit readFinished();
 }
 
 void StandingsWindow::ShowOutcome(StandingsOutcome& outcome) {
