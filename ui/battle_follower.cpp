@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "path_text.h"
+
 namespace skald::ui {
 
 BattleFollower::BattleFollower(QObject* parent) : QObject(parent), watch_(this) {
@@ -14,7 +16,7 @@ BattleFollower::BattleFollower(QObject* parent) : QObject(parent), watch_(this) 
 
 QString BattleFollower::Start(const QString& folder) {
     Stop();
-    LogFollower follower(QDir(folder).absolutePath().toStdString(), times_);
+    LogFollower follower(PathBytes(QDir(folder).absolutePath()), times_);
     const std::string reason = follower.Start(clock_());
     if (!reason.empty()) return QString::fromStdString(reason);
     folder_ = folder;
@@ -51,7 +53,7 @@ void BattleFollower::Look() {
         for (ArrivedLog& log : poll.arrived) arrived.push_back(std::move(log.path));
         poll.arrived.clear();
         for (const std::string& path : arrived) {
-            emit logArrived(QString::fromStdString(path));
+            emit logArrived(PathText(path));
             if (!follower_) break;  // stopped while the log was read
         }
     } while (follower_ && poll.moreDue && poll.folderLost.empty());
