@@ -7,11 +7,9 @@
 #include <QPushButton>
 
 #include "message_box.h"
-#include "read/battle_log_folder.h"
 #include "season/aliases.h"
 #include "shown_text.h"
-#include "site/battle_site.h"
-#include "site/site_folder.h"
+#include "site/publish_site.h"
 
 namespace skald::ui {
 
@@ -32,26 +30,18 @@ SitePublish::~SitePublish() {
 }
 
 void SitePublish::run() {
-    const FolderLogs logs = BattleLogsInFolder(folder_);
-    emit listed(static_cast<int>(logs.paths.size()));
-    if (!logs.reason.empty()) {
-        failure_ = "The folder cannot be listed: " + logs.reason;
-        return;
-    }
-    SiteFolder out;
-    failure_ = out.Open(outdir_);
-    if (!failure_.empty()) return;
-    BattleSite site(out, ReadAliasFile(AliasFileOf(folder_)).aliases, ".");
-    for (const std::string& path : logs.paths) {
-        if (cancelled_) {
-            stopped_ = true;
-            break;
-        }
-        site.AddLog(path);
-        emit progressed(++written_);
-    }
-    site.Finish();
-    failure_ = out.Close();
+    SitePublishSteps steps;
+    steps.cancelled = &cancelled_;
+    steps.listed = [this](int total) { emit listed(total); };
+    steps.added = [this](int added) {
+        written_ = added;
+        emit progressed(added);
+    };
+    const SiteRequest request{
+        {folder_}, outdir_, ReadAliasFile(AliasFileOf(folder_)).aliases, ".", true};
+    const PublishedSite site = PublishSite(request, steps);
+    failure_ = site.FailureSentence();
+    stopped_ = site.stopped;
 }
 
 SitePublishRow::SitePublishRow(std::function<QString()> folder, QWidget* parent)
