@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "message_box.h"
+#include "path_text.h"
 #include "season/aliases.h"
 #include "shown_text.h"
 #include "site/publish_site.h"
@@ -79,7 +80,7 @@ void SitePublishRow::Publish() {
     if (publish_ || folder.isEmpty()) return;
     outdir_ = chooser_(window());
     if (outdir_.isEmpty()) return;
-    publish_ = new SitePublish(folder.toStdString(), outdir_.toStdString(), this);
+    publish_ = new SitePublish(PathBytes(folder), PathBytes(outdir_), this);
     connect(publish_, &SitePublish::listed, this, [this](int total) {
         progress_->setRange(0, total);
         progress_->setValue(0);
@@ -103,7 +104,7 @@ void SitePublishRow::OnFinished() {
     progress_->hide();
     cancel_->hide();
     button_->setEnabled(true);
-    const QString where = QDir::toNativeSeparators(outdir_);
+    const QString where = QDir::toNativeSeparators(ShownPath(outdir_));
     QString text;
     if (!done->Failure().empty())
         text = tr("The web pages could not be written into %1: %2")
