@@ -37,7 +37,8 @@ public:
     ~BattleSite();
 
     // Reads the log at `path`, writes its page and adds it to the standings. A log that
-    // cannot be read has no page; the standings list it as failed.
+    // cannot be read has no page; the standings list it as failed, also when memory ran out
+    // for its read (kOutOfMemoryReason), and the next log is read as usual.
     void AddLog(const std::string& path);
     // Writes the index and the page of every player and clan. False when any file of the
     // site could not be written.
@@ -47,6 +48,7 @@ public:
     bool WriteFailed() const { return writeFailed_ || pictures_.WriteFailed(); }
 
 private:
+    bool ReadAndCount(const std::string& path, std::vector<ReadWarning>& warnings);
     std::string PageFor(const std::string& path);
     void IndexBattle(const std::string& path, const std::string& page);
     std::string PageOfBattle(const std::string& file) const;
