@@ -62,6 +62,16 @@ INSTANTIATE_TEST_SUITE_P(
                     AliasCase{"Windows1252WhenNotUtf8",
                               "\xC6thelred = Ethelred\n",
                               {{"\u00c6thelred", "Ethelred"}},
+                              {}},
+                    // Bytes that would be overlong UTF-8 forms are no UTF-8: "\xC0\xBB" is
+                    // an overlong ';', "\xE0\x9F\xBF" an overlong U+07FF.
+                    AliasCase{"Windows1252ThatLooksLikeATwoByteOverlongForm",
+                              "\xC0\xBBrn = Orn\n",
+                              {{"\u00C0\u00BBrn", "Orn"}},
+                              {}},
+                    AliasCase{"Windows1252ThatLooksLikeAThreeByteOverlongForm",
+                              "\xE0\x9F\xBF = Ae\n",
+                              {{"\u00E0\u0178\u00BF", "Ae"}},
                               {}}),
     [](const testing::TestParamInfo<AliasCase>& info) { return info.param.name; });
 
