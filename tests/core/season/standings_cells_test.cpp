@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "standing_cells.h"
+
 namespace skald {
 namespace {
 
