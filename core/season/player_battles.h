@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "season/weng_lin_rating.h"
+
 namespace skald {
 
 struct PlayerBattle {
@@ -19,6 +21,7 @@ struct PlayerBattle {
     long long cost = 0;
     long long worth = 0;
     long long victoriousWorth = 0;
+    std::optional<Rating> rating;  // the player's after this battle, when it was rated
 
     // Over the army's sums; none while the cost is 0.
     std::optional<double> BattleScore() const;

@@ -17,12 +17,15 @@
 
 namespace skald {
 
-inline constexpr int kStandingsColumns = 10;
-inline constexpr int kStandingsNameColumn = 0;
+inline constexpr int kStandingsColumns = 12;
+inline constexpr int kStandingsRankColumn = 0;
+inline constexpr int kStandingsNameColumn = 1;
+inline constexpr int kStandingsRatingColumn = 2;
 extern const std::array<std::string_view, kStandingsColumns> kStandingsHeadings;
 
-// One player's row: name, battles, as attacker, as defender, won, cost, worth, victorious
-// worth, Battle score, War Belt score; a score cell is empty while the cost is 0.
+// One player's row: rank, name, rating (the ordinal), battles, as attacker, as defender, won,
+// cost, worth, victorious worth, Battle score, War Belt score; a score cell is empty while the
+// cost is 0, the rank and rating cells for a player never rated.
 std::array<std::string, kStandingsColumns> StandingCells(const PlayerStanding& player,
                                                          std::string_view decimalSeparator = ".");
 
