@@ -2,6 +2,8 @@
 
 #include <QDir>
 
+#include "path_text.h"
+
 namespace skald::ui {
 
 BattleFollower::BattleFollower(QObject* parent) : QObject(parent), watch_(this) {
@@ -12,7 +14,7 @@ BattleFollower::BattleFollower(QObject* parent) : QObject(parent), watch_(this) 
 
 QString BattleFollower::Start(const QString& folder) {
     Stop();
-    LogFollower follower(QDir(folder).absolutePath().toStdString(), times_);
+    LogFollower follower(PathBytes(QDir(folder).absolutePath()), times_);
     const std::string reason = follower.Start(clock_());
     if (!reason.empty()) return QString::fromStdString(reason);
     folder_ = folder;
@@ -42,7 +44,7 @@ void BattleFollower::Look() {
     const FollowPoll poll = follower_->Poll(clock_());
     const QString folder = folder_;
     for (const ArrivedLog& log : poll.arrived) {
-        emit logArrived(QString::fromStdString(log.path));
+        emit logArrived(PathText(log.path));
         if (!follower_) break;  // stopped while the log was read
     }
     looking_ = false;

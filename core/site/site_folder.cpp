@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "read/file_bytes.h"
+#include "read/utf8_path.h"
 
 namespace skald {
 
@@ -16,10 +17,6 @@ namespace {
 
 constexpr std::string_view kSiteMark =
     "A battle archive written by Skald (skald-report --html); it is written again in place.";
-
-fs::path PathOf(const std::string& utf8) {
-    return fs::path(std::u8string(utf8.begin(), utf8.end()));
-}
 
 // A file name the site itself gives: "index.html" or "<folder>/<name>", letters, digits and
 // "._-" only. A list whose lines are anything else was not written by Skald, and is not

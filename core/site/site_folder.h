@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "site/battle_site.h"
+#include "site/site_writer.h"
 
 namespace skald {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "report_command.h"
 #include "report_options.h"
+#include "report_run.h"
 
 namespace skald::cli::test {
 
@@ -26,7 +26,7 @@ inline ReportRun RunReport(const std::vector<std::string>& args,
     std::istringstream in(standardInput);
     const CommandLine line = ParseCommandLine(static_cast<int>(argv.size()), argv.data(), out, err);
     ReportRun run;
-    run.status = line.exitCode ? *line.exitCode : ReportCommand(line.options, out, err, in).Run();
+    run.status = line.exitCode ? *line.exitCode : cli::RunReport(line.options, out, err, in);
     run.out = out.str();
     run.err = err.str();
     return run;

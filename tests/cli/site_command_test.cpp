@@ -79,6 +79,27 @@ TEST_F(SiteCommand, RefusesAFolderThatHoldsOtherFiles) {
               kExitFileFailure);
 }
 
+// A folder among the logs that cannot be listed is told and fails the run, as it does for the
+// standings; the site of the other logs is written.
+TEST_F(SiteCommand, AFolderThatCannotBeListedFailsTheRun) {
+    const fs::path locked = root / "locked";
+    fs::create_directories(locked);
+    fs::permissions(locked, fs::perms::none);
+    std::error_code error;
+    fs::directory_iterator listing(locked, error);
+    if (!error) {
+        fs::permissions(locked, fs::perms::owner_all);
+        GTEST_SKIP() << "this user lists folders without permission";
+    }
+    const fs::path out = root / "site";
+    const ReportRun run =
+        RunReport({"--html", out.string(), locked.string(), Fixture("internet_duel.log")});
+    fs::permissions(locked, fs::perms::owner_all);
+    EXPECT_EQ(run.status, kExitFileFailure);
+    EXPECT_NE(run.err.find("cannot read " + locked.string() + ": "), std::string::npos) << run.err;
+    EXPECT_TRUE(fs::exists(out / "index.html"));
+}
+
 TEST_F(SiteCommand, TakesOnlyAliasesBesideTheLogs) {
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"--html", (root / "a").string()},
