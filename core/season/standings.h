@@ -24,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/army_sums.h"
 #include "battle/unit_outcome.h"
 #include "read/battle_records.h"
 #include "read/read_warnings.h"
@@ -42,15 +43,9 @@ struct PlayerStanding {
     int asAttacker = 0;
     int asDefender = 0;
     int won = 0;  // battles on the winning side
-    long long cost = 0;
-    long long worth = 0;
-    long long victoriousWorth = 0;
+    ArmySums sums;
     std::optional<Rating> rating;  // after the player's last rated battle; none if never rated
     int rank = 0;                  // by the rating's ordinal, 1 the best; 0 without a rating
-
-    // Over the sums; none while the cost is 0.
-    std::optional<double> BattleScore() const;
-    std::optional<double> WarBeltScore() const;
 
     bool operator==(const PlayerStanding&) const = default;
 };
@@ -71,12 +66,7 @@ struct UnitStanding {
     int fielded = 0;       // units of this type, across the battles
     long long soldiers = 0;
     std::array<long long, kFates> fates{};  // by kFateNames
-    long long cost = 0;
-    long long worth = 0;
-    long long victoriousWorth = 0;
-
-    std::optional<double> BattleScore() const;
-    std::optional<double> WarBeltScore() const;
+    ArmySums sums;
 
     bool operator==(const UnitStanding&) const = default;
 };
@@ -144,9 +134,7 @@ private:
         std::uint32_t battle = 0;  // in battles_
         std::string stance;
         bool won = false;
-        long long cost = 0;
-        long long worth = 0;
-        long long victoriousWorth = 0;
+        ArmySums sums;
     };
     struct BattleTexts {
         std::size_t log = 0;  // in logs_

@@ -46,10 +46,10 @@ std::array<std::string, kPlayerBattleColumns> PlayerBattleCells(const PlayerBatt
             battle.battleName,
             battle.stance,
             battle.won ? "yes" : "no",
-            NumberText(battle.cost),
-            NumberText(battle.worth),
-            NumberText(battle.victoriousWorth),
-            ScoreText(battle.WarBeltScore(), separator)};
+            NumberText(battle.sums.cost),
+            NumberText(battle.sums.worth),
+            NumberText(battle.sums.victoriousWorth),
+            ScoreText(battle.sums.WarBeltScore(), separator)};
 }
 
 std::string_view LogFileName(std::string_view path) {

@@ -18,9 +18,7 @@ inline PlayerStanding Row(std::string name, int battles, int asAttacker, int asD
     row.asAttacker = asAttacker;
     row.asDefender = asDefender;
     row.won = won;
-    row.cost = cost;
-    row.worth = worth;
-    row.victoriousWorth = victoriousWorth;
+    row.sums = {cost, worth, victoriousWorth};
     return row;
 }
 

@@ -49,7 +49,7 @@ TEST(PlayerBattleCells, NameTheLogByItsFileAndTellTheOutcome) {
               (Cells{"internet_ford.log", "02/02/04", "20:00:00", "Ford of the Avon", "Attacker",
                      "yes", "500", "400", "300", "60 %"}));
     battle.won = false;
-    battle.cost = 0;
+    battle.sums.cost = 0;
     const auto cells = PlayerBattleCells(battle);
     EXPECT_EQ(cells[5], "no");
     EXPECT_EQ(cells[9], "");
