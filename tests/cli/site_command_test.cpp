@@ -61,6 +61,38 @@ TEST_F(SiteCommand, WritesANewFolderAndWritesItAgainInPlace) {
     EXPECT_EQ(Read(out / "index.html"), index);
 }
 
+// A list edited by hand, or written by another program under Skald's mark, may name files
+// that are no page of a site: a way out of the folder, an absolute path, a hidden file. The
+// rewrite that drops the old site's pages removes none of them.
+TEST_F(SiteCommand, ARewriteLeavesEveryFileThatIsNoPageOfTheSiteInPlace) {
+    const fs::path out = root / "site";
+    ASSERT_EQ(RunReport({"--html", out.string(), Fixture("internet_duel.log"),
+                         Fixture("internet_second.log")})
+                  .status,
+              kExitSuccess);
+    const fs::path outside = fs::absolute(root / "outside.txt");
+    const struct {
+        std::string line;  // as the list names it
+        fs::path file;     // the user's file it could be taken for
+    } named[] = {
+        {"../beside.txt", root / "beside.txt"},
+        {outside.generic_string(), outside},
+        {outside.generic_string(), out / outside.relative_path()},
+        {".keep", out / ".keep"},
+    };
+    std::string list = Read(out / kSiteListName);
+    for (const auto& n : named) {
+        fs::create_directories(n.file.parent_path());
+        std::ofstream(n.file) << "the user's own " << n.line;
+        list += n.line + "\n";
+    }
+    std::ofstream(out / kSiteListName, std::ios::binary) << list;
+
+    const ReportRun again = RunReport({"--html", out.string(), Fixture("internet_duel.log")});
+    EXPECT_EQ(again.status, kExitSuccess) << again.err;
+    for (const auto& n : named) EXPECT_EQ(Read(n.file), "the user's own " + n.line) << n.file;
+}
+
 TEST_F(SiteCommand, RefusesAFolderThatHoldsOtherFiles) {
     const fs::path out = root / "holiday";
     fs::create_directories(out);
