@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "standing_cells.h"
 #include "standing_rows.h"
 
 namespace skald {
