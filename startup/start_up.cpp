@@ -82,7 +82,8 @@ void StartUp::Run() {
     form1.SetupArmyGrid();
     const QString path = QDir::current().filePath(QString::fromLatin1(
         kUnitProdFileName.data(), static_cast<qsizetype>(kUnitProdFileName.size())));
-    ReadUnitProd(path.toStdString(), *unitProd_, form1);
+    if (ReadUnitProd(path.toStdString(), *unitProd_) == UnitProdLoad::Missing)
+        form1.ShowMessage(kUnitProdMissingMessage);
     openSplash_->ShowCentred();
     form1.SetLogChosen(false);
 }

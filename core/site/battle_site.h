@@ -45,9 +45,9 @@ public:
     bool Finish();
 
     const Standings& StandingsSoFar() const { return standings_; }
-    bool WriteFailed() const { return writeFailed_ || pictures_.WriteFailed(); }
 
 private:
+    bool WriteFailed() const { return writeFailed_ || pictures_.WriteFailed(); }
     bool ReadAndCount(const std::string& path, std::vector<ReadWarning>& warnings);
     std::string PageFor(const std::string& path);
     void IndexBattle(const std::string& path, const std::string& page);

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "battle/battle_log.h"
+#include "battle/core_host.h"
 #include "failing_new.h"
 #include "follow_command.h"
 #include "read/battle_records.h"
-#include "read/core_host.h"
 #include "record_text.h"
 #include "report_options.h"
 #include "report_run.h"
