@@ -28,6 +28,8 @@ packages=(
   python3-html5lib python3-websocket chromium
   # the package: manual pages written with scdoc and read with man, Debian's checks of it
   scdoc man-db lintian appstream
+  # the battle logs' MIME type, built into a database and asked for a log's type
+  shared-mime-info libglib2.0-bin
 )
 
 missing=()

@@ -80,9 +80,9 @@ void StartUp::Run() {
     ui::Form1& form1 = MainWindow();
     if (!notice_.isEmpty()) form1.ShowMessage(notice_.toStdString());
     form1.SetupArmyGrid();
-    const QString path = QDir::current().filePath(QString::fromLatin1(
-        kUnitProdFileName.data(), static_cast<qsizetype>(kUnitProdFileName.size())));
-    ReadUnitProd(path.toStdString(), *unitProd_, form1);
+    ReadWorkingFolderUnitProd();
+    // A folder dropped onto the window is worked in as a folder given here is.
+    connect(&form1, &ui::Form1::workingFolderChanged, this, &StartUp::ReadWorkingFolderUnitProd);
     openSplash_->ShowCentred();
     form1.SetLogChosen(false);
 }
@@ -108,6 +108,14 @@ void StartUp::ChooseWorkingFolder() {
     if (!options_.lookForGame || HoldsUnitProd(QDir::current())) return;
     const GameFolderFound game = FindGameFolder(GameSearchRoots(options_.places));
     if (game.folder) EnterFolder(*game.folder);
+}
+
+// A missing file is told in a message box; the table read replaces the one read before.
+void StartUp::ReadWorkingFolderUnitProd() {
+    const QString path = QDir::current().filePath(QString::fromLatin1(
+        kUnitProdFileName.data(), static_cast<qsizetype>(kUnitProdFileName.size())));
+    *unitProd_ = UnitProdTable();
+    ReadUnitProd(path.toStdString(), *unitProd_, MainWindow());
 }
 
 ui::Form1& StartUp::MainWindow() {

@@ -8,7 +8,9 @@
 #       lintian reports no error and no warning; the AppStream data and the desktop entry
 #       validate; the manual pages format without a warning and name every option --help
 #       names; and the package, --version, the AppStream release and the manual pages all
-#       carry VERSION, the project's
+#       carry VERSION, the project's; the MIME database built from the package names a battle
+#       log's type and the desktop entry offers skald for it; skald with a bad argument and no
+#       display answers as skald-report does
 set -eu
 
 mode=$1
@@ -84,5 +86,40 @@ if need_tool man; then
   done
 fi
 
-[ $status -eq 0 ] && echo "package $(basename "$deb") checked: lintian, AppStream, desktop entry, version $version, manual pages"
+# The battle logs' MIME type: the database built from the package alone (beside the system's,
+# for text/plain) gives a battle log its type, in any letter case, as a sub-class of text/plain,
+# and the desktop entry names that type.
+if need_tool update-mime-database && need_tool gio; then
+  mime=$(mktemp -d "${TMPDIR:-/tmp}/skald-mime-XXXXXX")
+  mkdir -p "$mime/data/mime/packages" "$mime/home" "$mime/logs"
+  cp "$root"/usr/share/mime/packages/*.xml "$mime/data/mime/packages/"
+  update-mime-database "$mime/data/mime" >/dev/null 2>&1 || fail "update-mime-database fails on the package's MIME types"
+  printf 'Battle Type:: Internet\r\n' >"$mime/logs/internet_x.log"
+  cp "$mime/logs/internet_x.log" "$mime/logs/INTERNET_Y.LOG"
+  cp "$mime/logs/internet_x.log" "$mime/logs/notes.log"
+  type_of() {
+    XDG_DATA_HOME=$mime/home XDG_DATA_DIRS=$mime/data:/usr/share gio info -a standard::content-type "$1" |
+      sed -n 's/^ *standard::content-type: //p'
+  }
+  for log in internet_x.log INTERNET_Y.LOG; do
+    said=$(type_of "$mime/logs/$log")
+    [ "$said" = text/x-battle-log ] || fail "the MIME database gives $log the type '$said', not text/x-battle-log"
+  done
+  said=$(type_of "$mime/logs/notes.log")
+  [ "$said" != text/x-battle-log ] || fail "the MIME database takes notes.log for a battle log"
+  grep -qx 'text/x-battle-log text/plain' "$mime/data/mime/subclasses" ||
+    fail "text/x-battle-log is not a sub-class of text/plain"
+  grep -qx 'MimeType=text/x-battle-log;' "$root/usr/share/applications/skald.desktop" ||
+    fail "the desktop entry does not offer skald for text/x-battle-log"
+  rm -rf "$mime"
+fi
+
+# skald reads its arguments before it needs a display: a bad one is told as skald-report tells
+# it, with exit status 2, where no display is.
+said=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/skald" --no-such-option 2>&1) && code=0 || code=$?
+[ "$code" = 2 ] || fail "skald --no-such-option without a display exits with $code, not 2: $said"
+[ "$said" = "skald: unknown option '--no-such-option'
+Try 'skald --help'." ] || fail "skald --no-such-option without a display says: $said"
+
+[ $status -eq 0 ] && echo "package $(basename "$deb") checked: lintian, AppStream, desktop entry, version $version, manual pages, MIME type, usage without a display"
 exit $status

@@ -55,6 +55,31 @@ TEST_P(StartArgumentsTest, ReadsTheCommandLine) {
 INSTANTIATE_TEST_SUITE_P(Cases, StartArgumentsTest, testing::ValuesIn(kArgumentsCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// What Qt would take out of the arguments is left out before there is a QApplication, so that
+// a bad argument is told without a display.
+TEST(WithoutQtOptionsTest, LeavesOutWhatQtTakes) {
+    const struct {
+        std::vector<std::string> args;
+        std::vector<std::string> kept;
+    } cases[] = {
+        {{"-platform", "offscreen", "logs"}, {"logs"}},
+        {{"--style", "Fusion", "-reverse", "--colour"}, {"--colour"}},
+        {{"-qwindowgeometry", "100x100", "-testability"}, {}},
+        {{"-platform"}, {"-platform"}},
+        {{"--", "-platform", "x"}, {"--", "-platform", "x"}},
+        {{"-platformx", "a"}, {"-platformx", "a"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(startup::WithoutQtOptions(c.args), c.kept);
+}
+
+TEST(WithoutQtOptionsTest, BadUsageIsWordedAsSkaldReportWordsIt) {
+    const StartArguments read =
+        startup::ParseStartArguments(startup::WithoutQtOptions({"-style", "x", "--colour"}));
+    ASSERT_EQ(read.action, Action::BadUsage);
+    EXPECT_EQ(startup::BadUsageText(read.problem),
+              "skald: unknown option '--colour'\nTry 'skald --help'.\n");
+}
+
 const QByteArray kUnitProd =
     "Vikings unit production\r\nDATA START\r\n"
     "Hirdmen\tInfantry\t1\t2\t3\t4\t5\t6\t7\tNorse\tYes\t\r\n\r\n"
