@@ -63,16 +63,4 @@ BattleReport ReadBattleReportBytes(const std::string& file, FileBytes&& read,
     return report;
 }
 
-BattleReport ReadBattleReport(const std::string& path, std::string_view decimalSeparator) {
-    FileBytes file = ReadFileBytes(path);
-    if (file.status != FileStatus::Read) {
-        BattleReport report;
-        report.file = path;
-        report.status = file.status;
-        report.reason = std::move(file.reason);
-        return report;
-    }
-    return ReadBattleReportBytes(path, std::move(file), decimalSeparator);
-}
-
 }  // namespace skald::cli

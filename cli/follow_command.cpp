@@ -7,7 +7,7 @@
 #include "battle_report.h"
 #include "host/log_follower.h"
 #include "interrupt.h"
-#include "report_command.h"
+#include "report_writer.h"
 
 namespace skald::cli {
 
@@ -27,7 +27,7 @@ FollowCommand::FollowCommand(ReportOptions options, std::ostream& out, std::ostr
 // once; a log that cannot be read is told on standard error and the follow goes on.
 int FollowCommand::Run() {
     const std::string& folder = options_.followFolder;
-    ReportCommand writer(options_, out_, err_);
+    ReportWriter writer(options_, out_, err_);
     LogFollower follower(folder, hooks_.times);
     if (const std::string reason = follower.Start(hooks_.now(), options_.fromStart);
         !reason.empty()) {
@@ -56,7 +56,8 @@ int FollowCommand::Run() {
                  << '\n';
             return kExitFileFailure;
         }
-        hooks_.pause();
+        // A log just reported may have others due behind it; they are read one at a time.
+        if (!poll.moreDue) hooks_.pause();
     }
     return writer.Finished(kExitSuccess);
 }

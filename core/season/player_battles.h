@@ -4,8 +4,9 @@
 // their scores.
 #pragma once
 
-#include <optional>
 #include <string>
+
+#include "battle/army_sums.h"
 
 namespace skald {
 
@@ -16,13 +17,7 @@ struct PlayerBattle {
     std::string battleName;  // UTF-8
     std::string stance;      // UTF-8, as written; a clan's members' stances, " and " between
     bool won = false;        // on the winning side, as OnWinningSide tells it
-    long long cost = 0;
-    long long worth = 0;
-    long long victoriousWorth = 0;
-
-    // Over the army's sums; none while the cost is 0.
-    std::optional<double> BattleScore() const;
-    std::optional<double> WarBeltScore() const;
+    ArmySums sums;           // of the army (a clan's: its members' armies together)
 
     bool operator==(const PlayerBattle&) const = default;
 };

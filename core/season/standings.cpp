@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "battle/score_ratio.h"
 #include "season/clan_tag.h"
 
 namespace skald {
@@ -11,7 +10,7 @@ namespace {
 
 // Higher scores first; a row without a score after every row with one.
 bool RanksBefore(const PlayerStanding& a, const PlayerStanding& b) {
-    const std::optional<double> sa = a.WarBeltScore(), sb = b.WarBeltScore();
+    const std::optional<double> sa = a.sums.WarBeltScore(), sb = b.sums.WarBeltScore();
     if (sa.has_value() != sb.has_value()) return sa.has_value();
     if (sa && *sa != *sb) return *sa > *sb;
     return a.name < b.name;
@@ -24,18 +23,17 @@ void CountBattle(PlayerStanding& row, bool attacker, bool defender, bool won) {
     if (won) ++row.won;
 }
 
-template <typename To, typename From>
-void AddSums(To& to, const From& from) {
-    to.cost += from.cost;
-    to.worth += from.worth;
-    to.victoriousWorth += from.victoriousWorth;
+// The sums of an army or a unit of a log's digest added to `to`.
+template <typename From>
+void AddSums(ArmySums& to, const From& from) {
+    to += ArmySums{from.cost, from.worth, from.victoriousWorth};
 }
 
 // A clan's share of one battle: its members' armies together.
 struct ClanBattle {
     bool attacker = false, defender = false, won = false;
     std::vector<std::string> stances;  // each once, as first met
-    PlayerBattle sums;
+    ArmySums sums;
     std::vector<std::size_t> armies;  // of the log's armies
 
     std::string Stance() const {
@@ -63,22 +61,6 @@ void WithType(std::vector<UnitStanding>& table, const std::string& type, const U
 }
 
 }  // namespace
-
-std::optional<double> PlayerStanding::BattleScore() const {
-    return ScorePercent(worth, cost);
-}
-
-std::optional<double> PlayerStanding::WarBeltScore() const {
-    return ScorePercent(victoriousWorth, cost);
-}
-
-std::optional<double> UnitStanding::BattleScore() const {
-    return ScorePercent(worth, cost);
-}
-
-std::optional<double> UnitStanding::WarBeltScore() const {
-    return ScorePercent(victoriousWorth, cost);
-}
 
 void Standings::Add(const LogDigest& log) {
     AddDigest(log, {0, log.date, log.time, log.battleName});
@@ -125,13 +107,13 @@ void Standings::AddArmy(const ArmyDigest& army, const std::string& name) {
     PlayerStanding& row = player.row;
     if (row.battles == 0) row.name = name;
     CountBattle(row, army.attacker, army.defender, army.won);
-    AddSums(row, army);
+    AddSums(row.sums, army);
     AddUnits(player.units, name, army.units);
     Appearance& battle = player.battles.emplace_back();
     battle.battle = static_cast<std::uint32_t>(battles_.size() - 1);
     battle.stance = army.stance;
     battle.won = army.won;
-    AddSums(battle, army);
+    AddSums(battle.sums, army);
 }
 
 void Standings::AddClans(const LogDigest& log, const std::vector<std::string>& names) {
@@ -144,14 +126,13 @@ void Standings::AddClans(const LogDigest& log, const std::vector<std::string>& n
         Clan& clan = clans_[tag];
         if (clan.row.battles == 0) clan.row.name = tag;
         CountBattle(clan.row, battle.attacker, battle.defender, battle.won);
-        AddSums(clan.row, battle.sums);
+        clan.row.sums += battle.sums;
         for (const std::size_t member : battle.armies) {
             clan.members.insert(names[member]);
             AddUnits(clan.units, tag, log.armies[member].units);
         }
         clan.battles.push_back({static_cast<std::uint32_t>(battles_.size() - 1), battle.Stance(),
-                                battle.won, battle.sums.cost, battle.sums.worth,
-                                battle.sums.victoriousWorth});
+                                battle.won, battle.sums});
     }
 }
 
@@ -164,7 +145,7 @@ void Standings::AddUnits(std::map<std::string, UnitStanding>& rows, const std::s
         ++row.fielded;
         row.soldiers += unit.soldiers;
         for (int f = 0; f < kFates; ++f) row.fates[f] += unit.fates[f];
-        AddSums(row, unit);
+        AddSums(row.sums, unit);
     }
 }
 
@@ -253,7 +234,7 @@ std::vector<PlayerBattle> Standings::Battles(const Entries& entries, const std::
     for (const Appearance& a : found->second.battles) {
         const BattleTexts& texts = battles_[a.battle];
         list.push_back({logs_[texts.log].file, texts.date, texts.time, texts.battleName, a.stance,
-                        a.won, a.cost, a.worth, a.victoriousWorth});
+                        a.won, a.sums});
     }
     return list;
 }

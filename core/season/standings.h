@@ -23,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/army_sums.h"
 #include "battle/unit_outcome.h"
 #include "read/battle_records.h"
 #include "read/read_warnings.h"
@@ -39,13 +40,7 @@ struct PlayerStanding {
     int asAttacker = 0;
     int asDefender = 0;
     int won = 0;  // battles on the winning side
-    long long cost = 0;
-    long long worth = 0;
-    long long victoriousWorth = 0;
-
-    // Over the sums; none while the cost is 0.
-    std::optional<double> BattleScore() const;
-    std::optional<double> WarBeltScore() const;
+    ArmySums sums;
 
     bool operator==(const PlayerStanding&) const = default;
 };
@@ -66,12 +61,7 @@ struct UnitStanding {
     int fielded = 0;       // units of this type, across the battles
     long long soldiers = 0;
     std::array<long long, kFates> fates{};  // by kFateNames
-    long long cost = 0;
-    long long worth = 0;
-    long long victoriousWorth = 0;
-
-    std::optional<double> BattleScore() const;
-    std::optional<double> WarBeltScore() const;
+    ArmySums sums;
 
     bool operator==(const UnitStanding&) const = default;
 };
@@ -135,9 +125,7 @@ private:
         std::uint32_t battle = 0;  // in battles_
         std::string stance;
         bool won = false;
-        long long cost = 0;
-        long long worth = 0;
-        long long victoriousWorth = 0;
+        ArmySums sums;
     };
     struct BattleTexts {
         std::size_t log = 0;  // in logs_

@@ -32,17 +32,16 @@ constexpr StandingsColumn kUnitColumns[] = {
     {"Captured", "captured", Count}, {"Dead", "dead", Count},
 };
 
-template <typename Row>
-void AddSums(std::vector<StandingsField>& fields, const Row& row) {
-    fields.insert(fields.end(), {row.cost, row.worth, row.victoriousWorth, row.BattleScore(),
-                                 row.WarBeltScore()});
+void AddSums(std::vector<StandingsField>& fields, const ArmySums& sums) {
+    fields.insert(fields.end(), {sums.cost, sums.worth, sums.victoriousWorth, sums.BattleScore(),
+                                 sums.WarBeltScore()});
 }
 
 std::vector<StandingsField> SideFields(const PlayerStanding& p) {
     std::vector<StandingsField> fields{
         p.name, static_cast<long long>(p.battles), static_cast<long long>(p.asAttacker),
         static_cast<long long>(p.asDefender), static_cast<long long>(p.won)};
-    AddSums(fields, p);
+    AddSums(fields, p.sums);
     return fields;
 }
 
@@ -96,7 +95,7 @@ StandingsTable UnitsTable(std::vector<UnitStanding> units, UnitOwner owner) {
         fields.emplace_back(static_cast<long long>(u.fielded));
         fields.emplace_back(u.soldiers);
         for (long long count : u.fates) fields.emplace_back(count);
-        AddSums(fields, u);
+        AddSums(fields, u.sums);
         table.rows.push_back(std::move(fields));
     }
     return table;

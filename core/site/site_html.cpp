@@ -138,6 +138,36 @@ std::string StandingsTableHtml(const StandingsTable& table, const CellLink& link
     return html + "</tbody></table></div>";
 }
 
+std::string TextTableHtml(const std::vector<std::string_view>& headings,
+                          const std::vector<std::vector<std::string>>& rows,
+                          std::size_t figuresFrom, const CellLink& linkOf) {
+    std::string html = "<div class=\"scroll\"><table class=\"sortable\"><thead><tr>";
+    for (std::size_t c = 0; c < headings.size(); ++c)
+        html += std::string(c < figuresFrom ? "<th class=\"text\" scope=\"col\">"
+                                            : "<th scope=\"col\">") +
+                "<button type=\"button\">" + HtmlEscaped(headings[c]) + "</button></th>";
+    html += "</tr></thead><tbody>";
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        html += "<tr>";
+        for (std::size_t c = 0; c < rows[r].size(); ++c) {
+            const std::string& text = rows[r][c];
+            if (c < figuresFrom)
+                html += "<td class=\"text\">";
+            else
+                html += "<td data-sort=\"" +
+                        (text.empty() ? std::string("-1") : HtmlEscaped(text)) + "\">";
+            const std::string link = linkOf ? linkOf(r, c) : "";
+            html += (link.empty() ? HtmlEscaped(text) : LinkHtml(link, text)) + "</td>";
+        }
+        html += "</tr>";
+    }
+    return html + "</tbody></table></div>";
+}
+
+std::string HeadingHtml(std::string_view level, std::string_view text) {
+    return "<" + std::string(level) + ">" + HtmlEscaped(text) + "</" + std::string(level) + ">";
+}
+
 std::string PageHtml(const SitePage& page) {
     std::string html =
         "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"

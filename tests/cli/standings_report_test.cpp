@@ -78,7 +78,7 @@ TEST(Standings, TextScoresTakeTheDecimalSeparatorAndOneLogNoCountOnStandardError
     options.logs = {kStandings + "/internet_ford.log"};
     options.decimalSeparator = ",";
     std::ostringstream out, err;
-    EXPECT_EQ(ReportCommand(options, out, err).Run(), kExitSuccess);
+    EXPECT_EQ(cli::RunReport(options, out, err), kExitSuccess);
     EXPECT_THAT(out.str(), HasSubstr("[Wolf]Asgeir        1         1         0    1   500    "
                                      "400          300          80 %            60 %"));
     EXPECT_THAT(out.str(), HasSubstr("Bjorn               1         0         1    0   250    "

@@ -19,8 +19,8 @@
 
 #include "failing_new.h"
 #include "memory_peak_logs.h"
-#include "report_command.h"
 #include "report_options.h"
+#include "report_run.h"
 #include "test_files.h"
 
 namespace skald::test {
@@ -59,7 +59,7 @@ protected:
             cli::ParseCommandLine(static_cast<int>(argv.size()), argv.data(), out, err);
         EXPECT_FALSE(line.exitCode);
         const HeapPeak peak;
-        EXPECT_EQ(cli::ReportCommand(line.options, out, err).Run(), cli::kExitSuccess);
+        EXPECT_EQ(cli::RunReport(line.options, out, err), cli::kExitSuccess);
         return peak.Bytes();
     }
 

@@ -12,8 +12,8 @@
 #include "read/battle_records.h"
 #include "read/core_host.h"
 #include "record_text.h"
-#include "report_command.h"
 #include "report_options.h"
+#include "report_run.h"
 #include "season/standings.h"
 #include "test_files.h"
 
@@ -98,7 +98,7 @@ TEST_F(OutOfMemoryTest, SkaldReportTellsTheLogAndReadsTheOthers) {
         int status;
         {
             const auto failing = NameCannotBeCopied();
-            status = cli::ReportCommand(line.options, out, err).Run();
+            status = cli::RunReport(line.options, out, err);
         }
         EXPECT_EQ(status, cli::kExitFileFailure) << format;
         EXPECT_NE(err.str().find("cannot read " + large_ + ": " + std::string(kOutOfMemoryReason)),

@@ -90,7 +90,8 @@ TEST_F(ChooserTest, ADriveThatIsNotReadyIsRefusedAndTheListGoesBack) {
     const QString other = folder.File("other");
     QDir(folder.Path()).mkdir("other");
     folder.CopyLog("internet_duel.log", other);
-    drive2->SetDrives({QDir::rootPath(), other});
+    drive2->SetDrives({{QDir::toNativeSeparators(QDir::rootPath()), QDir::rootPath()},
+                       {QDir::toNativeSeparators(other), other}});
     bool ready = false;
     drive2->SetReadyProbe([&](const QString&) { return ready; });
     const QString shownBefore = dir2->Path();

@@ -29,6 +29,7 @@
 #include "player_battles_window.h"
 #include "read/battle_log_folder.h"
 #include "season/standings_cells.h"
+#include "standing_cells.h"
 #include "standings_model.h"
 #include "standings_window.h"
 #include "ui_test_support.h"

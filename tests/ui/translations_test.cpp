@@ -10,6 +10,7 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -64,6 +65,46 @@ TEST(TranslationsTest, EveryTextOfTheWindowHasATranslationInEachLanguage) {
         EXPECT_EQ(Untranslated(copy), QStringList())
             << "translate these in translations/" << name.toStdString()
             << " (cmake --build <build> --target skald_lupdate adds them there)";
+    }
+}
+
+// The placeholders of a text (%1, %L2, %n) in the order they stand.
+QStringList Placeholders(const QString& text) {
+    static const QRegularExpression placeholder(QStringLiteral("%L?(?:[0-9]{1,2}|n)"));
+    QStringList found;
+    for (auto match = placeholder.globalMatch(text); match.hasNext();)
+        found << match.next().captured();
+    return found;
+}
+
+// The finished translations whose placeholders are not their source's, each as
+// "source => translation". Every translation keeps them in the source's order: QString::arg()
+// fills them by number, so a swapped pair shows a name where a reason belongs.
+QStringList PlaceholdersChanged(const QString& tsFile) {
+    QFile file(tsFile);
+    if (!file.open(QIODevice::ReadOnly)) return {tsFile + " cannot be read"};
+    QStringList changed;
+    QXmlStreamReader xml(&file);
+    QString source;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            if (Placeholders(text) != Placeholders(source)) changed << source + " => " + text;
+        }
+    }
+    if (xml.hasError()) changed << tsFile + ": " + xml.errorString();
+    return changed;
+}
+
+TEST(TranslationsTest, EachTranslationKeepsThePlaceholdersOfItsSourceInOrder) {
+    const QString folder = QStringLiteral(SKALD_SOURCE_DIR) + "/translations/";
+    for (const char* language : {"de", "nl"}) {
+        SCOPED_TRACE(language);
+        EXPECT_EQ(PlaceholdersChanged(folder + QStringLiteral("skald_%1.ts").arg(language)),
+                  QStringList());
     }
 }
 

@@ -71,9 +71,9 @@ TEST_F(PlayerBattlesOfAFolder, AddUpToEachPlayersStanding) {
             if (b.stance == "Attacker") ++sum.asAttacker;
             if (b.stance == "Defender") ++sum.asDefender;
             if (b.won) ++sum.won;
-            sum.cost += b.cost;
-            sum.worth += b.worth;
-            sum.victoriousWorth += b.victoriousWorth;
+            sum.sums.cost += b.sums.cost;
+            sum.sums.worth += b.sums.worth;
+            sum.sums.victoriousWorth += b.sums.victoriousWorth;
         }
         EXPECT_EQ(sum, row) << row.name;
     }
@@ -100,13 +100,13 @@ TEST(PlayerBattles, KeyByTheDecodedNameAndScoreEachBattle) {
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0].date, "1\u00b0");
     EXPECT_TRUE(list[0].won);
-    EXPECT_EQ(list[1].WarBeltScore(), 25.0);
+    EXPECT_EQ(list[1].sums.WarBeltScore(), 25.0);
     EXPECT_TRUE(battles.BattlesOf("Beyond the shown slots").empty());
 
     (*records.players)[0].costTotal = 0;
     Standings free;
     free.AddBattle("b.log", records, {});
-    EXPECT_EQ(free.BattlesOf("\u00c6thelred")[0].WarBeltScore(), std::nullopt);
+    EXPECT_EQ(free.BattlesOf("\u00c6thelred")[0].sums.WarBeltScore(), std::nullopt);
 
     const LogDigest read = battles.AddLogFile(kFolder + "/internet_lost.log");
     EXPECT_EQ(read.status, FileStatus::NotFound);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "standing_cells.h"
+
 namespace skald {
 namespace {
 
@@ -39,7 +41,7 @@ TEST(PlayerBattleCells, NameTheLogByItsFileAndTellTheOutcome) {
               (Cells{"internet_ford.log", "02/02/04", "20:00:00", "Ford of the Avon", "Attacker",
                      "yes", "500", "400", "300", "60 %"}));
     battle.won = false;
-    battle.cost = 0;
+    battle.sums.cost = 0;
     const auto cells = PlayerBattleCells(battle);
     EXPECT_EQ(cells[5], "no");
     EXPECT_EQ(cells[9], "");

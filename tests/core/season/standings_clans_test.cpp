@@ -67,14 +67,14 @@ TEST(SeasonStandings, ABattleCountsOnceForAClanOfItsMembers) {
     const std::vector<ClanStanding> apart = SeasonOf(kClans, false).Clans();
     EXPECT_EQ(apart[0].name, "Wolf");
     EXPECT_EQ(apart[0].battles, 1);
-    EXPECT_EQ(apart[0].cost, 600);
+    EXPECT_EQ(apart[0].sums.cost, 600);
 
     const std::vector<PlayerBattle> battles = season.ClanBattlesOf("Wolf");
     ASSERT_EQ(battles.size(), 2u);
     EXPECT_EQ(battles[0].file, kClans + "/internet_a.log");
     EXPECT_EQ(battles[0].stance, "Attacker");
-    EXPECT_EQ(battles[0].cost, 600);
-    EXPECT_DOUBLE_EQ(*battles[0].WarBeltScore(), 400.0 * 100 / 600);
+    EXPECT_EQ(battles[0].sums.cost, 600);
+    EXPECT_DOUBLE_EQ(*battles[0].sums.WarBeltScore(), 400.0 * 100 / 600);
     EXPECT_EQ(battles[1].stance, "Defender");
     EXPECT_TRUE(season.ClanBattlesOf("Sigrid").empty());
 }

@@ -66,8 +66,8 @@ TEST(Standings, SumEachNameOverTheLogsReadAndListTheOthers) {
         {"Ulf", 1, 0, 1, 0, 100, 0, 0},               // 0 %
     };
     EXPECT_EQ(table, expected);
-    EXPECT_DOUBLE_EQ(*table[1].BattleScore(), 68.75);
-    EXPECT_DOUBLE_EQ(*table[1].WarBeltScore(), 56.25);
+    EXPECT_DOUBLE_EQ(*table[1].sums.BattleScore(), 68.75);
+    EXPECT_DOUBLE_EQ(*table[1].sums.WarBeltScore(), 56.25);
 
     const std::vector<LogStatus>& logs = standings.Logs();
     ASSERT_EQ(logs.size(), 5u);
@@ -114,8 +114,8 @@ TEST(Standings, SortByWarBeltScoreThenName) {
     EXPECT_EQ(table[2].battles, 2);
     EXPECT_EQ(table[2].won, 1);
     EXPECT_EQ(table[3].name, "Aki");
-    EXPECT_EQ(table[3].WarBeltScore(), std::nullopt);
-    EXPECT_EQ(table[3].BattleScore(), std::nullopt);
+    EXPECT_EQ(table[3].sums.WarBeltScore(), std::nullopt);
+    EXPECT_EQ(table[3].sums.BattleScore(), std::nullopt);
 }
 
 TEST(Standings, KeepTheFirstWarningsOfALogAndCountThemAll) {
@@ -141,8 +141,8 @@ TEST(LogCountsText, CountsTheLogs) {
 
 void PrintTo(const PlayerStanding& p, std::ostream* os) {
     *os << p.name << ": " << p.battles << " battles, " << p.asAttacker << " A, " << p.asDefender
-        << " D, " << p.won << " won, cost " << p.cost << ", worth " << p.worth
-        << ", victorious worth " << p.victoriousWorth;
+        << " D, " << p.won << " won, cost " << p.sums.cost << ", worth " << p.sums.worth
+        << ", victorious worth " << p.sums.victoriousWorth;
 }
 
 }  // namespace skald
