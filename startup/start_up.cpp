@@ -115,7 +115,8 @@ void StartUp::ReadWorkingFolderUnitProd() {
     const QString path = QDir::current().filePath(QString::fromLatin1(
         kUnitProdFileName.data(), static_cast<qsizetype>(kUnitProdFileName.size())));
     *unitProd_ = UnitProdTable();
-    ReadUnitProd(path.toStdString(), *unitProd_, MainWindow());
+    if (ReadUnitProd(path.toStdString(), *unitProd_) == UnitProdLoad::Missing)
+        MainWindow().ShowMessage(kUnitProdMissingMessage);
 }
 
 ui::Form1& StartUp::MainWindow() {

@@ -18,13 +18,14 @@
 #include <QWidget>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "battle/army_table.h"
 #include "battle/battle_log.h"
+#include "battle/core_host.h"
 #include "battle/forum_format.h"
 #include "covers.h"
 #include "read/battle_records.h"
-#include "read/core_host.h"
 
 class QAction;
 class QFileDialog;
@@ -77,17 +78,18 @@ public:
     void SetLogChosen(bool chosen);
     const BattleRecords& Records() const { return records_; }
 
+    // A message box with an OK button over the window; on its own while the window is hidden.
+    void ShowMessage(std::string_view text);
+
     // CoreHost.
     void BeginBusy() override;
     void EndBusy() override;
     void Repaint() override;
-    void ClearWarBeltList() override;
-    void AddWarBeltLine(std::string_view line) override;
-    void ClearClipboard() override;
-    void SetClipboardText(std::string_view text) override;
-    void ShowMessage(std::string_view text) override;
     void SummaryRead() override;
     void PlayersTallied() override;
+    void WarBeltReportOutdated() override;
+    void WarBeltReportBegun() override;
+    void WarBeltReportReady(const WarBeltReport& report) override;
 
 signals:
     // The working folder is now `folder` (a folder was dropped onto the window).

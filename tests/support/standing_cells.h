@@ -13,8 +13,10 @@
 
 namespace skald {
 
-inline constexpr int kStandingsColumns = 10;
-inline constexpr int kStandingsNameColumn = 0;
+inline constexpr int kStandingsColumns = 12;
+inline constexpr int kStandingsRankColumn = 0;
+inline constexpr int kStandingsNameColumn = 1;
+inline constexpr int kStandingsRatingColumn = 2;
 
 inline const std::array<std::string_view, kStandingsColumns> kStandingsHeadings = [] {
     const std::vector<std::string_view> headings = Headings(PlayersTable({}));
@@ -23,8 +25,9 @@ inline const std::array<std::string_view, kStandingsColumns> kStandingsHeadings 
     return array;
 }();
 
-// Name, battles, as attacker, as defender, won, cost, worth, victorious worth, Battle score,
-// War Belt score; a score cell is empty while the cost is 0.
+// Rank, name, rating (the ordinal), battles, as attacker, as defender, won, cost, worth,
+// victorious worth, Battle score, War Belt score; a score cell is empty while the cost is 0,
+// the rank and rating cells for a player never rated.
 inline std::array<std::string, kStandingsColumns> StandingCells(
     const PlayerStanding& player, std::string_view decimalSeparator = ".") {
     const StandingsTable table = PlayersTable({player});
