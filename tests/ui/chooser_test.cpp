@@ -136,7 +136,8 @@ TEST_F(ChooserTest, TabReachesEveryControlAndUncoversItsPanel) {
 TEST_F(ChooserTest, TheLastRowsStandAboveWhatLiesOverTheLists) {
     QDir(folder.Path()).mkpath("many");
     for (int i = 0; i < 40; ++i) {
-        QDir(folder.File("many")).mkpath(QStringLiteral("folder%1").arg(i, 2, 10, QLatin1Char('0')));
+        QDir(folder.File("many"))
+            .mkpath(QStringLiteral("folder%1").arg(i, 2, 10, QLatin1Char('0')));
         folder.WriteFile(QStringLiteral("many/internet_%1.log").arg(i, 2, 10, QLatin1Char('0')),
                          "Date:: 01/01/03\r\n");
     }
