@@ -28,6 +28,8 @@ packages=(
   python3-html5lib python3-websocket chromium
   # the package: manual pages written with scdoc and read with man, Debian's checks of it
   scdoc man-db lintian appstream
+  # the battle logs' MIME type, built into a database in the package's check
+  shared-mime-info
   # the ratings' reference in the tests: the openskill package, installed by npm, run by node
   nodejs npm
 )

@@ -28,9 +28,11 @@
 #include "read/battle_records.h"
 
 class QAction;
+class QFileDialog;
 
 namespace skald::ui {
 
+class AboutWindow;
 class ArmyPanel;
 class ChooserPanel;
 class CopyMenu;
@@ -63,6 +65,14 @@ public:
     void OpenStandings();
     // Opens the chart of the fates of the army drawn in ArmyGrid.
     void OpenFatesChart();
+    // Ctrl+O: a file dialog over the folder File2 shows; the log chosen is shown as ShowLog
+    // shows it.
+    void OpenLogDialog();
+    // F1: "About Skald".
+    void ShowAbout();
+    // Makes `folder` the working folder, as a folder given on the command line is, and shows
+    // it in the file panel.
+    void EnterFolder(const QString& folder);
 
     bool LogChosen() const { return covers_->State().logChosen; }
     void SetLogChosen(bool chosen);
@@ -81,8 +91,16 @@ public:
     void WarBeltReportBegun() override;
     void WarBeltReportReady(const WarBeltReport& report) override;
 
+signals:
+    // The working folder is now `folder` (a folder was dropped onto the window).
+    void workingFolderChanged(const QString& folder);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A battle log dropped is shown as a click on it shows it; a folder dropped becomes the
+    // working folder.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     QWidget* BuildPicture1();
@@ -94,6 +112,8 @@ private:
     // The context menus' commands (form1_commands.cpp), enabled from what is shown.
     void AddCommands();
     void UpdateCommands();
+    // Ctrl+O, Ctrl+Q, F1 and the drops (form1_desktop.cpp).
+    void AddDesktopCommands();
     std::string WarBeltReportText(ForumFormat format) const;
     // What is shown of a battle, kept through a read and put back when it ran out of memory.
     struct ShownBattle;
@@ -116,6 +136,8 @@ private:
     QAction* fatesChart_ = nullptr;
     FatesChartWindow* fates_ = nullptr;  // made when first opened
     QHash<QObject*, int> coverOf_;       // the cover over each focusable control
+    AboutWindow* about_ = nullptr;       // made when first opened
+    QFileDialog* openLog_ = nullptr;     // made when first opened
 };
 
 }  // namespace skald::ui

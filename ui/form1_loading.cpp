@@ -7,6 +7,7 @@
 #include "army_panel.h"
 #include "battle/battle_log.h"
 #include "chooser_panel.h"
+#include "core_texts.h"
 #include "form1.h"
 #include "load_messages.h"
 #include "message_box.h"
@@ -123,7 +124,7 @@ void Form1::Repaint() {
 
 // While the window is still hidden (at start-up) the box stands on its own, centred.
 void Form1::ShowMessage(std::string_view text) {
-    ShowMessageBox(isVisible() ? this : nullptr, FromUtf8(text));
+    ShowMessageBox(isVisible() ? this : nullptr, CoreText(text));
 }
 
 void Form1::SummaryRead() {
