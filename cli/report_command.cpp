@@ -3,6 +3,7 @@
 #include <memory>
 #include <new>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <utility>
 
@@ -17,11 +18,14 @@
 #include "read/battle_log_folder.h"
 #include "read/core_host.h"
 #include "read/file_bytes.h"
+#include "read/ordered_pool.h"
 #include "read/unit_prod_table.h"
+#include "read/usable_cores.h"
 #include "season/aliases.h"
 #include "season/standings_pool.h"
 #include "site/site_folder.h"
 #include "standings_report.h"
+#include "stream_turns.h"
 #include "text_report.h"
 #include "unit_prod_json.h"
 
@@ -51,37 +55,79 @@ int ReportCommand::Run() {
     return options_.standings ? ReportStandings() : ReportLogs();
 }
 
+// One log's part of a batch of reports, made on a reading thread and written in turn.
+struct ReportPiece {
+    bool read = false;
+    std::string reason;  // why the log could not be read
+    std::string text;    // its report, without the blank line between two forum reports
+    std::vector<ReadWarning> warnings;
+};
+
+// The logs are read and their reports made on every core; they are written, and what each
+// tells is told, in the order of the logs, exactly as one thread would write them.
 int ReportCommand::ReportLogs() {
     int status = kExitSuccess;
+    bool lost = false;
     LogCounts counts;
     if (options_.mode == ReportMode::Csv) out_ << UnitCsvHeader();
-    for (const std::string& path : options_.logs) {
-        // Memory that runs out for one log is given back with it; the next log is read.
-        try {
-            FileBytes file = ReadLogInput(path, in_);
-            if (file.status != FileStatus::Read) {
-                TellFailure(path, file.reason);  // flushes the reports before it
-                if (!out_) return WriteFailed();
-                counts.CountFailure();
-                status = kExitFileFailure;
-                continue;
-            }
-            // The bytes are given back once the records are read.
-            const BattleReport report =
-                ReadBattleReportBytes(path, std::move(file), ReportSeparator());
-            WriteReport(report, counts.read == 0);
-            // Nothing more is read once the output is lost.
-            if (!out_) return WriteFailed();
-            TellWarnings(path, report.warnings);
-            counts.CountRead(!report.warnings.empty());
-        } catch (const std::bad_alloc&) {
-            TellFailure(path, std::string(kOutOfMemoryReason));
+    const std::vector<std::string>& logs = options_.logs;
+    StreamTurns streams(logs.size());
+    auto reporter = [&] { return [&](std::size_t log) { return ReportPieceOf(log, streams); }; };
+    auto write = [&](std::size_t log, ReportPiece piece) {
+        const std::string& path = logs[log];
+        if (!piece.read) {
+            TellFailure(path, piece.reason);  // flushes the reports before it
+            if (!out_) return !(lost = true);
             counts.CountFailure();
             status = kExitFileFailure;
+            return true;
         }
-    }
+        const bool forum =
+            options_.mode == ReportMode::BBCode || options_.mode == ReportMode::Markdown;
+        if (forum && counts.read > 0) out_ << '\n';
+        out_ << piece.text;
+        out_.flush();
+        // Nothing more is read once the output is lost.
+        if (!out_) return !(lost = true);
+        TellWarnings(path, piece.warnings);
+        counts.CountRead(!piece.warnings.empty());
+        return true;
+    };
+    TakeInOrder(logs.size(), ThreadsFor(options_.jobs), reporter, write, [] { return false; });
+    if (lost) return WriteFailed();
     TellCounts(counts);
     return Finished(status);
+}
+
+ReportPiece ReportCommand::ReportPieceOf(std::size_t log, StreamTurns& streams) const {
+    const std::string& path = options_.logs[log];
+    ReportPiece piece;
+    const bool stream = IsStreamInput(path);
+    if (stream)
+        streams.AwaitTurn(log);
+    else
+        streams.IsFile(log);
+    // Memory that runs out for one log is given back with it; the next log is read.
+    try {
+        FileBytes file = ReadLogInput(path, in_);
+        if (stream) streams.StreamRead(log);
+        if (file.status != FileStatus::Read) {
+            piece.reason = std::move(file.reason);
+            return piece;
+        }
+        // The bytes are given back once the records are read.
+        BattleReport report = ReadBattleReportBytes(path, std::move(file), ReportSeparator());
+        std::ostringstream text;
+        WriteReportTo(report, text);
+        piece.read = true;
+        piece.text = std::move(text).str();
+        piece.warnings = std::move(report.warnings);
+    } catch (const std::bad_alloc&) {
+        if (stream) streams.StreamRead(log);
+        piece = ReportPiece{};
+        piece.reason = std::string(kOutOfMemoryReason);
+    }
+    return piece;
 }
 
 // JSON is read by programs: its texts write scores with the point whatever the locale; the
@@ -91,26 +137,32 @@ std::string_view ReportCommand::ReportSeparator() const {
 }
 
 void ReportCommand::WriteReport(const BattleReport& report, bool first) {
+    const bool forum = options_.mode == ReportMode::BBCode || options_.mode == ReportMode::Markdown;
+    if (forum && !first) out_ << '\n';
+    WriteReportTo(report, out_);
+    out_.flush();
+}
+
+// The report of one log in the mode asked for, without what stands between two reports.
+void ReportCommand::WriteReportTo(const BattleReport& report, std::ostream& to) const {
     switch (options_.mode) {
         case ReportMode::Json:
-            WriteBattleReportJson(report, out_);
-            out_ << '\n';
+            WriteBattleReportJson(report, to);
+            to << '\n';
             break;
         case ReportMode::BBCode:
         case ReportMode::Markdown:
-            if (!first) out_ << '\n';
             WriteForumReport(
                 report,
                 options_.mode == ReportMode::BBCode ? ForumFormat::BBCode : ForumFormat::Markdown,
-                out_);
+                to);
             break;
         case ReportMode::Csv:
-            WriteUnitCsvLines(report.file, report.records, out_);
+            WriteUnitCsvLines(report.file, report.records, to);
             break;
         default:
-            WriteTextReport(report, options_.width, out_);
+            WriteTextReport(report, options_.width, to);
     }
-    out_.flush();
 }
 
 int ReportCommand::ReportStandings() {
@@ -218,6 +270,7 @@ void ReportCommand::AddToStandings(Standings& standings, const std::vector<std::
         else
             TellWarnings(log.file, log.warnings);
     };
+    steps.threads = options_.jobs;
     AddLogsInParallel(paths, standings, steps);
 }
 

@@ -3,6 +3,7 @@
 // be read and, after more than one log, how many were read, warned and failed.
 #pragma once
 
+#include <cstddef>
 #include <iostream>
 #include <optional>
 #include <ostream>
@@ -20,6 +21,9 @@ namespace skald::cli {
 
 inline constexpr int kExitSuccess = 0;
 inline constexpr int kExitFileFailure = 1;  // a file could not be read, or the report written
+
+class StreamTurns;
+struct ReportPiece;
 
 class ReportCommand {
 public:
@@ -42,6 +46,8 @@ public:
 
 private:
     int ReportLogs();
+    ReportPiece ReportPieceOf(std::size_t log, StreamTurns& streams) const;
+    void WriteReportTo(const BattleReport& report, std::ostream& to) const;
     int ReportStandings();
     int WriteSite();
     std::optional<AliasFile> AliasesOfTheRun();
