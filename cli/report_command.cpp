@@ -55,12 +55,22 @@ int ReportCommand::Run() {
     return options_.standings ? ReportStandings() : ReportLogs();
 }
 
+namespace {
+
+// A log larger than any the game writes (its tables are full at about 800 KB) holds long
+// texts, which a report may write many times over: its report is written straight out by
+// the writing thread, as it is made, not made ahead in memory.
+constexpr std::size_t kMadeAheadBytes = std::size_t{1} << 20;
+
+}  // namespace
+
 // One log's part of a batch of reports, made on a reading thread and written in turn.
 struct ReportPiece {
     bool read = false;
     std::string reason;  // why the log could not be read
     std::string text;    // its report, without the blank line between two forum reports
     std::vector<ReadWarning> warnings;
+    std::unique_ptr<BattleReport> whole;  // for a large log, in place of `text` and `warnings`
 };
 
 // The logs are read and their reports made on every core; they are written, and what each
@@ -72,7 +82,12 @@ int ReportCommand::ReportLogs() {
     if (options_.mode == ReportMode::Csv) out_ << UnitCsvHeader();
     const std::vector<std::string>& logs = options_.logs;
     StreamTurns streams(logs.size());
-    auto reporter = [&] { return [&](std::size_t log) { return ReportPieceOf(log, streams); }; };
+    // Each thread reads into a report of its own, reused from log to log.
+    auto reporter = [&] {
+        return [&, scratch = BattleReport()](std::size_t log) mutable {
+            return ReportPieceOf(log, streams, scratch);
+        };
+    };
     auto write = [&](std::size_t log, ReportPiece piece) {
         const std::string& path = logs[log];
         if (!piece.read) {
@@ -85,12 +100,24 @@ int ReportCommand::ReportLogs() {
         const bool forum =
             options_.mode == ReportMode::BBCode || options_.mode == ReportMode::Markdown;
         if (forum && counts.read > 0) out_ << '\n';
-        out_ << piece.text;
+        try {
+            if (piece.whole)
+                WriteReportTo(*piece.whole, out_);
+            else
+                out_ << piece.text;
+        } catch (const std::bad_alloc&) {
+            TellFailure(path, std::string(kOutOfMemoryReason));
+            counts.CountFailure();
+            status = kExitFileFailure;
+            return true;
+        }
         out_.flush();
         // Nothing more is read once the output is lost.
         if (!out_) return !(lost = true);
-        TellWarnings(path, piece.warnings);
-        counts.CountRead(!piece.warnings.empty());
+        const std::vector<ReadWarning>& warnings =
+            piece.whole ? piece.whole->warnings : piece.warnings;
+        TellWarnings(path, warnings);
+        counts.CountRead(!warnings.empty());
         return true;
     };
     TakeInOrder(logs.size(), ThreadsFor(options_.jobs), reporter, write, [] { return false; });
@@ -99,7 +126,8 @@ int ReportCommand::ReportLogs() {
     return Finished(status);
 }
 
-ReportPiece ReportCommand::ReportPieceOf(std::size_t log, StreamTurns& streams) const {
+ReportPiece ReportCommand::ReportPieceOf(std::size_t log, StreamTurns& streams,
+                                         BattleReport& report) const {
     const std::string& path = options_.logs[log];
     ReportPiece piece;
     const bool stream = IsStreamInput(path);
@@ -115,11 +143,16 @@ ReportPiece ReportCommand::ReportPieceOf(std::size_t log, StreamTurns& streams) 
             piece.reason = std::move(file.reason);
             return piece;
         }
+        piece.read = true;
+        if (file.bytes.size() > kMadeAheadBytes) {
+            piece.whole = std::make_unique<BattleReport>(
+                ReadBattleReportBytes(path, std::move(file), ReportSeparator()));
+            return piece;
+        }
         // The bytes are given back once the records are read.
-        BattleReport report = ReadBattleReportBytes(path, std::move(file), ReportSeparator());
+        ReadBattleReportInto(report, path, std::move(file), ReportSeparator());
         std::ostringstream text;
         WriteReportTo(report, text);
-        piece.read = true;
         piece.text = std::move(text).str();
         piece.warnings = std::move(report.warnings);
     } catch (const std::bad_alloc&) {

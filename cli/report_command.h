@@ -46,7 +46,7 @@ public:
 
 private:
     int ReportLogs();
-    ReportPiece ReportPieceOf(std::size_t log, StreamTurns& streams) const;
+    ReportPiece ReportPieceOf(std::size_t log, StreamTurns& streams, BattleReport& report) const;
     void WriteReportTo(const BattleReport& report, std::ostream& to) const;
     int ReportStandings();
     int WriteSite();
