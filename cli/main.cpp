@@ -3,8 +3,8 @@
 #include <iostream>
 
 #include "output_file.h"
-#include "report_command.h"
 #include "report_options.h"
+#include "report_run.h"
 #include "standard_streams.h"
 
 int main(int argc, char** argv) {
@@ -14,5 +14,5 @@ int main(int argc, char** argv) {
     std::ostream out(&standardOutput);
     const CommandLine line = ParseCommandLine(Utf8Arguments(argc, argv), out, std::cerr);
     if (line.exitCode) return FinishOutput(out, std::cerr, *line.exitCode);
-    return ReportCommand(line.options, out, std::cerr).Run();
+    return RunReport(line.options, out, std::cerr);
 }

@@ -7,8 +7,10 @@
 
 #include "battle_follower.h"
 #include "chooser_panel.h"
+#include "core_texts.h"
 #include "form1.h"
 #include "message_box.h"
+#include "path_text.h"
 #include "shown_text.h"
 
 namespace skald::ui {
@@ -84,7 +86,8 @@ void OpenNewBattles::FollowFolder(const QString& folder) {
     const QString reason = follower_->Start(folder);
     if (reason.isEmpty()) return;
     Uncheck();
-    ShowMessageBox(&form_, tr("New battles cannot be followed in %1: %2").arg(folder, reason));
+    ShowMessageBox(&form_,
+                   tr("New battles cannot be followed in %1: %2").arg(ShownPath(folder), reason));
 }
 
 // The log is marked in File2 and read as a click on it reads it; what the read would tell in
@@ -101,7 +104,7 @@ void OpenNewBattles::ReadArrived(const QString& path) {
     const BattleLogRead read = form_.LoadBattleLog(path);
     if (read.status != FileStatus::Read) {
         notifier_->Notify(tr("Skald could not read %1").arg(QFileInfo(path).fileName()),
-                          FromUtf8(read.reason));
+                          CoreText(read.reason));
         return;
     }
     const BattleSummary& summary = form_.Records().summary;
@@ -118,7 +121,7 @@ void OpenNewBattles::ReadArrived(const QString& path) {
 void OpenNewBattles::Stopped(const QString& folder, const QString& reason) {
     Uncheck();
     const QString text = tr("New battles are no longer opened: the folder %1 cannot be read (%2).")
-                             .arg(folder, reason);
+                             .arg(ShownPath(folder), reason);
     notifier_->Notify(tr("Skald stopped opening new battles"), text);
     ShowMessageBox(&form_, text);
 }

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "dark_look.h"
+#include "path_text.h"
 #include "score_chart.h"
 #include "season/standings_cells.h"
 #include "shown_text.h"
@@ -78,7 +79,7 @@ void PlayerBattlesWindow::Show(const QString& name, const std::vector<PlayerBatt
             if (c >= kPlayerBattleCostColumn)
                 item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
         }
-        item->setData(0, kPathRole, FromUtf8(battle.file));
+        item->setData(0, kPathRole, PathText(battle.file));
         item->setToolTip(0, FromUtf8(battle.file));
     }
     if (list_->topLevelItemCount() > 0) list_->setCurrentItem(list_->topLevelItem(0));

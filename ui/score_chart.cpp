@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "path_text.h"
 #include "shown_text.h"
 
 namespace skald::ui {
@@ -69,7 +70,7 @@ void ScoreChart::Plot(const std::vector<PlayerBattle>& battles) {
     for (std::size_t i = 0; i < series.size(); ++i) {
         const ScorePoint& point = series[i];
         const auto x = static_cast<double>(i);
-        logs_.push_back(FromUtf8(battles[point.battle].file));
+        logs_.push_back(PathText(battles[point.battle].file));
         if (point.warBeltScore) warBelt_->append(x, *point.warBeltScore);
         if (point.battleScore) battle_->append(x, *point.battleScore);
         highest =

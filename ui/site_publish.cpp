@@ -7,11 +7,10 @@
 #include <QPushButton>
 
 #include "message_box.h"
-#include "read/battle_log_folder.h"
+#include "path_text.h"
 #include "season/aliases.h"
 #include "shown_text.h"
-#include "site/battle_site.h"
-#include "site/site_folder.h"
+#include "site/publish_site.h"
 
 namespace skald::ui {
 
@@ -32,26 +31,23 @@ SitePublish::~SitePublish() {
 }
 
 void SitePublish::run() {
-    const FolderLogs logs = BattleLogsInFolder(folder_);
-    emit listed(static_cast<int>(logs.paths.size()));
-    if (!logs.reason.empty()) {
-        failure_ = "The folder cannot be listed: " + logs.reason;
+    // A long alias file is read until Cancel; the site's folder is not opened then.
+    AliasFile aliases = ReadAliasFile(AliasFileOf(folder_), &cancelled_);
+    if (cancelled_) {
+        stopped_ = true;
         return;
     }
-    SiteFolder out;
-    failure_ = out.Open(outdir_);
-    if (!failure_.empty()) return;
-    BattleSite site(out, ReadAliasFile(AliasFileOf(folder_)).aliases, ".");
-    for (const std::string& path : logs.paths) {
-        if (cancelled_) {
-            stopped_ = true;
-            break;
-        }
-        site.AddLog(path);
-        emit progressed(++written_);
-    }
-    site.Finish();
-    failure_ = out.Close();
+    SitePublishSteps steps;
+    steps.cancelled = &cancelled_;
+    steps.listed = [this](int total) { emit listed(total); };
+    steps.added = [this](int added) {
+        written_ = added;
+        emit progressed(added);
+    };
+    const SiteRequest request{{folder_}, outdir_, std::move(aliases.aliases), ".", true};
+    const PublishedSite site = PublishSite(request, steps);
+    failure_ = site.FailureSentence();
+    stopped_ = site.stopped;
 }
 
 SitePublishRow::SitePublishRow(std::function<QString()> folder, QWidget* parent)
@@ -89,7 +85,7 @@ void SitePublishRow::Publish() {
     if (publish_ || folder.isEmpty()) return;
     outdir_ = chooser_(window());
     if (outdir_.isEmpty()) return;
-    publish_ = new SitePublish(folder.toStdString(), outdir_.toStdString(), this);
+    publish_ = new SitePublish(PathBytes(folder), PathBytes(outdir_), this);
     connect(publish_, &SitePublish::listed, this, [this](int total) {
         progress_->setRange(0, total);
         progress_->setValue(0);
@@ -113,7 +109,7 @@ void SitePublishRow::OnFinished() {
     progress_->hide();
     cancel_->hide();
     button_->setEnabled(true);
-    const QString where = QDir::toNativeSeparators(outdir_);
+    const QString where = QDir::toNativeSeparators(ShownPath(outdir_));
     QString text;
     if (!done->Failure().empty())
         text = tr("The web pages could not be written into %1: %2")

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "dark_look.h"
+#include "path_text.h"
 #include "player_battles_window.h"
 #include "season/log_counts.h"
 #include "season/standings_cells.h"
@@ -111,9 +112,9 @@ void StandingsWindow::SetBeforeEachLog(StandingsRead::BeforeEachLog beforeEachLo
 void StandingsWindow::ShowFolder(const QString& folder) {
     AbandonRead();
     folder_ = folder;
-    setWindowTitle(tr("Standings - %1").arg(InWindowTitle(QDir::toNativeSeparators(folder))));
-    heading_->setText(
-        tr("Standings of the battle logs in %1").arg(QDir::toNativeSeparators(folder)));
+    const QString shown = QDir::toNativeSeparators(ShownPath(folder));
+    setWindowTitle(tr("Standings - %1").arg(InWindowTitle(shown)));
+    heading_->setText(tr("Standings of the battle logs in %1").arg(shown));
     table_->Source()->SetRows({});
     clans_->Source()->SetTable(ClansTable({}));
     aliases_->hide();
@@ -131,7 +132,7 @@ void StandingsWindow::ShowFolder(const QString& folder) {
     // What a read tells comes queued; a read abandoned meanwhile may still have told something
     // that is on its way, so each report carries the number of its read.
     const int number = ++readNumber_;
-    read_ = new StandingsRead(folder.toStdString(), beforeEachLog_, this);
+    read_ = new StandingsRead(PathBytes(folder), beforeEachLog_, this);
     connect(read_, &StandingsRead::listed, this, [this, number](int total) {
         if (number == readNumber_) OnListed(total);
     });
@@ -179,7 +180,6 @@ void StandingsWindow::OnFinished() {
     read->deleteLater();
     progress_->hide();
     cancel_->hide();
-    emit readFinished();
 }
 
 void StandingsWindow::ShowOutcome(StandingsOutcome& outcome) {

@@ -52,8 +52,6 @@ public:
 signals:
     // A battle was activated in a player's list: the main window is to show this log.
     void battleChosen(const QString& path);
-    // The read ended (its last log read, cancelled, or the folder not listed) and is shown.
-    void readFinished();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

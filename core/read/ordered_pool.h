@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <mutex>
 #include <optional>
+#include <system_error>
 #include <thread>
 #include <type_traits>
 #include <utility>
@@ -96,13 +97,13 @@ private:
 // item there (`worker(i)`, returning its result), so that each thread keeps scratch space of
 // its own. `take(i, result)` runs on the calling thread for i = 0, 1, ... in order and
 // returns false to take no more; `stopped()` is asked before each result is awaited and once
-// more when it has come. With one thread the items are worked on by the calling thread
-// itself, one after another, with no thread started. Returns the number of items taken.
-// The worker must not throw.
+// more when it has come. With one thread, or when the system gives none (a limit on
+// processes or on memory), the items are worked on by the calling thread itself, one after
+// another. Returns the number of items taken. The worker must not throw.
 template <typename MakeWorker, typename Take, typename Stopped>
 std::size_t TakeInOrder(std::size_t count, int threads, MakeWorker makeWorker, Take take,
                         Stopped stopped) {
-    if (threads <= 1 || count <= 1) {
+    auto onThisThread = [&] {
         auto worker = makeWorker();
         std::size_t taken = 0;
         while (taken < count && !stopped()) {
@@ -111,19 +112,25 @@ std::size_t TakeInOrder(std::size_t count, int threads, MakeWorker makeWorker, T
             ++taken;
         }
         return taken;
-    }
+    };
+    if (threads <= 1 || count <= 1) return onThisThread();
     using Worker = decltype(makeWorker());
     using Result = std::decay_t<decltype(std::declval<Worker&>()(std::size_t{}))>;
     const auto workers = std::min(static_cast<std::size_t>(threads), count);
     OrderedHand<Result> hand(count, workers * kAheadPerThread);
     std::vector<std::jthread> running;
     running.reserve(workers);
-    for (std::size_t t = 0; t < workers; ++t)
-        running.emplace_back([&] {
-            auto worker = makeWorker();
-            while (const std::optional<std::size_t> item = hand.Take())
-                hand.Put(*item, worker(*item));
-        });
+    try {
+        for (std::size_t t = 0; t < workers; ++t)
+            running.emplace_back([&] {
+                auto worker = makeWorker();
+                while (const std::optional<std::size_t> item = hand.Take())
+                    hand.Put(*item, worker(*item));
+            });
+    } catch (const std::system_error&) {
+        // The threads that started work on every item.
+    }
+    if (running.empty()) return onThisThread();
     // However the taking ends, the workers are told to stop before they are joined.
     struct StopOnExit {
         OrderedHand<Result>& hand;

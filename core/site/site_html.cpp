@@ -86,8 +86,12 @@ std::string Cell(const StandingsField& field, FieldKind kind, const std::string&
     const std::string text = FieldText(field);
     std::string td = IsTextKind(kind) ? "<td class=\"text\"" : "<td";
     if (const std::optional<double> figure = FieldNumber(field); figure && !IsTextKind(kind)) {
-        // A missing score sorts below every score.
-        td += " data-sort=\"" + (text.empty() ? std::string("-1") : FieldCsv(field)) + "\"";
+        // A missing score or rating sorts below every one, a missing rank after every rank.
+        const char* missing = kind == FieldKind::Rank    ? "1e9"
+                              : kind == FieldKind::Rated ? "-1e9"
+                                                         : "-1";
+        td +=
+            " data-sort=\"" + (text.empty() ? std::string(missing) : FieldCsv(field).back()) + "\"";
     }
     td += ">";
     td += link.empty() ? HtmlEscaped(text) : LinkHtml(link, text);
@@ -136,6 +140,36 @@ std::string StandingsTableHtml(const StandingsTable& table, const CellLink& link
         html += "</tr>";
     }
     return html + "</tbody></table></div>";
+}
+
+std::string TextTableHtml(const std::vector<std::string_view>& headings,
+                          const std::vector<std::vector<std::string>>& rows,
+                          std::size_t figuresFrom, const CellLink& linkOf) {
+    std::string html = "<div class=\"scroll\"><table class=\"sortable\"><thead><tr>";
+    for (std::size_t c = 0; c < headings.size(); ++c)
+        html += std::string(c < figuresFrom ? "<th class=\"text\" scope=\"col\">"
+                                            : "<th scope=\"col\">") +
+                "<button type=\"button\">" + HtmlEscaped(headings[c]) + "</button></th>";
+    html += "</tr></thead><tbody>";
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        html += "<tr>";
+        for (std::size_t c = 0; c < rows[r].size(); ++c) {
+            const std::string& text = rows[r][c];
+            if (c < figuresFrom)
+                html += "<td class=\"text\">";
+            else
+                html += "<td data-sort=\"" +
+                        (text.empty() ? std::string("-1") : HtmlEscaped(text)) + "\">";
+            const std::string link = linkOf ? linkOf(r, c) : "";
+            html += (link.empty() ? HtmlEscaped(text) : LinkHtml(link, text)) + "</td>";
+        }
+        html += "</tr>";
+    }
+    return html + "</tbody></table></div>";
+}
+
+std::string HeadingHtml(std::string_view level, std::string_view text) {
+    return "<" + std::string(level) + ">" + HtmlEscaped(text) + "</" + std::string(level) + ">";
 }
 
 std::string PageHtml(const SitePage& page) {

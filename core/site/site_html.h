@@ -12,6 +12,9 @@
 
 namespace skald {
 
+// The decimal separator of the site's scores: the site reads the same in every locale.
+inline constexpr std::string_view kSiteSeparator = ".";
+
 struct SitePage {
     std::string title;      // UTF-8
     std::string root;       // the way from the page to the site's top folder: "" or "../"
@@ -27,6 +30,15 @@ std::string PageHtml(const SitePage& page);
 using CellLink = std::function<std::string(std::size_t row, std::size_t column)>;
 std::string StandingsTableHtml(const StandingsTable& table, const CellLink& linkOf = {},
                                std::string_view caption = "");
+
+// A table of texts under `headings`: the columns from `figuresFrom` on sort by their figure
+// (an empty cell below every figure), the others by their text.
+std::string TextTableHtml(const std::vector<std::string_view>& headings,
+                          const std::vector<std::vector<std::string>>& rows,
+                          std::size_t figuresFrom, const CellLink& linkOf);
+
+// A heading of `level` ("h2") with `text` escaped.
+std::string HeadingHtml(std::string_view level, std::string_view text);
 
 // A link: the text escaped, the address as given (the site's own, already safe).
 std::string LinkHtml(std::string_view href, std::string_view text);

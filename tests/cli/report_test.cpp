@@ -165,6 +165,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Bad("--width: '12x' is not a number of columns from 1 to 10000")},
         ArgumentsCase{
             "--width 0", {"--width", "0", kDuel}, 2, "", "'0' is not a number of columns"},
+        ArgumentsCase{"--width widest",
+                      {"--width", "10000", kDuel},
+                      0,
+                      "Unit Name",
+                      "internet_duel.log:57: "},
         ArgumentsCase{"--width too wide", {"--width", "10001", kDuel}, 2, "", "'10001' is not"},
         ArgumentsCase{"a folder",
                       {SKALD_CLI_FIXTURES},
