@@ -43,7 +43,7 @@ int AddLogsInParallel(const std::vector<std::string>& paths, Standings& standing
             return ReadOne(paths[log], scratch);
         };
     };
-    auto add = [&](std::size_t log, LogDigest digest) {
+    auto add = [&](std::size_t log, const LogDigest& digest) {
         standings.Add(digest);
         if (steps.added) steps.added(digest, static_cast<int>(log + 1));
         return true;
