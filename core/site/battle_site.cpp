@@ -27,14 +27,14 @@ void BattleSite::Write(const std::string& path, std::string_view bytes) {
     if (!writer_.Write(path, bytes)) writeFailed_ = true;
 }
 
-void BattleSite::AddLog(const std::string& path) {
+std::vector<ReadWarning> BattleSite::AddLog(const std::string& path) {
     std::vector<ReadWarning> warnings;
     try {
-        if (!ReadAndCount(path, warnings)) return;
+        if (!ReadAndCount(path, warnings)) return {};
     } catch (const std::bad_alloc&) {
         records_.reset();  // what the read held is given back; the next log starts afresh
         standings_.AddFailure(path, std::string(kOutOfMemoryReason));
-        return;
+        return {};
     }
     // The page is made from records cut for the pages, small whatever the log held; should
     // memory run out all the same, the log stays counted and has no page.
@@ -48,6 +48,7 @@ void BattleSite::AddLog(const std::string& path) {
         records_.reset();
         writeFailed_ = true;
     }
+    return warnings;
 }
 
 // Reads the log into the records and adds it to the standings; false when it could not be

@@ -38,8 +38,9 @@ public:
 
     // Reads the log at `path`, writes its page and adds it to the standings. A log that
     // cannot be read has no page; the standings list it as failed, also when memory ran out
-    // for its read (kOutOfMemoryReason), and the next log is read as usual.
-    void AddLog(const std::string& path);
+    // for its read (kOutOfMemoryReason), and the next log is read as usual. Returns the log's
+    // read warnings.
+    std::vector<ReadWarning> AddLog(const std::string& path);
     // Writes the index and the page of every player and clan. False when any file of the
     // site could not be written.
     bool Finish();

@@ -42,7 +42,8 @@ void AddLogs(BattleSite& site, const std::vector<std::string>& logs, const SiteP
             result.stopped = true;
             break;
         }
-        site.AddLog(log);
+        const std::vector<ReadWarning> warnings = site.AddLog(log);
+        if (steps.warned && !warnings.empty()) steps.warned(log, warnings);
         ++result.added;
         if (steps.added) steps.added(result.added);
     }
