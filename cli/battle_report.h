@@ -31,11 +31,7 @@ struct BattleReport {
     bool Read() const { return status == FileStatus::Read; }
 };
 
-// Reads the log at `path` into fresh, empty records. When the file cannot be read, only
-// file, status and reason are set.
-BattleReport ReadBattleReport(const std::string& path, std::string_view decimalSeparator);
-
-// The same for the bytes of a log already in memory, reported as `file`.
+// Reads the bytes of a log already in memory, reported as `file`, into fresh, empty records.
 BattleReport ReadBattleReportBytes(const std::string& file, std::string_view bytes,
                                    std::string_view decimalSeparator);
 // The same for bytes it takes over: they are given back once the records are read, before

@@ -56,7 +56,8 @@ int FollowCommand::Run() {
                  << '\n';
             return kExitFileFailure;
         }
-        hooks_.pause();
+        // A log just reported may have others due behind it; they are read one at a time.
+        if (!poll.moreDue) hooks_.pause();
     }
     return writer.Finished(kExitSuccess);
 }

@@ -31,6 +31,12 @@ SitePublish::~SitePublish() {
 }
 
 void SitePublish::run() {
+    // A long alias file is read until Cancel; the site's folder is not opened then.
+    AliasFile aliases = ReadAliasFile(AliasFileOf(folder_), &cancelled_);
+    if (cancelled_) {
+        stopped_ = true;
+        return;
+    }
     SitePublishSteps steps;
     steps.cancelled = &cancelled_;
     steps.listed = [this](int total) { emit listed(total); };
@@ -38,8 +44,7 @@ void SitePublish::run() {
         written_ = added;
         emit progressed(added);
     };
-    const SiteRequest request{
-        {folder_}, outdir_, ReadAliasFile(AliasFileOf(folder_)).aliases, ".", true};
+    const SiteRequest request{{folder_}, outdir_, std::move(aliases.aliases), ".", true};
     const PublishedSite site = PublishSite(request, steps);
     failure_ = site.FailureSentence();
     stopped_ = site.stopped;

@@ -21,7 +21,10 @@ void StandingsModel::SetRows(std::vector<PlayerStanding> rows) {
 
 std::string StandingsModel::Key(int row) const {
     if (row < 0 || row >= rowCount()) return {};
-    return FieldText(table_.rows[static_cast<std::size_t>(row)].front());
+    const std::vector<StandingsField>& fields = table_.rows[static_cast<std::size_t>(row)];
+    for (std::size_t c = 0; c < fields.size(); ++c)
+        if (table_.columns[c].kind == FieldKind::Text) return FieldText(fields[c]);
+    return {};
 }
 
 int StandingsModel::rowCount(const QModelIndex& parent) const {

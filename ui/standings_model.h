@@ -22,11 +22,11 @@ public:
 
     // Shows `table`, its rows in their order (the core's).
     void SetTable(StandingsTable table);
-    // Shows the players' table of `rows` (the core's order: War Belt score, then name).
+    // Shows the players' table of `rows` (the core's order: by rating, then War Belt score).
     void SetRows(std::vector<PlayerStanding> rows);
     // The player of a row shown by SetRows.
     const PlayerStanding& Row(int row) const { return players_.at(static_cast<std::size_t>(row)); }
-    // The first field of a row: the name of its player or the tag of its clan.
+    // The first text of a row: the name of its player or the tag of its clan.
     std::string Key(int row) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;

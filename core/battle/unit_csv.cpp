@@ -1,8 +1,6 @@
 #include "battle/unit_csv.h"
 
 #include <ostream>
-#include <sstream>
-#include <utility>
 
 #include "battle/score_ratio.h"
 #include "read/iso_date.h"
@@ -145,12 +143,6 @@ void WriteUnitCsvLines(const std::string& file, const BattleRecords& records, st
             out << "\r\n";
         }
     }
-}
-
-std::string UnitCsvLines(const std::string& file, const BattleRecords& records) {
-    std::ostringstream lines;
-    WriteUnitCsvLines(file, records, lines);
-    return std::move(lines).str();
 }
 
 }  // namespace skald

@@ -35,6 +35,7 @@ struct LogDigest {
     std::string date;                   // UTF-8, as the summary shows them
     std::string time;
     std::string battleName;
+    std::string victoryFor;          // UTF-8, as written: which side won, for the ratings
     std::vector<ArmyDigest> armies;  // the player slots 0 to 7 in use, in slot order
 
     bool Read() const { return status == FileStatus::Read; }

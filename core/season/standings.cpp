@@ -9,11 +9,27 @@ namespace skald {
 namespace {
 
 // Higher scores first; a row without a score after every row with one.
-bool RanksBefore(const PlayerStanding& a, const PlayerStanding& b) {
+bool ScoresBefore(const PlayerStanding& a, const PlayerStanding& b) {
     const std::optional<double> sa = a.sums.WarBeltScore(), sb = b.sums.WarBeltScore();
     if (sa.has_value() != sb.has_value()) return sa.has_value();
     if (sa && *sa != *sb) return *sa > *sb;
     return a.name < b.name;
+}
+
+// Rated players first, by ordinal; the others by score.
+bool RanksBefore(const PlayerStanding& a, const PlayerStanding& b) {
+    if (a.rating.has_value() != b.rating.has_value()) return a.rating.has_value();
+    if (a.rating && a.rating->Ordinal() != b.rating->Ordinal())
+        return a.rating->Ordinal() > b.rating->Ordinal();
+    return ScoresBefore(a, b);
+}
+
+// Ranks in the order of a sorted table: an equal ordinal shares the rank before it.
+void Rank(std::vector<PlayerStanding>& table) {
+    for (std::size_t i = 0; i < table.size() && table[i].rating; ++i) {
+        const bool level = i > 0 && table[i].rating->Ordinal() == table[i - 1].rating->Ordinal();
+        table[i].rank = level ? table[i - 1].rank : static_cast<int>(i + 1);
+    }
 }
 
 void CountBattle(PlayerStanding& row, bool attacker, bool defender, bool won) {
@@ -63,25 +79,58 @@ void WithType(std::vector<UnitStanding>& table, const std::string& type, const U
 }  // namespace
 
 void Standings::Add(const LogDigest& log) {
-    AddDigest(log, {0, log.date, log.time, log.battleName});
+    std::vector<std::string> names = NamesOf(log);
+    AddDigest(log, {0, log.date, log.time, log.battleName, RatedBattleOf(log, names)}, names);
 }
 
 void Standings::Add(LogDigest&& log) {
-    BattleTexts texts{0, std::move(log.date), std::move(log.time), std::move(log.battleName)};
-    AddDigest(log, std::move(texts));
+    // Whether it is rated is told before its texts are taken over: the date is one of them.
+    std::vector<std::string> names = NamesOf(log);
+    std::optional<RatedBattle> rated = RatedBattleOf(log, names);
+    BattleTexts texts{0, std::move(log.date), std::move(log.time), std::move(log.battleName),
+                      std::move(rated)};
+    AddDigest(log, std::move(texts), names);
 }
 
-void Standings::AddDigest(const LogDigest& log, BattleTexts texts) {
+std::vector<std::string> Standings::NamesOf(const LogDigest& log) const {
+    std::vector<std::string> names;
+    for (const ArmyDigest& army : log.armies) names.push_back(aliases_.NameOf(army.name));
+    return names;
+}
+
+void Standings::AddDigest(const LogDigest& log, BattleTexts texts,
+                          const std::vector<std::string>& names) {
     AddStatus(log);
     if (!log.Read()) return;
     texts.log = logs_.size() - 1;
+    if (texts.rated) ForgetRatings();
     battles_.push_back(std::move(texts));
-    std::vector<std::string> names;
-    for (const ArmyDigest& army : log.armies) {
-        names.push_back(aliases_.NameOf(army.name));
-        AddArmy(army, names.back());
-    }
+    for (std::size_t i = 0; i < names.size(); ++i) AddArmy(log.armies[i], names[i]);
     AddClans(log, names);
+}
+
+void Standings::ForgetRatings() {
+    if (!ratings_) ratings_ = std::make_unique<RatingsCache>();
+    const std::lock_guard lock(ratings_->mutex);
+    ratings_->ratings.reset();
+}
+
+std::shared_ptr<const SeasonRatings> Standings::RateSeason() const {
+    std::vector<SeasonBattle> rated;
+    for (std::size_t b = 0; b < battles_.size(); ++b) {
+        const BattleTexts& texts = battles_[b];
+        if (texts.rated)
+            rated.push_back(
+                {b, OrderOf(texts.date, texts.time, logs_[texts.log].file), *texts.rated});
+    }
+    return std::make_shared<const SeasonRatings>(std::move(rated));
+}
+
+std::shared_ptr<const SeasonRatings> Standings::Ratings() const {
+    if (!ratings_) return RateSeason();
+    const std::lock_guard lock(ratings_->mutex);
+    if (!ratings_->ratings) ratings_->ratings = RateSeason();
+    return ratings_->ratings;
 }
 
 void Standings::AddStatus(const LogDigest& log) {
@@ -172,8 +221,13 @@ LogDigest Standings::AddLogFile(const std::string& path) {
 std::vector<PlayerStanding> Standings::Table() const {
     std::vector<PlayerStanding> table;
     table.reserve(players_.size());
-    for (const auto& [name, player] : players_) table.push_back(player.row);
+    const std::shared_ptr<const SeasonRatings> ratings = Ratings();
+    for (const auto& [name, player] : players_) {
+        table.push_back(player.row);
+        table.back().rating = ratings->Of(name);
+    }
     std::sort(table.begin(), table.end(), RanksBefore);  // names are unique: one order
+    Rank(table);
     return table;
 }
 
@@ -184,7 +238,7 @@ std::vector<ClanStanding> Standings::Clans() const {
         table.push_back(clan.row);
         table.back().members.assign(clan.members.begin(), clan.members.end());
     }
-    std::sort(table.begin(), table.end(), RanksBefore);
+    std::sort(table.begin(), table.end(), ScoresBefore);
     return table;
 }
 
@@ -226,25 +280,31 @@ std::vector<UnitStanding> Standings::UnitsOfClan(const std::string& tag) const {
 }
 
 template <typename Entries>
-std::vector<PlayerBattle> Standings::Battles(const Entries& entries, const std::string& key) const {
+std::vector<PlayerBattle> Standings::Battles(const Entries& entries, const std::string& key,
+                                             const std::vector<RatingStep>& steps) const {
     std::vector<PlayerBattle> list;
     const auto found = entries.find(key);
     if (found == entries.end()) return list;
+    std::unordered_map<std::size_t, Rating> after;
+    for (const RatingStep& step : steps) after[step.battle] = step.after;
     list.reserve(found->second.battles.size());
     for (const Appearance& a : found->second.battles) {
         const BattleTexts& texts = battles_[a.battle];
         list.push_back({logs_[texts.log].file, texts.date, texts.time, texts.battleName, a.stance,
-                        a.won, a.sums});
+                        a.won, a.sums, std::nullopt});
+        if (const auto rated = after.find(a.battle); rated != after.end())
+            list.back().rating = rated->second;
     }
     return list;
 }
 
 std::vector<PlayerBattle> Standings::BattlesOf(const std::string& name) const {
-    return Battles(players_, name);
+    const std::shared_ptr<const SeasonRatings> ratings = Ratings();
+    return Battles(players_, name, ratings->StepsOf(name));
 }
 
 std::vector<PlayerBattle> Standings::ClanBattlesOf(const std::string& tag) const {
-    return Battles(clans_, tag);
+    return Battles(clans_, tag, {});
 }
 
 }  // namespace skald

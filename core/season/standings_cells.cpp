@@ -10,33 +10,16 @@ namespace skald {
 
 namespace {
 
-std::array<std::string_view, kStandingsColumns> PlayerHeadings() {
-    const std::vector<std::string_view> headings = Headings(PlayersTable({}));
-    std::array<std::string_view, kStandingsColumns> array;
-    std::copy(headings.begin(), headings.end(), array.begin());
-    return array;
-}
-
 std::string ShownName(std::string_view path, LogNaming naming) {
     return std::string(naming == LogNaming::Path ? path : LogFileName(path));
 }
 
 }  // namespace
 
-const std::array<std::string_view, kStandingsColumns> kStandingsHeadings = PlayerHeadings();
-
 const std::array<std::string_view, kPlayerBattleColumns> kPlayerBattleHeadings = {
     "Log", "Date", "Time",  "Battle",      "Side",
     "Won", "Cost", "Worth", "Vict. worth", "War Belt score",
 };
-
-std::array<std::string, kStandingsColumns> StandingCells(const PlayerStanding& player,
-                                                         std::string_view separator) {
-    const StandingsTable table = PlayersTable({player});
-    std::array<std::string, kStandingsColumns> cells;
-    for (int c = 0; c < kStandingsColumns; ++c) cells[c] = FieldText(table.rows[0][c], separator);
-    return cells;
-}
 
 std::array<std::string, kPlayerBattleColumns> PlayerBattleCells(const PlayerBattle& battle,
                                                                 std::string_view separator) {

@@ -44,9 +44,9 @@ public:
     bool Finish();
 
     const Standings& StandingsSoFar() const { return standings_; }
-    bool WriteFailed() const { return writeFailed_ || pictures_.WriteFailed(); }
 
 private:
+    bool WriteFailed() const { return writeFailed_ || pictures_.WriteFailed(); }
     std::string PageFor(const std::string& path);
     void IndexBattle(const std::string& path, const std::string& page);
     std::string PageOfBattle(const std::string& file) const;

@@ -86,8 +86,12 @@ std::string Cell(const StandingsField& field, FieldKind kind, const std::string&
     const std::string text = FieldText(field);
     std::string td = IsTextKind(kind) ? "<td class=\"text\"" : "<td";
     if (const std::optional<double> figure = FieldNumber(field); figure && !IsTextKind(kind)) {
-        // A missing score sorts below every score.
-        td += " data-sort=\"" + (text.empty() ? std::string("-1") : FieldCsv(field)) + "\"";
+        // A missing score or rating sorts below every one, a missing rank after every rank.
+        const char* missing = kind == FieldKind::Rank    ? "1e9"
+                              : kind == FieldKind::Rated ? "-1e9"
+                                                         : "-1";
+        td +=
+            " data-sort=\"" + (text.empty() ? std::string(missing) : FieldCsv(field).back()) + "\"";
     }
     td += ">";
     td += link.empty() ? HtmlEscaped(text) : LinkHtml(link, text);

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "battle_report.h"
+#include "read/file_bytes.h"
 #include "report_options.h"
 #include "report_run.h"
 
@@ -30,6 +32,11 @@ inline ReportRun RunReport(const std::vector<std::string>& args,
     run.out = out.str();
     run.err = err.str();
     return run;
+}
+
+// The report of the readable log at `path`.
+inline BattleReport ReadBattleReport(const std::string& path, std::string_view decimalSeparator) {
+    return ReadBattleReportBytes(path, ReadFileBytes(path), decimalSeparator);
 }
 
 inline std::string Fixture(const std::string& name) {

@@ -162,25 +162,27 @@ FIRST_COLUMN = """Array.from(document.querySelectorAll('table.sortable')[%d].tBo
 def check_index(browser, out, artifacts):
     url = "file://" + os.path.join(out, "index.html")
     browser.open(url, 1280, 900)
-    names = browser.evaluate(FIRST_COLUMN % (0, 0))
+    # Rank, Player, Rating, Battles, ... War Belt score.
+    names = browser.evaluate(FIRST_COLUMN % (0, 1))
     if len(names) < 5 or "[Wolf]Asgeir" not in names:
         raise Failure(f"the players' table shows {names}")
-    scores = browser.evaluate(FIRST_COLUMN % (0, 9))
+    scores = browser.evaluate(FIRST_COLUMN % (0, 11))
     log(f"index: {len(names)} players, first {names[0]!r} at {scores[0]}")
     browser.screenshot(os.path.join(artifacts, "site-index-desktop.png"))
 
     # A click on "Player" sorts the rows by name, highest first; a second click reverses.
-    browser.evaluate("document.querySelector('table.sortable thead th button').click()")
-    down = browser.evaluate(FIRST_COLUMN % (0, 0))
-    browser.evaluate("document.querySelector('table.sortable thead th button').click()")
-    up = browser.evaluate(FIRST_COLUMN % (0, 0))
+    player = "document.querySelectorAll('table.sortable thead th button')[1].click()"
+    browser.evaluate(player)
+    down = browser.evaluate(FIRST_COLUMN % (0, 1))
+    browser.evaluate(player)
+    up = browser.evaluate(FIRST_COLUMN % (0, 1))
     collate = browser.evaluate("(function(){var c=new Intl.Collator();return %s.slice().sort(c.compare);})()"
                                % json.dumps(names))
     if up != collate or down != list(reversed(collate)):
         raise Failure(f"sorting by name gave {down} then {up}")
     # A click on "Battles" sorts by the figure, most first.
-    browser.evaluate("document.querySelectorAll('table.sortable thead th button')[1].click()")
-    battles = [int(v) for v in browser.evaluate(FIRST_COLUMN % (0, 1))]
+    browser.evaluate("document.querySelectorAll('table.sortable thead th button')[3].click()")
+    battles = [int(v) for v in browser.evaluate(FIRST_COLUMN % (0, 3))]
     if battles != sorted(battles, reverse=True):
         raise Failure(f"sorting by battles gave {battles}")
     log("index: the headings sort their columns")

@@ -90,8 +90,11 @@ protected:
     }
 
     static void Activate(QTableView* table, const QString& key) {
-        const QModelIndexList found =
-            table->model()->match(table->model()->index(0, 0), Qt::DisplayRole, key);
+        // The name is the first text column: the players' table has its rank before it.
+        QModelIndexList found;
+        for (int c = 0; found.isEmpty() && c < 2; ++c)
+            found = table->model()->match(table->model()->index(0, c), Qt::DisplayRole, key, 1,
+                                          Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1) << key.toStdString();
         table->setFocus();
         table->setCurrentIndex(found.front());

@@ -79,5 +79,33 @@ TEST(SitePublish, TellsWhyAFolderIsRefused) {
     EXPECT_EQ(messages.texts.size(), 1);
 }
 
+// The window writes through the same folder as skald-report: a link in the site is refused
+// with a message, and nothing it leads to is touched.
+TEST(SitePublish, RefusesALinkInTheSiteAndTouchesNothingOutside) {
+    MessageRecorder messages;
+    QTemporaryDir out, outside;
+    StandingsWindow window(".", nullptr);
+    window.ShowFolder(kLeague);
+    ASSERT_TRUE(WaitFor([&] { return !window.Reading(); }));
+    SitePublishRow* row = window.PublishRow();
+    row->SetFolderChooser([&](QWidget*) { return out.path() + "/archive"; });
+    row->Publish();
+    ASSERT_TRUE(WaitFor([&] { return !row->Publishing(); }));
+
+    QFile mine(outside.path() + "/notes.txt");
+    ASSERT_TRUE(mine.open(QIODevice::WriteOnly));
+    mine.write("mine");
+    mine.close();
+    ASSERT_TRUE(QDir(out.path() + "/archive/players").removeRecursively());
+    ASSERT_TRUE(QFile::link(outside.path(), out.path() + "/archive/players"));
+    row->Publish();
+    ASSERT_TRUE(WaitFor([&] { return !row->Publishing(); }));
+    ASSERT_EQ(messages.texts.size(), 2);
+    EXPECT_TRUE(messages.texts[1].contains("symbolic link")) << messages.texts[1].toStdString();
+    EXPECT_EQ(QDir(outside.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+              QStringList{"notes.txt"});
+    EXPECT_EQ(Read(outside.path() + "/notes.txt"), "mine");
+}
+
 }  // namespace
 }  // namespace skald::ui::test

@@ -29,6 +29,7 @@
 #include "player_battles_window.h"
 #include "read/battle_log_folder.h"
 #include "season/standings_cells.h"
+#include "standing_cells.h"
 #include "standings_model.h"
 #include "standings_window.h"
 #include "ui_test_support.h"
@@ -195,7 +196,7 @@ TEST_F(StandingsTest, SortByAnyColumnNumbersAsNumbers) {
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(WaitForRead(window));
     const QList<QStringList> coreOrder = ShownRows(window);
-    const int cost = 5;
+    const int cost = 7;
     ASSERT_EQ(window->Model()->headerData(cost, Qt::Horizontal).toString(), "Cost");
 
     ClickHeading(window, cost);
@@ -223,8 +224,8 @@ TEST_F(StandingsTest, APlayersBattleOpensInTheMainWindow) {
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(WaitForRead(window));
     auto* table = In<QTableView>(window, "StandingsTable");
-    const QModelIndexList gormax =
-        table->model()->match(table->model()->index(0, 0), Qt::DisplayRole, "[Wolf]Gormax");
+    const QModelIndexList gormax = table->model()->match(
+        table->model()->index(0, kStandingsNameColumn), Qt::DisplayRole, "[Wolf]Gormax");
     ASSERT_EQ(gormax.size(), 1);
     table->setFocus();
     table->setCurrentIndex(gormax.front());

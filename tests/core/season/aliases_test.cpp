@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <map>
+#include <string>
 
 namespace skald {
 namespace {
@@ -81,6 +83,24 @@ TEST(Aliases, NameOfFollowsTheAliasOrKeepsTheName) {
     EXPECT_EQ(aliases.NameOf("Asgeir"), "[Wolf]Asgeir");
     EXPECT_EQ(aliases.NameOf("asgeir"), "asgeir");
     EXPECT_EQ(aliases.Count(), 1u);
+}
+
+// A chain as long as the file allows stands for its last name, each alias followed once;
+// once the reader is cancelled, the parse stops with no aliases.
+TEST(Aliases, ALongChainEndsAtItsLastNameAndACancelStopsIt) {
+    constexpr int kChain = 50000;
+    std::string text;
+    for (int i = kChain - 1; i >= 0; --i)
+        text += "N" + std::to_string(i) + " = N" + std::to_string(i + 1) + "\n";
+    std::vector<ReadWarning> warnings;
+    const Aliases aliases = Aliases::Parse(text, warnings);
+    EXPECT_TRUE(warnings.empty());
+    EXPECT_EQ(aliases.Count(), static_cast<std::size_t>(kChain));
+    EXPECT_EQ(aliases.NameOf("N0"), "N" + std::to_string(kChain));
+    EXPECT_EQ(aliases.NameOf("N" + std::to_string(kChain - 1)), "N" + std::to_string(kChain));
+
+    const std::atomic<bool> cancelled = true;
+    EXPECT_EQ(Aliases::Parse(text, warnings, &cancelled).Count(), 0u);
 }
 
 TEST(AliasFile, TellsAMissingFileApartAndNamesTheLinesOfItsWarnings) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "read/battle_log_folder.h"
+#include "standing_rows.h"
 
 namespace skald {
 namespace {
@@ -75,7 +76,7 @@ TEST_F(PlayerBattlesOfAFolder, AddUpToEachPlayersStanding) {
             sum.sums.worth += b.sums.worth;
             sum.sums.victoriousWorth += b.sums.victoriousWorth;
         }
-        EXPECT_EQ(sum, row) << row.name;
+        EXPECT_EQ(sum, test::Figures(row)) << row.name;
     }
 }
 
