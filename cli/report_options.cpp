@@ -20,7 +20,7 @@ constexpr const char* kUsage =
     "       skald-report --standings [--by player|clan|unit] [--aliases FILE]\n"
     "                    [--format text|json|csv] LOG|FOLDER...\n"
     "       skald-report --follow FOLDER [--from-start] [--format FORMAT]\n"
-    "       skald-report --html OUTDIR [--aliases FILE] LOG|FOLDER...\n"
+    "       skald-report --html OUTDIR [--title TEXT] [--aliases FILE] LOG|FOLDER...\n"
     "       skald-report --unit-prod FILE\n"
     "       skald-report --help | --version\n";
 
@@ -54,6 +54,8 @@ constexpr const char* kHelp =
     "  --html OUTDIR     writes a battle archive of the logs as web pages into OUTDIR\n"
     "                    (new, empty, or a site written before): the standings of the\n"
     "                    players and clans, a page per battle, player and clan\n"
+    "  --title TEXT      with --html: the archive's name atop its index (default:\n"
+    "                    \"Battle archive\")\n"
     "  --jobs N          read N logs at a time, with any of the above but --follow\n"
     "                    (default: one per processor the program may run on); the\n"
     "                    output is the same for any N\n"
@@ -83,7 +85,7 @@ bool StandingsTake(ReportMode mode) {
 // What the arguments say, before they are checked against each other.
 struct Arguments {
     bool help = false, version = false, json = false, standings = false, fromStart = false;
-    std::optional<std::string> format, unitProd, width, by, aliases, follow, html, jobs;
+    std::optional<std::string> format, unitProd, width, by, aliases, follow, html, jobs, title;
     std::vector<std::string> logs;
 };
 
@@ -110,7 +112,8 @@ void ReadOption(std::string_view name, std::optional<std::string_view> inlineVal
                   {"--by", {&a.by, "player, clan or unit"}},
                   {"--aliases", {&a.aliases, "a file"}},
                   {"--follow", {&a.follow, "a folder"}},
-                  {"--html", {&a.html, "a folder to write the site into"}}};
+                  {"--html", {&a.html, "a folder to write the site into"}},
+                  {"--title", {&a.title, "the archive's name"}}};
     if (const auto flag = flags.find(name); flag != flags.end()) {
         if (inlineValue) throw BadArgument{std::string(name) + " takes no value"};
         *flag->second = true;
@@ -198,12 +201,16 @@ ReportOptions OptionsOf(const Arguments& a) {
     if (a.html) {
         if (a.json || a.format || a.width || a.standings || a.by || a.unitProd || a.follow ||
             a.fromStart)
-            throw BadArgument{"--html takes only --aliases, --jobs and battle logs or folders"};
+            throw BadArgument{
+                "--html takes only --title, --aliases, --jobs and battle logs or folders"};
+        if (a.title && a.title->empty()) throw BadArgument{"--title needs the archive's name"};
         if (a.logs.empty()) throw BadArgument{"no battle log given"};
         options.siteFolder = *a.html;
         if (a.aliases) options.aliasesFile = *a.aliases;
+        if (a.title) options.siteTitle = *a.title;
         return options;
     }
+    if (a.title) throw BadArgument{"--title goes with --html"};
     if (!a.standings && (a.by || a.aliases))
         throw BadArgument{"--by and --aliases go with --standings or --html"};
     if (a.follow && (a.unitProd || a.standings || !a.logs.empty()))

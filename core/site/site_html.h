@@ -20,7 +20,14 @@ struct SitePage {
     std::string root;       // the way from the page to the site's top folder: "" or "../"
     std::string body;       // HTML
     bool sortable = false;  // the page has tables that sort (and so the small sort script)
+    bool home = false;      // the index, which has no link to itself
+    std::string subtitle;   // UTF-8, under the heading (the season's span); none when empty
 };
+
+// A figure in a card of the page's row of cards ("Battles" over "12"); `valueHtml` and
+// `noteHtml` are HTML already; a name (a battle's, a clan's) is set smaller than a number.
+std::string CardHtml(std::string_view label, const std::string& valueHtml, bool name = false,
+                     const std::string& noteHtml = "");
 
 // The whole page as HTML.
 std::string PageHtml(const SitePage& page);
