@@ -33,12 +33,14 @@ ScoreChart::ScoreChart(QWidget* parent) : ChartView(new QChart, parent) {
     QChart* shown = chart();
     warBelt_ = NewSeries(tr("War Belt score"), shown);
     battle_ = NewSeries(tr("Battle score"), shown);
+    rating_ = NewSeries(tr("Rating"), shown);
+    rating_->setObjectName(QStringLiteral("RatingSeries"));
     warBelt_->setObjectName(QStringLiteral("WarBeltSeries"));
     battle_->setObjectName(QStringLiteral("BattleScoreSeries"));
     QPen dashed = battle_->pen();
     dashed.setStyle(Qt::DashLine);  // still seen where it runs under the War Belt score
     battle_->setPen(dashed);
-    for (QLineSeries* series : {warBelt_, battle_})
+    for (QLineSeries* series : {warBelt_, battle_, rating_})
         connect(series, &QLineSeries::doubleClicked, this, [this](const QPointF& point) {
             const QString log = LogAt(point.x());
             if (!log.isEmpty()) emit battleChosen(log);
@@ -56,6 +58,7 @@ void ScoreChart::Plot(const std::vector<PlayerBattle>& battles) {
     const std::vector<ScorePoint> series = ScoreSeries(battles);
     warBelt_->clear();
     battle_->clear();
+    rating_->clear();
     logs_.clear();
     for (QAbstractAxis* axis : chart()->axes()) {
         chart()->removeAxis(axis);
@@ -66,6 +69,7 @@ void ScoreChart::Plot(const std::vector<PlayerBattle>& battles) {
     const int step =
         std::max<int>(1, static_cast<int>(std::ceil(series.size() / double(kMostLabels))));
     double highest = 100;
+    double lowestRating = 0, highestRating = 1;
     QSet<QString> labels;
     for (std::size_t i = 0; i < series.size(); ++i) {
         const ScorePoint& point = series[i];
@@ -73,6 +77,11 @@ void ScoreChart::Plot(const std::vector<PlayerBattle>& battles) {
         logs_.push_back(PathText(battles[point.battle].file));
         if (point.warBeltScore) warBelt_->append(x, *point.warBeltScore);
         if (point.battleScore) battle_->append(x, *point.battleScore);
+        if (point.rating) {
+            rating_->append(x, *point.rating);
+            lowestRating = std::min(lowestRating, std::floor(*point.rating));
+            highestRating = std::max(highestRating, std::ceil(*point.rating));
+        }
         highest =
             std::max({highest, point.warBeltScore.value_or(0), point.battleScore.value_or(0)});
         QString label = FromUtf8(point.label);
@@ -90,6 +99,14 @@ void ScoreChart::Plot(const std::vector<PlayerBattle>& battles) {
         s->attachAxis(byBattle);
         s->attachAxis(percent);
     }
+    auto* ordinal = new QValueAxis;
+    ordinal->setRange(lowestRating, highestRating);
+    ordinal->setLabelFormat(QStringLiteral("%.1f"));
+    ordinal->setTitleText(tr("Rating"));
+    chart()->addAxis(ordinal, Qt::AlignRight);
+    rating_->attachAxis(byBattle);
+    rating_->attachAxis(ordinal);
+    rating_->setVisible(rating_->count() > 0);  // a clan has no rating
 }
 
 QString ScoreChart::LogAt(double x) const {

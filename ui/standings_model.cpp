@@ -1,6 +1,10 @@
 #include "standings_model.h"
 
+#include <QLocale>
+
 #include "shown_text.h"
+#include "standings_filter.h"
+#include "standings_words.h"
 
 namespace skald::ui {
 
@@ -11,7 +15,19 @@ void StandingsModel::SetTable(StandingsTable table) {
     beginResetModel();
     table_ = std::move(table);
     players_.clear();
+    searchTexts_.clear();
+    for (const std::vector<StandingsField>& fields : table_.rows) {
+        QString text;
+        for (std::size_t c = 0; c < fields.size(); ++c)
+            if (IsText(static_cast<int>(c))) text += FromUtf8(FieldText(fields[c])) + QChar('\n');
+        searchTexts_.push_back(FoldedForSearch(text));
+    }
     endResetModel();
+}
+
+QString StandingsModel::SearchText(int row) const {
+    if (row < 0 || row >= rowCount()) return {};
+    return searchTexts_[static_cast<std::size_t>(row)];
 }
 
 void StandingsModel::SetRows(std::vector<PlayerStanding> rows) {
@@ -53,6 +69,12 @@ QVariant StandingsModel::data(const QModelIndex& index, int role) const {
             if (const std::optional<double> number = FieldNumber(field)) return *number;
             return FromUtf8(FieldText(field));
         }
+        case Qt::ToolTipRole:
+            if (const auto* rating = std::get_if<std::optional<Rating>>(&field); rating && *rating)
+                return tr("Skill (mu) %1, uncertainty (sigma) %2: shown as mu - 3 sigma")
+                    .arg(QLocale().toString((*rating)->mu, 'f', 2),
+                         QLocale().toString((*rating)->sigma, 'f', 2));
+            return {};
         case Qt::TextAlignmentRole:
             return static_cast<int>(IsText(index.column()) ? Qt::AlignLeft : Qt::AlignRight) |
                    Qt::AlignVCenter;
@@ -65,7 +87,7 @@ QVariant StandingsModel::headerData(int section, Qt::Orientation orientation, in
     if (orientation != Qt::Horizontal || section < 0 || section >= columnCount())
         return QAbstractTableModel::headerData(section, orientation, role);
     if (role == Qt::DisplayRole)
-        return FromUtf8(table_.columns[static_cast<std::size_t>(section)].heading);
+        return HeadingText(table_.columns[static_cast<std::size_t>(section)].heading);
     // A first click on a figure's heading puts the highest first; on a name, A first.
     if (role == Qt::InitialSortOrderRole)
         return IsText(section) ? Qt::AscendingOrder : Qt::DescendingOrder;
