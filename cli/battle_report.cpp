@@ -3,22 +3,22 @@
 #include <utility>
 
 #include "battle/battle_log.h"
-#include "battle/war_belt_report.h"
-#include "read/core_host.h"
+#include "battle/core_host.h"
 
 namespace skald::cli {
 
 namespace {
 
-// Takes what the core hands to the War Belt list and the clipboard.
+// Takes the War Belt report the core hands to the window's list and the clipboard.
 class CapturingHost : public CoreHost {
 public:
     explicit CapturingHost(BattleReport& report) : report_(report) {}
 
-    void ClearWarBeltList() override { report_.warBeltList.clear(); }
-    void AddWarBeltLine(std::string_view line) override { report_.warBeltList.emplace_back(line); }
-    void ClearClipboard() override { report_.clipboard.clear(); }
-    void SetClipboardText(std::string_view text) override { report_.clipboard = text; }
+    void WarBeltReportReady(const WarBeltReport& warBelt) override {
+        report_.warBeltList = warBelt.listLines;
+        report_.warBeltScores = warBelt.listScores;
+        report_.clipboard = warBelt.clipboardText;
+    }
 
 private:
     BattleReport& report_;
@@ -41,8 +41,6 @@ void AddTables(BattleReport& report, std::string_view decimalSeparator) {
     for (int slot = 0; slot < kShownPlayers; ++slot)
         report.armyTables.push_back(
             BuildArmyTable(*report.records.players, slot, decimalSeparator));
-    // The list the host received, built once more for the percentages behind its lines.
-    report.warBeltScores = BuildWarBeltReport(*report.records.players, decimalSeparator).listScores;
 }
 
 }  // namespace

@@ -10,25 +10,12 @@
 #include "battle_report.h"
 #include "json_report.h"
 #include "log_input.h"
-#include "read/core_host.h"
 #include "read/file_bytes.h"
 #include "read/unit_prod_table.h"
 #include "season/log_counts.h"
 #include "unit_prod_json.h"
 
 namespace skald::cli {
-
-namespace {
-
-// Keeps the message the unit production reader would show in a message box.
-class MessageHost : public CoreHost {
-public:
-    void ShowMessage(std::string_view text) override { message.assign(text); }
-
-    std::string message;
-};
-
-}  // namespace
 
 ReportCommand::ReportCommand(ReportOptions options, std::ostream& out, std::ostream& err,
                              std::istream& in)
@@ -74,10 +61,9 @@ int ReportCommand::ReportLogs() {
 int ReportCommand::ReportUnitProd() {
     const std::string& path = options_.unitProdFile;
     auto table = std::make_unique<UnitProdTable>();
-    MessageHost host;
-    const UnitProdLoad load = ReadUnitProd(path, *table, host);
+    const UnitProdLoad load = ReadUnitProd(path, *table);
     if (load == UnitProdLoad::Missing) {
-        err_ << kProgramName << ": " << path << ": " << host.message << '\n';
+        err_ << kProgramName << ": " << path << ": " << kUnitProdMissingMessage << '\n';
         return kExitFileFailure;
     }
     if (load == UnitProdLoad::Stopped) {

@@ -22,6 +22,9 @@ cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSKALD_B
 cmake --build build/release -j "$jobs"
 ctest --test-dir build/release -j "$jobs" --timeout 900
 
+echo "== clang-tidy on the core (.clang-tidy at the root)"
+bash scripts/tidy.sh build/release "$jobs"
+
 # Everything again, the window too: every widget test and the end-to-end test of the real
 # window run under ASan and UBSan, and a leak anywhere fails the run (the end-to-end test
 # closes the window and reads skald's own output for reports).

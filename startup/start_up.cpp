@@ -1,7 +1,6 @@
 #include "start_up.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QScreen>
@@ -38,10 +37,12 @@ QString FromLocalPath(const std::filesystem::path& path) {
     return QFile::decodeName(QByteArray::fromStdString(path.string()));
 }
 
-bool HoldsUnitProd(const QDir& folder) {
-    return QFileInfo(
-               folder.filePath(QString::fromLatin1(
-                   kUnitProdFileName.data(), static_cast<qsizetype>(kUnitProdFileName.size()))))
+// The table is named relative to the working folder, never through the folder's own name:
+// Qt spells a folder whose name is not UTF-8 with replacement characters, and that name opens
+// nothing.
+bool WorkingFolderHoldsUnitProd() {
+    return QFileInfo(QString::fromLatin1(kUnitProdFileName.data(),
+                                         static_cast<qsizetype>(kUnitProdFileName.size())))
         .isFile();
 }
 
@@ -80,9 +81,9 @@ void StartUp::Run() {
     ui::Form1& form1 = MainWindow();
     if (!notice_.isEmpty()) form1.ShowMessage(notice_.toStdString());
     form1.SetupArmyGrid();
-    const QString path = QDir::current().filePath(QString::fromLatin1(
-        kUnitProdFileName.data(), static_cast<qsizetype>(kUnitProdFileName.size())));
-    ReadUnitProd(path.toStdString(), *unitProd_, form1);
+    ReadWorkingFolderUnitProd();
+    // A folder dropped onto the window is worked in as a folder given here is.
+    connect(&form1, &ui::Form1::workingFolderChanged, this, &StartUp::ReadWorkingFolderUnitProd);
     openSplash_->ShowCentred();
     form1.SetLogChosen(false);
 }
@@ -105,9 +106,17 @@ void StartUp::ChooseWorkingFolder() {
         std::fprintf(stderr, "skald: %s\n", notice.c_str());
         notice_ = QString::fromStdString(notice);
     }
-    if (!options_.lookForGame || HoldsUnitProd(QDir::current())) return;
+    if (!options_.lookForGame || WorkingFolderHoldsUnitProd()) return;
     const GameFolderFound game = FindGameFolder(GameSearchRoots(options_.places));
     if (game.folder) EnterFolder(*game.folder);
+}
+
+// A missing file is told in a message box; the table read replaces the one read before. The
+// table is named relative to the working folder, as the pictures are.
+void StartUp::ReadWorkingFolderUnitProd() {
+    *unitProd_ = UnitProdTable();
+    if (ReadUnitProd(std::string(kUnitProdFileName), *unitProd_) == UnitProdLoad::Missing)
+        MainWindow().ShowMessage(kUnitProdMissingMessage);
 }
 
 ui::Form1& StartUp::MainWindow() {

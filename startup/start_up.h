@@ -50,6 +50,7 @@ public:
 
 private:
     void ChooseWorkingFolder();
+    void ReadWorkingFolderUnitProd();
     void Enter();
 
     StartOptions options_;

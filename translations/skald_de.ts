@@ -187,6 +187,33 @@
     </message>
 </context>
 <context>
+    <name>skald::ui::AboutWindow</name>
+    <message>
+        <source>About Skald</source>
+        <translation>Über Skald</translation>
+    </message>
+    <message>
+        <source>Skald %1</source>
+        <translation>Skald %1</translation>
+    </message>
+    <message>
+        <source>Skald reads the battle logs a real-time battle game writes after each multiplayer battle and shows the battle summary, the army table of each player and the War Belt report, which it also puts on the clipboard.</source>
+        <translation>Skald liest die Schlachtprotokolle, die ein Echtzeit-Schlachtenspiel nach jeder Mehrspielerschlacht schreibt, und zeigt die Schlachtübersicht, die Heerestabelle jedes Spielers und den War-Belt-Bericht, den es auch in die Zwischenablage legt.</translation>
+    </message>
+    <message>
+        <source>Skald is free software under the GNU General Public License, version 3 or any later version (GPL-3.0-or-later). Its artwork and the battle logs of its demo folder are under the Creative Commons licence CC BY-SA 4.0.</source>
+        <translation>Skald ist freie Software unter der GNU General Public License, Version 3 oder jeder späteren Version (GPL-3.0-or-later). Seine Bilder und die Schlachtprotokolle seines Demo-Ordners stehen unter der Creative-Commons-Lizenz CC BY-SA 4.0.</translation>
+    </message>
+    <message>
+        <source>The manual is the README that comes with Skald.</source>
+        <translation>Das Handbuch ist die README, die Skald beiliegt.</translation>
+    </message>
+    <message>
+        <source>The manual: &quot;man skald&quot; and &quot;man skald-report&quot;; the licence and the changes are in /usr/share/doc/skald.</source>
+        <translation>Das Handbuch: „man skald“ und „man skald-report“; die Lizenz und die Änderungen stehen in /usr/share/doc/skald.</translation>
+    </message>
+</context>
+<context>
     <name>skald::ui::ArmyPanel</name>
     <message>
         <source>Its most likely that you missed some or all the unitbitmaps in the right folder!
@@ -379,6 +406,101 @@ Bleib dran, vielleicht ist das in der nächsten Version behoben.</translation>
     </message>
 </context>
 <context>
+    <name>skald::ui::CoreText</name>
+    <message>
+        <source>Its most likely that you miss a file, named: VIKINGS_UNIT_PROD.txt Please put it in the same folder as this tool!</source>
+        <translation>Höchstwahrscheinlich fehlt eine Datei namens VIKINGS_UNIT_PROD.txt. Bitte legen Sie sie in denselben Ordner wie dieses Programm!</translation>
+    </message>
+    <message>
+        <source>the value of %1 does not fit its field; held at %2</source>
+        <translation>der Wert von %1 passt nicht in sein Feld; gehalten bei %2</translation>
+    </message>
+    <message>
+        <source>the value of %1 is not a number; 0 is taken</source>
+        <translation>der Wert von %1 ist keine Zahl; 0 wird genommen</translation>
+    </message>
+    <message>
+        <source>a soldier column does not fit its field; held at %1</source>
+        <translation>eine Soldatenspalte passt nicht in ihr Feld; gehalten bei %1</translation>
+    </message>
+    <message>
+        <source>a player block beyond the %1 player slots is skipped</source>
+        <translation>ein Spielerblock über die %1 Spielerplätze hinaus wird übersprungen</translation>
+    </message>
+    <message>
+        <source>the log ends inside a player&apos;s key lines, before &quot;General&apos;s Rank::&quot;</source>
+        <translation>das Protokoll endet in den Schlüsselzeilen eines Spielers, vor &quot;General&apos;s Rank::&quot;</translation>
+    </message>
+    <message>
+        <source>the log ends inside a unit&apos;s key lines, before its &quot;Soldier&quot; line</source>
+        <translation>das Protokoll endet in den Schlüsselzeilen einer Einheit, vor ihrer &quot;Soldier&quot;-Zeile</translation>
+    </message>
+    <message>
+        <source>a &quot;Unit Type:&quot; block before any &quot;Player Name::&quot; line is skipped</source>
+        <translation>ein &quot;Unit Type:&quot;-Block vor jeder &quot;Player Name::&quot;-Zeile wird übersprungen</translation>
+    </message>
+    <message>
+        <source>a unit block beyond the %1 unit slots of a player is skipped</source>
+        <translation>ein Einheitenblock über die %1 Einheitenplätze eines Spielers hinaus wird übersprungen</translation>
+    </message>
+    <message>
+        <source>the log ends inside a soldier table, before the empty line that ends it</source>
+        <translation>das Protokoll endet in einer Soldatentabelle, vor der Leerzeile, die sie beendet</translation>
+    </message>
+    <message>
+        <source>soldier rows beyond the %1 of a unit are skipped</source>
+        <translation>Soldatenzeilen über die %1 einer Einheit hinaus werden übersprungen</translation>
+    </message>
+    <message>
+        <source>the log ends before its &quot;%1&quot; line</source>
+        <translation>das Protokoll endet vor seiner &quot;%1&quot;-Zeile</translation>
+    </message>
+    <message>
+        <source>%1 more warnings from here on are not listed</source>
+        <translation>%1 weitere Warnungen ab hier werden nicht aufgeführt</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Datei oder Verzeichnis nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>It is a folder</source>
+        <translation>Es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>It is not a regular file</source>
+        <translation>Es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>It was replaced while it was opened</source>
+        <translation>Es wurde ersetzt, während es geöffnet wurde</translation>
+    </message>
+    <message>
+        <source>A read error occurred</source>
+        <translation>Ein Lesefehler ist aufgetreten</translation>
+    </message>
+    <message>
+        <source>It holds more than the limit of %1</source>
+        <translation>Es enthält mehr als die Grenze von %1</translation>
+    </message>
+    <message>
+        <source>It is %1 bytes, over the limit of %2</source>
+        <translation>Es ist %1 Bytes groß, über der Grenze von %2</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to read it</source>
+        <translation>Es ist nicht genug Speicher da, um es zu lesen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be opened: %2. Skald starts without it.</source>
+        <translation>„%1“ kann nicht geöffnet werden: %2. Skald startet ohne.</translation>
+    </message>
+</context>
+<context>
     <name>skald::ui::Covers</name>
     <message>
         <source>Cover of the battle logs</source>
@@ -459,6 +581,34 @@ Bleib dran, vielleicht ist das in der nächsten Version behoben.</translation>
     <message>
         <source>Fates chart...</source>
         <translation>Schicksalsdiagramm...</translation>
+    </message>
+    <message>
+        <source>Open a battle log...</source>
+        <translation>Schlachtprotokoll öffnen...</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>About Skald...</source>
+        <translation>Über Skald...</translation>
+    </message>
+    <message>
+        <source>Open a battle log</source>
+        <translation>Schlachtprotokoll öffnen</translation>
+    </message>
+    <message>
+        <source>Battle logs (internet*.log)</source>
+        <translation>Schlachtprotokolle (internet*.log)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be opened.</source>
+        <translation>Der Ordner %1 kann nicht geöffnet werden.</translation>
     </message>
 </context>
 <context>

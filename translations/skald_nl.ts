@@ -187,6 +187,33 @@
     </message>
 </context>
 <context>
+    <name>skald::ui::AboutWindow</name>
+    <message>
+        <source>About Skald</source>
+        <translation>Over Skald</translation>
+    </message>
+    <message>
+        <source>Skald %1</source>
+        <translation>Skald %1</translation>
+    </message>
+    <message>
+        <source>Skald reads the battle logs a real-time battle game writes after each multiplayer battle and shows the battle summary, the army table of each player and the War Belt report, which it also puts on the clipboard.</source>
+        <translation>Skald leest de slaglogboeken die een realtime gevechtsspel na elke slag met meerdere spelers schrijft, en toont het slagoverzicht, de legertabel van elke speler en het War Belt-verslag, dat het ook op het klembord zet.</translation>
+    </message>
+    <message>
+        <source>Skald is free software under the GNU General Public License, version 3 or any later version (GPL-3.0-or-later). Its artwork and the battle logs of its demo folder are under the Creative Commons licence CC BY-SA 4.0.</source>
+        <translation>Skald is vrije software onder de GNU General Public License, versie 3 of elke latere versie (GPL-3.0-or-later). De afbeeldingen en de slaglogboeken van de demomap vallen onder de Creative Commons-licentie CC BY-SA 4.0.</translation>
+    </message>
+    <message>
+        <source>The manual is the README that comes with Skald.</source>
+        <translation>De handleiding is de README die bij Skald hoort.</translation>
+    </message>
+    <message>
+        <source>The manual: &quot;man skald&quot; and &quot;man skald-report&quot;; the licence and the changes are in /usr/share/doc/skald.</source>
+        <translation>De handleiding: &quot;man skald&quot; en &quot;man skald-report&quot;; de licentie en de wijzigingen staan in /usr/share/doc/skald.</translation>
+    </message>
+</context>
+<context>
     <name>skald::ui::ArmyPanel</name>
     <message>
         <source>Its most likely that you missed some or all the unitbitmaps in the right folder!
@@ -379,6 +406,101 @@ Blijf op de hoogte, misschien is dit in de volgende versie verholpen.</translati
     </message>
 </context>
 <context>
+    <name>skald::ui::CoreText</name>
+    <message>
+        <source>Its most likely that you miss a file, named: VIKINGS_UNIT_PROD.txt Please put it in the same folder as this tool!</source>
+        <translation>Waarschijnlijk ontbreekt een bestand met de naam VIKINGS_UNIT_PROD.txt. Zet het in dezelfde map als dit programma!</translation>
+    </message>
+    <message>
+        <source>the value of %1 does not fit its field; held at %2</source>
+        <translation>de waarde van %1 past niet in zijn veld; vastgehouden op %2</translation>
+    </message>
+    <message>
+        <source>the value of %1 is not a number; 0 is taken</source>
+        <translation>de waarde van %1 is geen getal; 0 wordt genomen</translation>
+    </message>
+    <message>
+        <source>a soldier column does not fit its field; held at %1</source>
+        <translation>een soldatenkolom past niet in zijn veld; vastgehouden op %1</translation>
+    </message>
+    <message>
+        <source>a player block beyond the %1 player slots is skipped</source>
+        <translation>een spelersblok voorbij de %1 spelersplaatsen wordt overgeslagen</translation>
+    </message>
+    <message>
+        <source>the log ends inside a player&apos;s key lines, before &quot;General&apos;s Rank::&quot;</source>
+        <translation>het logboek eindigt in de sleutelregels van een speler, vóór &quot;General&apos;s Rank::&quot;</translation>
+    </message>
+    <message>
+        <source>the log ends inside a unit&apos;s key lines, before its &quot;Soldier&quot; line</source>
+        <translation>het logboek eindigt in de sleutelregels van een eenheid, vóór haar &quot;Soldier&quot;-regel</translation>
+    </message>
+    <message>
+        <source>a &quot;Unit Type:&quot; block before any &quot;Player Name::&quot; line is skipped</source>
+        <translation>een &quot;Unit Type:&quot;-blok vóór elke &quot;Player Name::&quot;-regel wordt overgeslagen</translation>
+    </message>
+    <message>
+        <source>a unit block beyond the %1 unit slots of a player is skipped</source>
+        <translation>een eenheidsblok voorbij de %1 eenheidsplaatsen van een speler wordt overgeslagen</translation>
+    </message>
+    <message>
+        <source>the log ends inside a soldier table, before the empty line that ends it</source>
+        <translation>het logboek eindigt in een soldatentabel, vóór de lege regel die haar afsluit</translation>
+    </message>
+    <message>
+        <source>soldier rows beyond the %1 of a unit are skipped</source>
+        <translation>soldatenregels voorbij de %1 van een eenheid worden overgeslagen</translation>
+    </message>
+    <message>
+        <source>the log ends before its &quot;%1&quot; line</source>
+        <translation>het logboek eindigt vóór zijn &quot;%1&quot;-regel</translation>
+    </message>
+    <message>
+        <source>%1 more warnings from here on are not listed</source>
+        <translation>%1 verdere waarschuwingen vanaf hier worden niet vermeld</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Bestand of map bestaat niet</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Toegang geweigerd</translation>
+    </message>
+    <message>
+        <source>It is a folder</source>
+        <translation>Het is een map</translation>
+    </message>
+    <message>
+        <source>It is not a regular file</source>
+        <translation>Het is geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>It was replaced while it was opened</source>
+        <translation>Het werd vervangen terwijl het werd geopend</translation>
+    </message>
+    <message>
+        <source>A read error occurred</source>
+        <translation>Er trad een leesfout op</translation>
+    </message>
+    <message>
+        <source>It holds more than the limit of %1</source>
+        <translation>Het bevat meer dan de grens van %1</translation>
+    </message>
+    <message>
+        <source>It is %1 bytes, over the limit of %2</source>
+        <translation>Het is %1 bytes, boven de grens van %2</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to read it</source>
+        <translation>Er is niet genoeg geheugen om het te lezen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be opened: %2. Skald starts without it.</source>
+        <translation>&quot;%1&quot; kan niet worden geopend: %2. Skald start zonder.</translation>
+    </message>
+</context>
+<context>
     <name>skald::ui::Covers</name>
     <message>
         <source>Cover of the battle logs</source>
@@ -459,6 +581,34 @@ Blijf op de hoogte, misschien is dit in de volgende versie verholpen.</translati
     <message>
         <source>Fates chart...</source>
         <translation>Grafiek van de lotgevallen...</translation>
+    </message>
+    <message>
+        <source>Open a battle log...</source>
+        <translation>Slaglogboek openen...</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>About Skald...</source>
+        <translation>Over Skald...</translation>
+    </message>
+    <message>
+        <source>Open a battle log</source>
+        <translation>Slaglogboek openen</translation>
+    </message>
+    <message>
+        <source>Battle logs (internet*.log)</source>
+        <translation>Slaglogboeken (internet*.log)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be opened.</source>
+        <translation>De map %1 kan niet worden geopend.</translation>
     </message>
 </context>
 <context>

@@ -55,6 +55,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     ConnectPanels();
     FollowKeyboard();
     AddCommands();
+    AddDesktopCommands();
 }
 
 Form1::~Form1() = default;

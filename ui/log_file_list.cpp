@@ -9,6 +9,7 @@
 
 #include "path_text.h"
 #include "read/battle_log_folder.h"
+#include "room_below.h"
 
 namespace skald::ui {
 
@@ -82,6 +83,11 @@ void LogFileList::mousePressEvent(QMouseEvent* event) {
         return;
     }
     QListWidget::mousePressEvent(event);
+}
+
+void LogFileList::KeepRoomBelow(int pixels) {
+    setViewportMargins(0, 0, 0, pixels);
+    ShortenScrollBar(*this, pixels);
 }
 
 }  // namespace skald::ui

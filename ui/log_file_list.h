@@ -17,6 +17,10 @@ class LogFileList : public QListWidget {
 public:
     explicit LogFileList(QWidget* parent);
 
+    // Leaves `pixels` empty at the foot of the list, its rows and its scroll bar ending above
+    // them (room_below.h).
+    void KeepRoomBelow(int pixels);
+
     QString Folder() const { return folder_; }
     // Lists the logs of `folder` and follows it from now on.
     void SetFolder(const QString& folder);

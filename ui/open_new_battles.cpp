@@ -7,6 +7,7 @@
 
 #include "battle_follower.h"
 #include "chooser_panel.h"
+#include "core_texts.h"
 #include "form1.h"
 #include "message_box.h"
 #include "path_text.h"
@@ -103,7 +104,7 @@ void OpenNewBattles::ReadArrived(const QString& path) {
     const BattleLogRead read = form_.LoadBattleLog(path);
     if (read.status != FileStatus::Read) {
         notifier_->Notify(tr("Skald could not read %1").arg(QFileInfo(path).fileName()),
-                          FromUtf8(read.reason));
+                          CoreText(read.reason));
         return;
     }
     const BattleSummary& summary = form_.Records().summary;

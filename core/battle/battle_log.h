@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/core_host.h"
 #include "read/battle_records.h"
-#include "read/core_host.h"
 #include "read/file_bytes.h"
 #include "read/read_warnings.h"
 

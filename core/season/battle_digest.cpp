@@ -1,6 +1,6 @@
 #include "season/battle_digest.h"
 
-#include "read/core_host.h"
+#include "battle/core_host.h"
 #include "read/record_fields.h"
 #include "read/windows_1252.h"
 

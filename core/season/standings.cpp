@@ -80,8 +80,7 @@ void WithType(std::vector<UnitStanding>& table, const std::string& type, const U
 
 void Standings::Add(const LogDigest& log) {
     std::vector<std::string> names = NamesOf(log);
-    AddDigest(log, {0, log.date, log.time, log.battleName, RatedBattleOf(log, names)},
-              std::move(names));
+    AddDigest(log, {0, log.date, log.time, log.battleName, RatedBattleOf(log, names)}, names);
 }
 
 void Standings::Add(LogDigest&& log) {
@@ -90,7 +89,7 @@ void Standings::Add(LogDigest&& log) {
     std::optional<RatedBattle> rated = RatedBattleOf(log, names);
     BattleTexts texts{0, std::move(log.date), std::move(log.time), std::move(log.battleName),
                       std::move(rated)};
-    AddDigest(log, std::move(texts), std::move(names));
+    AddDigest(log, std::move(texts), names);
 }
 
 std::vector<std::string> Standings::NamesOf(const LogDigest& log) const {

@@ -35,6 +35,7 @@ RatedTeam WithTau(const RatedTeam& team) {
 std::vector<RatedTeam> PlackettLuce(const std::vector<RatedTeam>& teams) {
     const std::size_t n = teams.size();
     std::vector<TeamSums> sums;
+    sums.reserve(n);
     for (const RatedTeam& team : teams) sums.push_back(SumsOf(team));
 
     double spread = 0;
@@ -80,6 +81,7 @@ std::vector<RatedTeam> RateMatch(const std::vector<RatedTeam>& teams) {
     if (playing.size() < 2) return teams;
     std::vector<RatedTeam> rated = PlackettLuce(playing);
     std::vector<RatedTeam> result;
+    result.reserve(teams.size());
     std::size_t next = 0;
     for (const RatedTeam& team : teams) result.push_back(team.empty() ? team : rated[next++]);
     return result;

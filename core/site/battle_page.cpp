@@ -28,7 +28,7 @@ std::string SummaryHtml(const BattleSummary& s, std::string_view path) {
 // The heading over a player's army: the name, the stance, the clan, linked to their pages.
 std::string PlayerHeading(const PlayerRecord& player, const Aliases& aliases) {
     const std::string name = DecodeWindows1252(player.name);
-    const std::string counted = aliases.NameOf(name);
+    const std::string& counted = aliases.NameOf(name);
     std::string html = "<h2>" + LinkHtml("../" + PlayerPagePath(counted), name);
     if (!player.stance.empty()) html += ", " + HtmlEscaped(DecodeWindows1252(player.stance));
     if (const std::string_view clan = ClanOf(counted); !clan.empty())

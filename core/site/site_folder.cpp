@@ -86,7 +86,7 @@ std::string LinkInSite(const OpenedFolder& top) {
 
 std::string SiteFolder::Open(const std::string& folder) {
     bool missing = false;
-    const std::string reason = top_.Open(folder, missing);
+    std::string reason = top_.Open(folder, missing);
     if (missing) {
         if (const std::string made = top_.Make(folder); !made.empty())
             return "It cannot be made: " + made;
@@ -100,7 +100,7 @@ std::string SiteFolder::Open(const std::string& folder) {
 // leaves a folder the next run takes as a site.
 std::string SiteFolder::TakeSite() {
     std::vector<std::string> names;
-    if (const std::string reason = top_.Names(names); !reason.empty()) return reason;
+    if (std::string reason = top_.Names(names); !reason.empty()) return reason;
     if (names.empty()) {
         if (const std::string reason = WriteList({}); !reason.empty())
             return std::string(kSiteListName) + " cannot be written: " + reason;

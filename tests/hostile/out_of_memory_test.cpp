@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "battle/battle_log.h"
+#include "battle/core_host.h"
 #include "failing_new.h"
 #include "read/battle_records.h"
-#include "read/core_host.h"
 #include "record_text.h"
 #include "report_options.h"
 #include "report_run.h"

@@ -6,6 +6,9 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
 
 #include "log_file_list.h"
 #include "start_arguments.h"
@@ -54,6 +57,31 @@ TEST_P(StartArgumentsTest, ReadsTheCommandLine) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, StartArgumentsTest, testing::ValuesIn(kArgumentsCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// What Qt would take out of the arguments is left out before there is a QApplication, so that
+// a bad argument is told without a display.
+TEST(WithoutQtOptionsTest, LeavesOutWhatQtTakes) {
+    const struct {
+        std::vector<std::string> args;
+        std::vector<std::string> kept;
+    } cases[] = {
+        {{"-platform", "offscreen", "logs"}, {"logs"}},
+        {{"--style", "Fusion", "-reverse", "--colour"}, {"--colour"}},
+        {{"-qwindowgeometry", "100x100", "-testability"}, {}},
+        {{"-platform"}, {"-platform"}},
+        {{"--", "-platform", "x"}, {"--", "-platform", "x"}},
+        {{"-platformx", "a"}, {"-platformx", "a"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(startup::WithoutQtOptions(c.args), c.kept);
+}
+
+TEST(WithoutQtOptionsTest, BadUsageIsWordedAsSkaldReportWordsIt) {
+    const StartArguments read =
+        startup::ParseStartArguments(startup::WithoutQtOptions({"-style", "x", "--colour"}));
+    ASSERT_EQ(read.action, Action::BadUsage);
+    EXPECT_EQ(startup::BadUsageText(read.problem),
+              "skald: unknown option '--colour'\nTry 'skald --help'.\n");
+}
 
 const QByteArray kUnitProd =
     "Vikings unit production\r\nDATA START\r\n"
@@ -160,6 +188,43 @@ TEST_F(StartPlaceTest, TheFolderStartedInStaysWhenItHoldsTheTableOrNothingIsFoun
     StartAndEnter(options);
     EXPECT_EQ(Canonical(QDir::currentPath()), Canonical(folder.Path()));
     EXPECT_EQ(messages.texts.size(), 1);
+}
+
+// A folder whose name is not UTF-8 (Latin-1 here) holding the table: given on the command
+// line, or started in while the game lies in a Wine prefix, it is the working folder and
+// its table is read. Qt spells such a folder's name with replacement characters.
+TEST_F(StartPlaceTest, AFolderNamedInLatin1HoldingTheTableIsReadAsAnyOther) {
+    const std::filesystem::path started = std::filesystem::current_path();
+    const std::filesystem::path league = started / "Bj\xF8rn";
+    struct Removed {
+        const std::filesystem::path& path;
+        ~Removed() {
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }
+    } removed{league};
+    ASSERT_TRUE(std::filesystem::create_directory(league));
+    std::ofstream(league / "VIKINGS_UNIT_PROD.txt", std::ios::binary) << kUnitProd.toStdString();
+    const QString game = folder.File("home/.wine/drive_c/Game");
+    QDir().mkpath(game);
+    QDir().mkpath(folder.File("home/.wine/dosdevices"));
+    folder.WriteFile("home/.wine/drive_c/Game/VIKINGS_UNIT_PROD.txt", kUnitProd);
+
+    startup::StartOptions given;
+    given.path = league.string();
+    auto start = StartAndEnter(given);
+    EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join('\n').toStdString();
+    EXPECT_EQ(start->UnitProd().rowCount, 1);
+    EXPECT_EQ(std::filesystem::current_path(), league);
+
+    startup::StartOptions startedIn;
+    startedIn.lookForGame = true;
+    startedIn.places.home = folder.File("home").toStdString();
+    start = StartAndEnter(startedIn);
+    EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join('\n').toStdString();
+    EXPECT_EQ(start->UnitProd().rowCount, 1);
+    EXPECT_EQ(std::filesystem::current_path(), league) << "the game's folder taken instead";
+    std::filesystem::current_path(started);
 }
 
 }  // namespace

@@ -7,13 +7,19 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
+#include <QLabel>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
+#include "battle/battle_log.h"
+#include "core_texts.h"
 #include "language.h"
+#include "open_splash.h"
+#include "read/unit_prod_table.h"
 #include "ui_test_support.h"
 
 namespace skald::ui::test {
@@ -153,6 +159,75 @@ TEST_F(LanguageTest, TheWindowSpeaksTheLanguageAndTheReportStaysEnglish) {
         ClickLog("internet_duel.log");
         EXPECT_EQ(WarBeltLines(), englishReport);
         EXPECT_EQ(QGuiApplication::clipboard()->text(), englishClipboard);
+    }
+}
+
+// The core's sentences come to the window in English; it shows them in the user's language,
+// with the keys, names and numbers in them as they stand.
+TEST_F(LanguageTest, TheCoresTextsAreShownInTheLanguage) {
+    const struct {
+        const char* language;
+        const char* core;
+        const char* shown;
+    } cases[] = {
+        {"de", "the value of \"Unit Size::\" does not fit its field; held at 32767",
+         "der Wert von \"Unit Size::\" passt nicht in sein Feld; gehalten bei 32767"},
+        {"nl", "soldier rows beyond the 120 of a unit are skipped",
+         "soldatenregels voorbij de 120 van een eenheid worden overgeslagen"},
+        {"de",
+         "\"/games/%2 logs\" cannot be opened: No such file or directory. Skald starts without it.",
+         "„/games/%2 logs“ kann nicht geöffnet werden: Datei oder Verzeichnis nicht gefunden. "
+         "Skald startet ohne."},
+        {"nl", "It is 20000000 bytes, over the limit of 16 MB",
+         "Het is 20000000 bytes, boven de grens van 16 MB"},
+        {"de", "a sentence the window does not know", "a sentence the window does not know"},
+        {"en", "Permission denied", "Permission denied"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(UseLanguage(QLocale(QString::fromLatin1(c.language))), c.language);
+        EXPECT_EQ(CoreText(c.core), QString::fromUtf8(c.shown)) << c.core;
+    }
+}
+
+// Every warning the damaged and the hostile logs give, and the missing table's message, has
+// its translation: a sentence the core gains must be added to core_texts.cpp.
+TEST_F(LanguageTest, EveryTextTheCoreTellsTheWindowIsTranslated) {
+    std::vector<std::string> told = {std::string(kUnitProdMissingMessage),
+                                     std::string(kOutOfMemoryReason)};
+    for (const char* log : {"internet_damaged.log", "internet_hostile.log"}) {
+        BattleRecords records;
+        CoreHost quiet;
+        const BattleLogRead read = ReadBattleLog(folder.File(log).toStdString(), records, quiet);
+        for (const ReadWarning& warning : read.warnings) told.push_back(warning.message);
+    }
+    BattleRecords none;
+    CoreHost quiet;
+    told.push_back(ReadBattleLog(folder.File("missing.log").toStdString(), none, quiet).reason);
+    ASSERT_GT(told.size(), 4u);
+    for (const char* language : {"de", "nl"}) {
+        ASSERT_EQ(UseLanguage(QLocale(QString::fromLatin1(language))), language);
+        for (const std::string& text : told)
+            EXPECT_NE(CoreText(text), QString::fromStdString(text)) << language << ": " << text;
+    }
+}
+
+// The opening window's title and makers' line stand on one line in every language, in a
+// smaller size only where the translation needs it.
+TEST_F(LanguageTest, TheOpeningWindowsTitleFitsInEachLanguage) {
+    for (const char* language : {"en", "de", "nl"}) {
+        SCOPED_TRACE(language);
+        ASSERT_EQ(UseLanguage(QLocale(QString::fromLatin1(language))), language);
+        startup::OpenSplash splash;
+        for (const char* name : {"TitleLabel", "MakersLabel"}) {
+            const auto* label = splash.findChild<QLabel*>(name);
+            ASSERT_NE(label, nullptr);
+            EXPECT_FALSE(label->wordWrap()) << name;
+            EXPECT_LE(QFontMetricsF(label->font()).horizontalAdvance(label->text()), label->width())
+                << name << ": " << label->text().toStdString();
+        }
+        if (QString::fromLatin1(language) == "en") {
+            EXPECT_EQ(splash.findChild<QLabel*>("TitleLabel")->font().pointSizeF(), 21.75);
+        }
     }
 }
 

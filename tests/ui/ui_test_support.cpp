@@ -12,7 +12,7 @@
 #include <QTest>
 
 #include "battle/battle_log.h"
-#include "read/core_host.h"
+#include "battle/core_host.h"
 
 namespace skald::ui::test {
 
