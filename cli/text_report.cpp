@@ -7,6 +7,7 @@
 #include "battle/fixed_width_table.h"
 #include "battle/summary_fields.h"
 #include "read/text_rules.h"
+#include "read/utf8_text.h"
 #include "terminal_text.h"
 
 namespace skald::cli {
@@ -68,7 +69,7 @@ void WriteClipboardLines(std::string_view clipboard, std::ostream& out) {
 }  // namespace
 
 void WriteTextReport(const BattleReport& report, std::size_t width, std::ostream& out) {
-    out << "==> " << report.file << " <==\n";
+    out << "==> " << ReplacedUtf8(report.file) << " <==\n";
     WriteSummary(report.records.summary, out);
     const Players& players = *report.records.players;
     for (int slot = 0; slot < kShownPlayers; ++slot)
