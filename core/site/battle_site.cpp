@@ -110,8 +110,9 @@ bool BattleSite::Finish() {
     // beside them.
     records_.reset();
     const PageOfLog pageOf = [this](const std::string& file) { return PageOfBattle(file); };
+    const std::vector<Meeting> meetings = standings_.Meetings();
     for (const PlayerStanding& p : standings_.Table())
-        Write(PlayerPagePath(p.name), PlayerPageHtml(p, standings_, pageOf));
+        Write(PlayerPagePath(p.name), PlayerPageHtml(p, standings_, meetings, pageOf));
     for (const ClanStanding& c : standings_.Clans())
         Write(ClanPagePath(c.name), ClanPageHtml(c, standings_, pageOf));
     Write("index.html", IndexPageHtml(standings_, battles_));
