@@ -3,6 +3,7 @@
 // after more than one log, how many were read, warned and failed.
 #pragma once
 
+#include <cstddef>
 #include <iostream>
 #include <ostream>
 
@@ -11,6 +12,9 @@
 #include "report_writer.h"
 
 namespace skald::cli {
+
+class StreamTurns;
+struct ReportPiece;
 
 class ReportCommand {
 public:
@@ -25,6 +29,7 @@ public:
 
 private:
     int ReportLogs();
+    ReportPiece ReportPieceOf(std::size_t log, StreamTurns& streams, BattleReport& report) const;
     int ReportUnitProd();
 
     ReportOptions options_;

@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kBadArguments = 2;
 constexpr std::size_t kMostColumns = 10000;
+constexpr int kMostJobs = 1024;
 
 constexpr const char* kUsage =
     "Usage: skald-report [--json] [--width N] LOG...\n"
@@ -58,6 +59,9 @@ constexpr const char* kHelp =
     "  --html OUTDIR     writes a battle archive of the logs as web pages into OUTDIR\n"
     "                    (new, empty, or a site written before): the standings of the\n"
     "                    players and clans, a page per battle, player and clan\n"
+    "  --jobs N          read N logs at a time, with any of the above but --follow\n"
+    "                    (default: one per processor the program may run on); the\n"
+    "                    output is the same for any N\n"
     "  --unit-prod FILE  the rows of a unit production table as a JSON array\n"
     "  -h, --help        print this help and exit\n"
     "  --version         print the version and exit\n"
@@ -84,7 +88,7 @@ bool StandingsTake(ReportMode mode) {
 // What the arguments say, before they are checked against each other.
 struct Arguments {
     bool help = false, version = false, json = false, standings = false, fromStart = false;
-    std::optional<std::string> format, unitProd, width, by, aliases, follow, html;
+    std::optional<std::string> format, unitProd, width, by, aliases, follow, html, jobs;
     std::vector<std::string> versus;  // the two names after --versus
     std::vector<std::string> logs;
 };
@@ -107,6 +111,7 @@ void ReadOption(std::string_view name, std::optional<std::string_view> inlineVal
                    std::less<>>
         values = {{"--format", {&a.format, "a format: text, bbcode, markdown, json or csv"}},
                   {"--width", {&a.width, "a number of columns"}},
+                  {"--jobs", {&a.jobs, "a number of logs to read at a time"}},
                   {"--unit-prod", {&a.unitProd, "a file"}},
                   {"--by", {&a.by, "player, clan or unit"}},
                   {"--aliases", {&a.aliases, "a file"}},
@@ -178,6 +183,16 @@ std::size_t WidthOf(const std::string& text) {
     return width;
 }
 
+int JobsOf(const std::string& text) {
+    int jobs = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), jobs);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || jobs < 1 ||
+        jobs > kMostJobs)
+        throw BadArgument{"--jobs: '" + text + "' is not a number of logs from 1 to " +
+                          std::to_string(kMostJobs)};
+    return jobs;
+}
+
 ReportOptions VersusOptionsOf(const Arguments& a, ReportOptions options) {
     if (a.standings || a.by || a.unitProd || a.follow || a.fromStart || a.html || a.width)
         throw BadArgument{"--versus takes only --aliases, --format and battle logs or folders"};
@@ -204,10 +219,15 @@ ReportOptions OptionsOf(const Arguments& a) {
     ReportOptions options;
     options.standings = a.standings;
     options.logs = a.logs;
+    if (a.jobs) {
+        if (a.follow || a.unitProd)
+            throw BadArgument{"--jobs goes with battle logs, --standings or --html"};
+        options.jobs = JobsOf(*a.jobs);
+    }
     if (a.html) {
         if (a.json || a.format || a.width || a.standings || a.by || a.unitProd || a.follow ||
             a.fromStart)
-            throw BadArgument{"--html takes only --aliases and battle logs or folders"};
+            throw BadArgument{"--html takes only --aliases, --jobs and battle logs or folders"};
         if (a.logs.empty()) throw BadArgument{"no battle log given"};
         options.siteFolder = *a.html;
         if (a.aliases) options.aliasesFile = *a.aliases;

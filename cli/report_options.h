@@ -45,6 +45,9 @@ struct ReportOptions {
     bool fromStart = false;
     std::string decimalSeparator = ".";
     std::size_t width = 120;  // the columns of the text report, which its army tables fit
+    // Logs read at a time; 0 for one per processor the process may run on. The output is
+    // the same for any number.
+    int jobs = 0;
 };
 
 struct CommandLine {
