@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "battle/army_sums.h"
@@ -31,9 +32,11 @@ struct Participant {
     }
 };
 
+// Its texts are views of the standings' own, valid while the standings live and are not
+// added to: a season's battle names may be long, and every battle's meeting is made at once.
 struct Meeting {
-    std::string file;  // the path of the log, as given
-    std::string date, time, battleName;
+    std::string_view file;  // the path of the log, as given
+    std::string_view date, time, battleName;
     BattleOrder order;
     std::vector<Participant> players;  // by name
 

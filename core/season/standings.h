@@ -109,7 +109,7 @@ public:
     // (players without a score last). Names break the ties.
     std::vector<PlayerStanding> Table() const;
     // Every battle of the logs read with the players who fought it, in the season's order
-    // (EarlierBattle).
+    // (EarlierBattle); their texts are the standings' own (see Meeting).
     std::vector<Meeting> Meetings() const;
     // Every rated battle of the logs added, applied in the season's order.
     std::shared_ptr<const SeasonRatings> Ratings() const;

@@ -10,10 +10,10 @@ const char* StanceOf(const Participant& p) {
 
 VersusBattle BattleOf(const Meeting& m, const Participant& a, const Participant& b) {
     VersusBattle battle;
-    battle.file = m.file;
-    battle.date = m.date;
-    battle.time = m.time;
-    battle.battleName = m.battleName;
+    battle.file = std::string(m.file);
+    battle.date = std::string(m.date);
+    battle.time = std::string(m.time);
+    battle.battleName = std::string(m.battleName);
     battle.relation = a.SameSide(b) ? Relation::Together : Relation::Against;
     battle.stances = {StanceOf(a), StanceOf(b)};
     battle.won = {a.won, b.won};
