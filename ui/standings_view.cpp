@@ -1,6 +1,8 @@
 #include "standings_view.h"
 
 #include <QHeaderView>
+
+#include "sorted_header.h"
 #include "standings_filter.h"
 #include "standings_model.h"
 
@@ -13,6 +15,7 @@ StandingsView::StandingsView(std::string decimalSeparator, QWidget* parent)
     sorted_->setSourceModel(source_);
     sorted_->setSortRole(StandingsModel::kSortRole);
     sorted_->setSortCaseSensitivity(Qt::CaseInsensitive);
+    setHorizontalHeader(new SortedHeader(this));
     setModel(sorted_);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);

@@ -8,10 +8,10 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QHorizontalStackedBarSeries>
 #include <QLabel>
 #include <QLineSeries>
 #include <QListWidget>
-#include <QStackedBarSeries>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -84,7 +84,7 @@ protected:
         for (const auto& fields : table.rows) {
             QStringList row;
             for (const StandingsField& field : fields)
-                row << QString::fromStdString(FieldText(field, SystemDecimalSeparator()));
+                row << WindowScore(FieldText(field, SystemDecimalSeparator()));
             rows << row;
         }
         return rows;
