@@ -85,18 +85,16 @@ QVariant StandingsModel::data(const QModelIndex& index, int role) const {
                 for (const std::string& name : *names) lines << FromUtf8(name);
                 return lines.join(QLatin1Char('\n'));
             }
+            if (const auto* rating = std::get_if<std::optional<Rating>>(&field); rating && *rating)
+                return tr("Skill (mu) %1, uncertainty (sigma) %2: shown as mu - 3 sigma")
+                    .arg(QLocale().toString((*rating)->mu, 'f', 2),
+                         QLocale().toString((*rating)->sigma, 'f', 2));
             return {};
         case kSortRole: {
             // A row without a score sorts below every score.
             if (const std::optional<double> number = FieldNumber(field)) return *number;
             return FromUtf8(FieldText(field));
         }
-        case Qt::ToolTipRole:
-            if (const auto* rating = std::get_if<std::optional<Rating>>(&field); rating && *rating)
-                return tr("Skill (mu) %1, uncertainty (sigma) %2: shown as mu - 3 sigma")
-                    .arg(QLocale().toString((*rating)->mu, 'f', 2),
-                         QLocale().toString((*rating)->sigma, 'f', 2));
-            return {};
         case Qt::TextAlignmentRole:
             return static_cast<int>(IsText(index.column()) ? Qt::AlignLeft : Qt::AlignRight) |
                    Qt::AlignVCenter;
