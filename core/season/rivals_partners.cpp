@@ -34,6 +34,7 @@ std::vector<Acquaintance> RivalsAndPartnersOf(const std::vector<Meeting>& meetin
         }
     }
     std::vector<Acquaintance> list;
+    list.reserve(met.size());
     for (auto& [key, other] : met) list.push_back(std::move(other));
     std::stable_sort(list.begin(), list.end(), [](const Acquaintance& a, const Acquaintance& b) {
         return a.Met() > b.Met();  // by name already within a count

@@ -20,6 +20,7 @@ std::string RecordText(int battles, int won, int lost) {
 std::string MetHtml(const std::vector<Acquaintance>& met) {
     if (met.empty()) return {};
     std::vector<std::vector<std::string>> rows;
+    rows.reserve(met.size());
     for (const Acquaintance& a : met)
         rows.push_back({a.name, RecordText(a.against, a.wonAgainst, a.lostAgainst),
                         RecordText(a.together, a.wonTogether, a.together - a.wonTogether),
