@@ -134,19 +134,20 @@ std::string FullStandingsHtml(const std::vector<PlayerStanding>& players,
                               const std::vector<ClanStanding>& clans) {
     std::string html =
         "<details><summary>The full standings: every player and clan, every "
-        "figure</summary>";
+        "figure</summary>" +
+        FilterBoxHtml();
     html += StandingsTableHtml(
         PlayersTable(players),
         [&](std::size_t r, std::size_t c) {
-            return c == 1 ? PlayerPagePath(players[r].name) : std::string();
+            return c == kPlayerNameColumn ? PlayerPagePath(players[r].name) : std::string();
         },
-        "Players");
+        "Players", true);
     html += StandingsTableHtml(
         ClansTable(clans),
         [&](std::size_t r, std::size_t c) {
             return c == 0 ? ClanPagePath(clans[r].name) : std::string();
         },
-        "Clans");
+        "Clans", true);
     return html + "</details>";
 }
 
@@ -192,7 +193,7 @@ std::string IndexPageHtml(const Standings& standings, const std::vector<IndexedB
                              LeaderboardHtml(players) + FullStandingsHtml(players, clans) +
                              BattlesHtml(newest) + ProblemsHtml(standings.Logs()) +
                              AliasesHtml(standings.AliasesApplied());
-    return PageHtml({std::string(title), "", body, true, true, SeasonSpan(ByDate(battles))});
+    return PageHtml({std::string(title), "", body, true, true, true, SeasonSpan(ByDate(battles))});
 }
 
 }  // namespace skald
