@@ -114,7 +114,7 @@ void BattleSite::ReadInto(PreparedLog& log, BattleRecords& records) const {
     // that a huge value is held twice at most: in the records, then in the digest.
     log.digest = DigestBattle(log.path, records, log.warnings);
     CutForPages(records.summary);
-    for (PlayerRecord& player : *records.players) CutForPages(player);
+    CutWrittenForPages(*records.players);
     log.read = true;
 }
 
