@@ -189,8 +189,10 @@ std::string FatesChartSvg(const std::vector<UnitOutcome>& units, std::string_vie
 
     std::string svg = Open(title, plotBottom + kScale);
     // Three fates on the legend's first line, two on its second.
-    for (int f = 0; f < kFates; ++f)
-        svg += Legend(8 + 118 * (f % 3), 18 + 22 * (f / 3), kFateColourNames[f], kFateNames[f]);
+    for (int f = 0; f < kFates; ++f) {
+        const int line = f / 3, place = f % 3;
+        svg += Legend(8 + 118 * place, 18 + 22 * line, kFateColourNames[f], kFateNames[f]);
+    }
     // The scale: none, half and all of the largest unit's soldiers.
     for (const long long mark : {0LL, largest / 2, largest}) {
         const double x = labelRoom + static_cast<double>(mark) * scale;
