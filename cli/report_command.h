@@ -5,10 +5,12 @@
 
 #include <iostream>
 #include <ostream>
+#include <string>
 
 #include "exit_status.h"
 #include "report_options.h"
 #include "report_writer.h"
+#include "season/log_counts.h"
 
 namespace skald::cli {
 
@@ -25,6 +27,7 @@ public:
 
 private:
     int ReportLogs();
+    bool ReportLog(const std::string& path, LogCounts& counts);
     int ReportUnitProd();
 
     ReportOptions options_;

@@ -41,6 +41,8 @@ struct ReportOptions {
     std::string followFolder;
     bool fromStart = false;
     std::string decimalSeparator = ".";
+    // --verbose: the count of the logs read on standard error also after a run that went well.
+    bool verbose = false;
     std::size_t width = 120;  // the columns of the text report, which its army tables fit
 };
 
