@@ -37,9 +37,10 @@ constexpr const char* kHelp =
     "                    document per log, one per line) or csv (one line per unit\n"
     "                    of every log)\n"
     "  --json            the same as --format json\n"
-    "  --width N         the columns of the text; army tables wider than that are\n"
-    "                    split into blocks (default: the terminal's width, or\n"
-    "                    COLUMNS, on a terminal; 120 otherwise)\n"
+    "  --width N         the columns of the text: army tables wider than that are\n"
+    "                    split into blocks, longer lines cut with an ellipsis (default:\n"
+    "                    the terminal's width, or COLUMNS, on a terminal; 120\n"
+    "                    otherwise)\n"
     "  --standings       one line per player name across all the logs: battles,\n"
     "                    sides, wins, the sums of cost, worth and victorious worth,\n"
     "                    and the scores over them; a FOLDER stands for its\n"
@@ -102,12 +103,9 @@ struct BadArgument {
 // next argument, which `next` then steps past.
 void ReadOption(std::string_view name, std::optional<std::string_view> inlineValue,
                 const std::vector<std::string>& args, std::size_t& next, Arguments& a) {
-    const std::map<std::string_view, bool*, std::less<>> flags = {{"--help", &a.help},
-                                                                  {"--version", &a.version},
-                                                                  {"--json", &a.json},
-                                                                  {"--standings", &a.standings},
-                                                                  {"--from-start", &a.fromStart},
-                                                                  {"--verbose", &a.verbose}};
+    const std::map<std::string_view, bool*, std::less<>> flags = {
+        {"--help", &a.help},           {"--version", &a.version},      {"--json", &a.json},
+        {"--standings", &a.standings}, {"--from-start", &a.fromStart}, {"--verbose", &a.verbose}};
     const std::map<std::string_view, std::pair<std::optional<std::string>*, const char*>,
                    std::less<>>
         values = {{"--format", {&a.format, "a format: text, bbcode, markdown, json or csv"}},

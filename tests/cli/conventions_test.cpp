@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -75,9 +76,13 @@ TEST_F(Conventions, WhatHoldsNoBattleLogIsRefusedAndTheRestReported) {
          kExitFileFailure,
          "skald-report: " + Path("notes.txt") +
              ": not a battle log\nskald-report: 1 log read, 0 with warnings, 1 failed\n"},
-        {"an empty file", {Path("empty.log")}, kExitFileFailure,
+        {"an empty file",
+         {Path("empty.log")},
+         kExitFileFailure,
          "skald-report: " + Path("empty.log") + ": not a battle log\n"},
-        {"standard input with no log", {"--json", "-"}, kExitFileFailure,
+        {"standard input with no log",
+         {"--json", "-"},
+         kExitFileFailure,
          "skald-report: -: not a battle log\n"},
         {"a letter named like a log, in a folder",
          {"--format", "csv", Folder()},
@@ -101,7 +106,8 @@ TEST_F(Conventions, ARunThatWentWellSaysNothingOnStandardError) {
         std::string err;
     } cases[] = {
         {"two logs", {kSecond, kSecond}, ""},
-        {"two logs, verbose", {"--verbose", kSecond, kSecond},
+        {"two logs, verbose",
+         {"--verbose", kSecond, kSecond},
          "skald-report: 2 logs read, 0 with warnings, 0 failed\n"},
         {"one log, verbose", {"--verbose", kSecond}, ""},
         {"a log that warned",
@@ -119,12 +125,39 @@ TEST_F(Conventions, ARunThatWentWellSaysNothingOnStandardError) {
     }
 }
 
+// The columns a line of UTF-8 text takes: one a character.
+std::size_t Columns(const std::string& line) {
+    std::size_t columns = 0;
+    for (unsigned char c : line) columns += (c & 0xC0) != 0x80;
+    return columns;
+}
+
+// Every line of the text report is held to the width: the heading, the summary, the sides,
+// the players' headings and the War Belt report, not only the army tables.
+TEST(Width, BoundsEveryLineOfTheText) {
+    // An army table is split no further than its captions and one unit: 30 columns here.
+    for (const std::size_t width : {30u, 64u}) {
+        const ReportRun run =
+            RunReport({"--width", std::to_string(width), Fixture("internet_names.log"),
+                       Fixture("internet_sixteen.log")});
+        std::istringstream lines(run.out);
+        std::size_t widest = 0;
+        for (std::string line; std::getline(lines, line);) {
+            EXPECT_LE(Columns(line), width) << line;
+            widest = std::max(widest, Columns(line));
+        }
+        EXPECT_EQ(widest, width) << "a long name is cut to the width";
+    }
+    // What fits stays whole.
+    EXPECT_THAT(RunReport({"--width", "120", kSecond}).out,
+                HasSubstr("\nArmy costs before battle         : 700\n"));
+}
+
 TEST(Help, FitsEightyColumns) {
     const ReportRun run = RunReport({"--help"});
     std::istringstream lines(run.out);
     int count = 0;
-    for (std::string line; std::getline(lines, line); ++count)
-        EXPECT_LE(line.size(), 79u) << line;
+    for (std::string line; std::getline(lines, line); ++count) EXPECT_LE(line.size(), 79u) << line;
     EXPECT_GT(count, 20);
 }
 
