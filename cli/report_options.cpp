@@ -61,7 +61,7 @@ constexpr const char* kHelp =
     "  --unit-prod FILE  the rows of a unit production table as a JSON array\n"
     "  --verbose         the count of the logs read on standard error also when none\n"
     "                    warned or failed\n"
-    "  -h, --help        print this help and exit\n"
+    "  -h, --help        print this help and exit (on Windows, /? too)\n"
     "  --version         print the version and exit\n"
     "  --                what follows is a LOG, even when it begins with -\n"
     "\n"
