@@ -533,6 +533,10 @@ Bleib dran, vielleicht ist das in der nächsten Version behoben.</translation>
         <source>Skald stopped opening new battles</source>
         <translation>Skald öffnet keine neuen Schlachten mehr</translation>
     </message>
+    <message>
+        <source>Opening new battles as they arrive</source>
+        <translation>Neue Schlachten werden geöffnet, sobald sie kommen</translation>
+    </message>
 </context>
 <context>
     <name>skald::ui::PlayerBattlesWindow</name>

@@ -533,6 +533,10 @@ Blijf op de hoogte, misschien is dit in de volgende versie verholpen.</translati
         <source>Skald stopped opening new battles</source>
         <translation>Skald opent geen nieuwe slagen meer</translation>
     </message>
+    <message>
+        <source>Opening new battles as they arrive</source>
+        <translation>Nieuwe slagen worden geopend zodra ze er zijn</translation>
+    </message>
 </context>
 <context>
     <name>skald::ui::PlayerBattlesWindow</name>
