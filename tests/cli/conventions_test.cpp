@@ -38,7 +38,8 @@ protected:
     void Write(const std::string& name, const std::string& text) {
         std::ofstream(folder_ / name, std::ios::binary) << text;
     }
-    std::string Path(const std::string& name) const { return (folder_ / name).string(); }
+    // As the folder lists its logs: the folder, "/", the name.
+    std::string Path(const std::string& name) const { return folder_.string() + "/" + name; }
     std::string Folder() const { return folder_.string(); }
 
     std::filesystem::path folder_;
