@@ -1,5 +1,6 @@
 #include "follow_command.h"
 
+#include <new>
 #include <thread>
 #include <utility>
 
@@ -43,12 +44,17 @@ int FollowCommand::Run() {
                 writer.TellFailure(log.path, log.file.reason);
                 continue;
             }
-            // The bytes are given back once the records are read.
-            const BattleReport report =
-                ReadBattleReportBytes(log.path, std::move(log.file), writer.ReportSeparator());
-            writer.WriteReport(report, first);
-            first = false;
-            writer.TellWarnings(log.path, report.warnings);
+            // Memory that runs out for one log is given back with it; the follow goes on.
+            try {
+                // The bytes are given back once the records are read.
+                const BattleReport report =
+                    ReadBattleReportBytes(log.path, std::move(log.file), writer.ReportSeparator());
+                writer.WriteReport(report, first);
+                first = false;
+                writer.TellWarnings(log.path, report.warnings);
+            } catch (const std::bad_alloc&) {
+                writer.TellFailure(log.path, std::string(kOutOfMemoryReason));
+            }
             if (!out_) return writer.WriteFailed();
         }
         if (!poll.folderLost.empty()) {

@@ -177,6 +177,10 @@ std::size_t WidthOf(const std::string& text) {
 
 // The options the arguments ask for, checked against each other.
 ReportOptions OptionsOf(const Arguments& a) {
+    // An empty value names nothing: it would quietly be taken as the option not given.
+    if (a.html && a.html->empty())
+        throw BadArgument{"--html needs the folder to write the site into"};
+    if (a.aliases && a.aliases->empty()) throw BadArgument{"--aliases needs a file"};
     ReportOptions options;
     options.standings = a.standings;
     options.verbose = a.verbose;

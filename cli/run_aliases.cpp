@@ -21,9 +21,9 @@ AliasFile FindAliases(const ReportOptions& options) {
 
 std::optional<AliasFile> AliasesOfTheRun(const ReportOptions& options, ReportWriter& writer) {
     AliasFile aliases = FindAliases(options);
-    if (!aliases.Read() && !options.aliasesFile.empty()) {
+    if (AliasesFailed(aliases) || (!aliases.Read() && !options.aliasesFile.empty())) {
         writer.TellFailure(aliases.path, aliases.reason);
-        return std::nullopt;
+        if (!options.aliasesFile.empty()) return std::nullopt;
     }
     writer.TellWarnings(aliases.path, aliases.warnings);
     return aliases;

@@ -15,7 +15,13 @@ SiteCommand::SiteCommand(ReportOptions options, std::ostream& out, std::ostream&
 int SiteCommand::Run() {
     const std::optional<AliasFile> found = AliasesOfTheRun(options_, writer_);
     if (!found) return writer_.Finished(kExitFileFailure);
-    const PublishedSite site = PublishSite({options_.logs, options_.siteFolder, found->aliases});
+    // Each log's warnings as it is added, as the other modes tell them.
+    SitePublishSteps steps;
+    steps.warned = [this](const std::string& log, const std::vector<ReadWarning>& warnings) {
+        writer_.TellWarnings(log, warnings);
+    };
+    const PublishedSite site =
+        PublishSite({options_.logs, options_.siteFolder, found->aliases}, steps);
     if (site.failure == SiteFailure::Opening) {
         err_ << kProgramName << ": cannot write the site into " << options_.siteFolder << ": "
              << site.reason << '\n';
@@ -31,7 +37,7 @@ int SiteCommand::Run() {
     }
     writer_.TellCounts(site.counts);
     // A folder left out fails the run as a log that cannot be read does.
-    const bool failed = site.counts.failed > 0 || !site.unlisted.empty();
+    const bool failed = site.counts.failed > 0 || !site.unlisted.empty() || AliasesFailed(*found);
     return writer_.Finished(failed ? kExitFileFailure : kExitSuccess);
 }
 

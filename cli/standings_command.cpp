@@ -50,7 +50,8 @@ int StandingsCommand::Run() {
     else
         WriteStandingsText(standings, options_.decimalSeparator, out_, of);
     writer_.TellCounts(standings.Counts());
-    return writer_.Finished(standings.Counts().failed > 0 ? kExitFileFailure : kExitSuccess);
+    const bool failed = standings.Counts().failed > 0 || AliasesFailed(aliases);
+    return writer_.Finished(failed ? kExitFileFailure : kExitSuccess);
 }
 
 // Reads the logs on every core; what each tells comes in the order of the logs.

@@ -7,6 +7,7 @@
 #include "battle/fixed_width_table.h"
 #include "battle/summary_fields.h"
 #include "read/text_rules.h"
+#include "read/utf8_text.h"
 #include "read/windows_1252.h"
 #include "terminal_text.h"
 
@@ -82,7 +83,7 @@ void WriteClipboardLines(std::string_view clipboard, std::size_t width, std::ost
 // Every line is held to `width` columns, the army tables by splitting them into blocks and
 // the rest by cutting what does not fit.
 void WriteTextReport(const BattleReport& report, std::size_t width, std::ostream& out) {
-    Line(out, "==> " + report.file + " <==", width);
+    Line(out, "==> " + ReplacedUtf8(report.file) + " <==", width);
     WriteSummary(report.records.summary, width, out);
     const Players& players = *report.records.players;
     for (int slot = 0; slot < kShownPlayers; ++slot)

@@ -35,7 +35,17 @@ packages=(
 )
 
 missing=()
+# Node.js may come from elsewhere than Debian with npm inside it; Debian's npm would then
+# conflict with it, and the commands are all the tests need.
+provided_by_command() {
+  case "$1" in
+    nodejs) command -v node >/dev/null 2>&1 ;;
+    npm) command -v npm >/dev/null 2>&1 ;;
+    *) return 1 ;;
+  esac
+}
 for p in "${packages[@]}"; do
+  provided_by_command "$p" && continue
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0

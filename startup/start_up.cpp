@@ -16,6 +16,8 @@
 #include "fonts.h"
 #include "host/game_folder_search.h"
 #include "language.h"
+#include "path_text.h"
+#include "read/utf8_path.h"
 #include "start_arguments.h"
 
 namespace skald::startup {
@@ -31,10 +33,6 @@ void WaitUntilOnScreen(QWidget& window) {
     while (limit.isActive() && !(window.windowHandle() && window.windowHandle()->isExposed()))
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
                                         QEventLoop::WaitForMoreEvents);
-}
-
-QString FromLocalPath(const std::filesystem::path& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path.string()));
 }
 
 // The table is named relative to the working folder, never through the folder's own name:
@@ -99,7 +97,8 @@ void StartUp::ChooseWorkingFolder() {
         if (notice.empty()) {
             const std::string reason = EnterFolder(place.folder);
             if (reason.empty()) {
-                logPath_ = FromLocalPath(place.log);
+                // By its bytes, as File2 holds a name, so that a name that is not UTF-8 opens.
+                logPath_ = place.log.empty() ? QString() : ui::PathText(Utf8Of(place.log));
                 return;
             }
             notice = CannotOpenNotice(options_.path, reason);

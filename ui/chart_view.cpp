@@ -1,6 +1,7 @@
 #include "chart_view.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QClipboard>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -59,11 +60,13 @@ QString ChartView::SavePng(const QString& path) const {
     return {};
 }
 
+// Drawn into memory first: the generator does not tell a write that failed, so the drawing
+// goes to the file in one write that is checked, then renamed into place.
 QString ChartView::SaveSvg(const QString& path) const {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+    QBuffer drawing;
+    drawing.open(QIODevice::WriteOnly);
     QSvgGenerator svg;
-    svg.setOutputDevice(&file);
+    svg.setOutputDevice(&drawing);
     svg.setSize(size());
     svg.setViewBox(rect());
     svg.setTitle(chart()->title());
@@ -72,6 +75,13 @@ QString ChartView::SaveSvg(const QString& path) const {
     painter.setRenderHint(QPainter::Antialiasing);
     const_cast<ChartView*>(this)->render(&painter);
     painter.end();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+    if (file.write(drawing.data()) != drawing.data().size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return reason;
+    }
     if (!file.commit()) return file.errorString();
     return {};
 }

@@ -82,14 +82,17 @@ void Form1::ShowLog(const QString& path) {
     const QFileInfo log(path);
     chooser_->Dir2()->SetPath(log.absolutePath());  // File2 follows when the folder changes
     LogFileList* file2 = chooser_->File2();
-    const QList<QListWidgetItem*> found = file2->findItems(log.fileName(), Qt::MatchExactly);
-    if (!found.isEmpty()) {
-        file2->setCurrentItem(found.front());
-        file2->scrollToItem(found.front());
+    // Found by the name it holds, every byte kept: the text shown may stand for several.
+    QListWidgetItem* found = nullptr;
+    for (int i = 0; i < file2->count() && !found; ++i)
+        if (file2->item(i)->data(Qt::UserRole).toString() == log.fileName()) found = file2->item(i);
+    if (found) {
+        file2->setCurrentItem(found);
+        file2->scrollToItem(found);
     }
     raise();
     activateWindow();
-    LoadBattleLog(found.isEmpty() ? path : file2->PathOf(log.fileName()));
+    LoadBattleLog(found ? file2->PathOf(log.fileName()) : path);
 }
 
 }  // namespace skald::ui

@@ -28,9 +28,6 @@ struct ReadOptions {
     std::uint64_t fileLimit = kMaxFileBytes;  // a larger file is refused before it is read
 };
 
-// The reason given when memory ran out during a read.
-inline constexpr std::string_view kOutOfMemoryReason = "There is not enough memory to read it";
-
 // Reads the log at `path` into `records`. When the file cannot be read nothing is touched
 // and the status says why. `host` sees the summary read (SummaryRead), the players tallied
 // (PlayersTallied) and then the War Belt report. When memory runs out on the way (in the

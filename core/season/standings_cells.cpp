@@ -5,13 +5,14 @@
 
 #include "battle/score_ratio.h"
 #include "read/text_rules.h"
+#include "read/utf8_text.h"
 
 namespace skald {
 
 namespace {
 
 std::string ShownName(std::string_view path, LogNaming naming) {
-    return std::string(naming == LogNaming::Path ? path : LogFileName(path));
+    return ReplacedUtf8(naming == LogNaming::Path ? path : LogFileName(path));
 }
 
 }  // namespace
@@ -23,7 +24,7 @@ const std::array<std::string_view, kPlayerBattleColumns> kPlayerBattleHeadings =
 
 std::array<std::string, kPlayerBattleColumns> PlayerBattleCells(const PlayerBattle& battle,
                                                                 std::string_view separator) {
-    return {std::string(LogFileName(battle.file)),
+    return {ReplacedUtf8(LogFileName(battle.file)),
             battle.date,
             battle.time,
             battle.battleName,
@@ -65,7 +66,10 @@ std::string StoppedReadText(const LogCounts& counts, int total) {
 }
 
 std::vector<std::string> AliasFileLines(const AliasFile& file, LogNaming naming) {
-    if (!file.Read()) return {};
+    if (file.status == FileStatus::NotFound) return {};
+    if (!file.Read())
+        return {ShownName(file.path, naming) + ": cannot be read: " + file.reason +
+                "; no aliases applied"};
     const auto count = static_cast<long long>(file.aliases.Count());
     std::vector<std::string> lines{ShownName(file.path, naming) + ": " +
                                    CountedText(count, "alias", "aliases") + " applied"};

@@ -43,7 +43,8 @@ std::vector<std::string> LogProblemLines(const LogStatus& log,
 inline constexpr std::string_view kLogProblemsHeading = "Logs that warned or failed";
 
 // The lines about an alias file that was read: "skald-aliases.txt: 3 aliases applied", then
-// its warnings ("line 4: ..."). None when no file was read.
+// its warnings ("line 4: ..."); one line with the reason for a file that is there but cannot
+// be read (a pipe, a device, no permission). None when there is no file.
 std::vector<std::string> AliasFileLines(const AliasFile& file, LogNaming naming);
 
 // The footer of a read cancelled before its end: "Stopped after 10 of 200 logs: 10 logs

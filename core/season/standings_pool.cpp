@@ -6,6 +6,7 @@
 #include <new>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <thread>
 
 #include "battle/battle_log.h"
@@ -112,6 +113,22 @@ bool Cancelled(const StandingsPoolSteps& steps) {
     return steps.cancelled && steps.cancelled->load();
 }
 
+// The logs read and added one after the other, as the pool would add them.
+int AddLogsOnThisThread(const std::vector<std::string>& paths, Standings& standings,
+                        const StandingsPoolSteps& steps) {
+    BattleRecords scratch;
+    int added = 0;
+    for (std::size_t i = 0; i < paths.size() && !Cancelled(steps); ++i) {
+        if (steps.beforeEachLog) steps.beforeEachLog(static_cast<int>(i));
+        const LogDigest log = ReadOne(paths[i], scratch);
+        if (Cancelled(steps)) break;
+        standings.Add(log);
+        ++added;
+        if (steps.added) steps.added(log, added);
+    }
+    return added;
+}
+
 }  // namespace
 
 int PoolThreads(int threads) {
@@ -124,8 +141,14 @@ int AddLogsInParallel(const std::vector<std::string>& paths, Standings& standing
     const auto threads = static_cast<std::size_t>(PoolThreads(steps.threads));
     Hand hand(paths.size(), threads * kAheadPerThread);
     std::vector<std::jthread> readers;
-    for (std::size_t t = 0; t < std::min(threads, paths.size()); ++t)
-        readers.emplace_back([&] { ReadLogs(paths, hand, steps); });
+    try {
+        for (std::size_t t = 0; t < std::min(threads, paths.size()); ++t)
+            readers.emplace_back([&] { ReadLogs(paths, hand, steps); });
+    } catch (const std::system_error&) {
+        // The system gives no more threads (a limit on processes or on memory): the readers
+        // that started read all the logs, and with none the calling thread reads them.
+    }
+    if (readers.empty() && !paths.empty()) return AddLogsOnThisThread(paths, standings, steps);
     // However the adding ends, the readers are told to stop before they are joined.
     struct StopOnExit {
         Hand& hand;

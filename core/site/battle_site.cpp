@@ -1,5 +1,7 @@
 #include "site/battle_site.h"
 
+#include <new>
+
 #include "battle/battle_log.h"
 #include "read/file_bytes.h"
 #include "read/windows_1252.h"
@@ -25,17 +27,43 @@ void BattleSite::Write(const std::string& path, std::string_view bytes) {
     if (!writer_.Write(path, bytes)) writeFailed_ = true;
 }
 
-void BattleSite::AddLog(const std::string& path) {
+std::vector<ReadWarning> BattleSite::AddLog(const std::string& path) {
+    std::vector<ReadWarning> warnings;
+    try {
+        if (!ReadAndCount(path, warnings)) return {};
+    } catch (const std::bad_alloc&) {
+        records_.reset();  // what the read held is given back; the next log starts afresh
+        standings_.AddFailure(path, std::string(kOutOfMemoryReason));
+        return {};
+    }
+    // The page is made from records cut for the pages, small whatever the log held; should
+    // memory run out all the same, the log stays counted and has no page.
+    try {
+        std::string html =
+            BattlePageHtml(*records_, path, warnings, standings_.AliasesApplied(), pictures_);
+        const std::string page = PageFor(path);
+        IndexBattle(path, page);
+        Write(page, html);
+    } catch (const std::bad_alloc&) {
+        records_.reset();
+        writeFailed_ = true;
+    }
+    return warnings;
+}
+
+// Reads the log into the records and adds it to the standings; false when it could not be
+// read (the standings list it as failed).
+bool BattleSite::ReadAndCount(const std::string& path, std::vector<ReadWarning>& warnings) {
     FileBytes file = ReadFileBytes(path);
     if (file.status != FileStatus::Read) {
         standings_.AddFailure(path, file.reason);
-        return;
+        return false;
     }
     // Each log from fresh records, as skald-report reads it.
     if (!records_) records_ = std::make_unique<BattleRecords>();
     records_->summary = BattleSummary{};
     CoreHost quiet;
-    const std::vector<ReadWarning> warnings = ReadBattleLogBytes(file.bytes, *records_, quiet);
+    warnings = ReadBattleLogBytes(file.bytes, *records_, quiet);
     std::string().swap(file.bytes);  // the pages are written from the records
     // The standings take the log's texts over once its records are cut for the pages, so
     // that a huge value is held twice at most: in the records, then in the digest.
@@ -43,10 +71,7 @@ void BattleSite::AddLog(const std::string& path) {
     CutForPages(records_->summary);
     for (PlayerRecord& player : *records_->players) CutForPages(player);
     standings_.Add(std::move(digest));
-
-    const std::string page = PageFor(path);
-    IndexBattle(path, page);
-    Write(page, BattlePageHtml(*records_, path, warnings, standings_.AliasesApplied(), pictures_));
+    return true;
 }
 
 // "battles/<slug>.html" of the log's file name; "-2", "-3"... for a name already taken.

@@ -37,8 +37,10 @@ public:
     ~BattleSite();
 
     // Reads the log at `path`, writes its page and adds it to the standings. A log that
-    // cannot be read has no page; the standings list it as failed.
-    void AddLog(const std::string& path);
+    // cannot be read has no page; the standings list it as failed, also when memory ran out
+    // for its read (kOutOfMemoryReason), and the next log is read as usual. Returns the log's
+    // read warnings.
+    std::vector<ReadWarning> AddLog(const std::string& path);
     // Writes the index and the page of every player and clan. False when any file of the
     // site could not be written.
     bool Finish();
@@ -47,6 +49,7 @@ public:
 
 private:
     bool WriteFailed() const { return writeFailed_ || pictures_.WriteFailed(); }
+    bool ReadAndCount(const std::string& path, std::vector<ReadWarning>& warnings);
     std::string PageFor(const std::string& path);
     void IndexBattle(const std::string& path, const std::string& page);
     std::string PageOfBattle(const std::string& file) const;

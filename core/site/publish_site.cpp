@@ -1,5 +1,8 @@
 #include "site/publish_site.h"
 
+#include <new>
+#include <string_view>
+
 #include "read/battle_log_folder.h"
 #include "site/battle_site.h"
 #include "site/site_folder.h"
@@ -7,6 +10,9 @@
 namespace skald {
 
 namespace {
+
+constexpr std::string_view kOutOfMemoryPagesReason =
+    "There is not enough memory to make the pages of the players and clans";
 
 // The logs of the inputs in their order, each folder's in the order it lists them.
 std::vector<std::string> ListLogs(const SiteRequest& request,
@@ -36,7 +42,8 @@ void AddLogs(BattleSite& site, const std::vector<std::string>& logs, const SiteP
             result.stopped = true;
             break;
         }
-        site.AddLog(log);
+        const std::vector<ReadWarning> warnings = site.AddLog(log);
+        if (steps.warned && !warnings.empty()) steps.warned(log, warnings);
         ++result.added;
         if (steps.added) steps.added(result.added);
     }
@@ -67,11 +74,16 @@ PublishedSite PublishSite(const SiteRequest& request, const SitePublishSteps& st
         result.reason = std::move(reason);
         return result;
     }
-    {
+    // Each log's own memory is told with that log; memory that runs out for the pages made
+    // from all of them ends the site there, and the files written so far are listed.
+    try {
         BattleSite site(out, request.aliases, request.workingFolder);
         AddLogs(site, logs, steps, result);
+    } catch (const std::bad_alloc&) {
+        result.failure = SiteFailure::Writing;
+        result.reason = std::string(kOutOfMemoryPagesReason);
     }
-    if (std::string reason = out.Close(); !reason.empty()) {
+    if (std::string reason = out.Close(); !reason.empty() && result.failure == SiteFailure::None) {
         result.failure = SiteFailure::Writing;
         result.reason = std::move(reason);
     }

@@ -33,6 +33,8 @@ struct SitePublishSteps {
     std::function<void(int total)> listed;
     // Once each log has been added, with the number added so far.
     std::function<void(int added)> added;
+    // Once a log that was read with warnings has been added, with its warnings.
+    std::function<void(const std::string& log, const std::vector<ReadWarning>& warnings)> warned;
 };
 
 struct UnlistedFolder {

@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <ostream>
+#include <random>
 #include <streambuf>
 #include <string>
 #include <vector>
@@ -37,7 +38,8 @@ class MemoryPeakTest : public ::testing::TestWithParam<HugeValue> {
 protected:
     void SetUp() override {
         folder_ =
-            std::filesystem::temp_directory_path() / ("skald-peak-" + std::string(GetParam().name));
+            std::filesystem::temp_directory_path() / ("skald-peak-" + std::string(GetParam().name) +
+                                                      "-" + std::to_string(std::random_device{}()));
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
         log_ = (folder_ / "internet_huge.log").string();

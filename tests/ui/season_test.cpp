@@ -28,6 +28,7 @@
 #include "season/aliases.h"
 #include "season/battle_series.h"
 #include "season/standings_table.h"
+#include "small_disk.h"
 #include "standings_model.h"
 #include "standings_view.h"
 #include "standings_window.h"
@@ -214,6 +215,29 @@ TEST_F(SeasonTest, AChartIsCopiedAsAPictureAndSavedAsPngAndSvg) {
     EXPECT_TRUE(text.contains("Fates of the army of"));
     EXPECT_NE(view->SavePng(folder.File("no such folder/fates.png")), "");
     EXPECT_FALSE(QFile::exists(folder.File("no such folder")));
+}
+
+// On a full disk neither picture is saved: the reason comes back, and no cut file is left.
+TEST_F(SeasonTest, AChartSavedOnAFullDiskFailsAndLeavesNoFile) {
+    const skald::test::SmallDisk disk;
+    if (!disk.Mounted()) GTEST_SKIP() << disk.WhyNot();
+    ClickLog("internet_duel.log");
+    ChooseFromContextMenu(Find<QWidget>("ArmyGrid"), "Fates chart...");
+    auto* window = form->findChild<FatesChartWindow*>();
+    ASSERT_NE(window, nullptr);
+    ChartView* view = window->View();
+    // Room for the start of a file, not for the whole of it.
+    disk.Fill();
+    const std::filesystem::path filler = disk.Path() / "filler";
+    std::filesystem::resize_file(filler, std::filesystem::file_size(filler) - 8192);
+    const QString top = QString::fromStdString(disk.Path().string());
+    const QString failure = view->SaveSvg(top + "/fates.svg");
+    EXPECT_NE(failure, "");
+    EXPECT_EQ(QDir(top).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+              QStringList{"filler"});
+    EXPECT_NE(view->SavePng(top + "/fates.png"), "");
+    EXPECT_EQ(QDir(top).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+              QStringList{"filler"});
 }
 
 }  // namespace

@@ -6,11 +6,13 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QTest>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
 
 #include "log_file_list.h"
+#include "path_text.h"
 #include "start_arguments.h"
 #include "start_up.h"
 #include "ui_test_support.h"
@@ -140,6 +142,27 @@ TEST_F(StartPlaceTest, AFileGivenIsReadOnceTheMainWindowIsShown) {
 
 // A path that cannot be taken is named with its reason, and the start goes on as without
 // it: here in a folder without the table, so the table's own message follows.
+// A file whose name is not UTF-8 is opened by its real bytes, as a click on it in File2 opens it.
+TEST_F(StartPlaceTest, AFileGivenByBytesThatAreNotUtf8IsRead) {
+    QDir(folder.Path()).mkpath("game");
+    folder.WriteFile("game/VIKINGS_UNIT_PROD.txt", kUnitProd);
+    const std::string bytes = PathBytes(folder.File("game")) + "/internet_\xE9t\xE9.log";
+    {
+        QFile source(QStringLiteral(SKALD_FIXTURES "/ui/internet_second.log"));
+        ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+        std::ofstream(bytes, std::ios::binary) << source.readAll().toStdString();
+    }
+    startup::StartOptions options;
+    options.path = bytes;
+    const auto start = StartAndEnter(std::move(options));
+    EXPECT_TRUE(start->MainWindow().LogChosen());
+    auto* file2 = start->MainWindow().findChild<LogFileList*>("File2");
+    ASSERT_NE(file2->currentItem(), nullptr);
+    EXPECT_EQ(PathBytes(file2->PathOf(file2->currentItem()->data(Qt::UserRole).toString())), bytes);
+    EXPECT_FALSE(start->MainWindow().Records().summary.battleName.empty());
+    std::remove(bytes.c_str());  // a name Qt's own removal of the folder cannot give
+}
+
 TEST_F(StartPlaceTest, APathThatCannotBeTakenIsToldAndLeftAside) {
     const std::string missing = folder.File("no such folder").toStdString();
     const auto start = StartAndEnter(Given(QString::fromStdString(missing)));

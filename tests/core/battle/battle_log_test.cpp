@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -128,7 +129,8 @@ TEST(ReadBattleLog, ReadsTheSummaryPlayersTallyAndReport) {
 
 TEST(ReadBattleLog, AFileThatCannotBeReadTouchesNothing) {
     const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / "skald_battle_log_test" / "internet_folder.log";
+        std::filesystem::temp_directory_path() /
+        ("skald_battle_log_test_" + std::to_string(std::random_device{}())) / "internet_folder.log";
     std::filesystem::create_directories(folder);
     struct Case {
         const char* name;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -219,7 +220,9 @@ TEST(ReadUnitProd, ReadsAFile) {
 
 TEST(ReadUnitProd, AFolderEndsTheLoadQuietly) {
     const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / "skald_unit_prod_test" / "VIKINGS_UNIT_PROD.txt";
+        std::filesystem::temp_directory_path() /
+        ("skald_unit_prod_test_" + std::to_string(std::random_device{}())) /
+        "VIKINGS_UNIT_PROD.txt";
     std::filesystem::create_directories(folder);
     auto table = std::make_unique<UnitProdTable>();
     EXPECT_EQ(ReadUnitProd(folder.string(), *table), UnitProdLoad::Stopped);

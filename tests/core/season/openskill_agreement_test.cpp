@@ -120,7 +120,9 @@ TEST(OpenskillAgreement, EveryRatingOfAGeneratedSeasonIsThePackagesWithin1e9) {
     std::vector<LogDigest> logs;
     for (int i = 0; i < 400; ++i) logs.push_back(GeneratedBattle(dice, i));
     const std::string season =
-        (std::filesystem::temp_directory_path() / "skald_openskill_season.json").string();
+        (std::filesystem::temp_directory_path() /
+         ("skald_openskill_season_" + std::to_string(std::random_device{}()) + ".json"))
+            .string();
     WriteSeason(logs, season);
 
     std::string aliasText;
