@@ -24,15 +24,34 @@ private:
     BattleReport& report_;
 };
 
-BattleReport ReadRecords(const std::string& file, std::string_view bytes,
-                         std::string_view decimalSeparator) {
-    BattleReport report;
+// Everything of `report` as a fresh one holds it, but the players' slots, which the read
+// clears where the last one wrote.
+void ResetAllButPlayers(BattleReport& report) {
+    report.status = FileStatus::Read;
+    report.reason.clear();
+    report.records.summary = BattleSummary{};
+    report.warnings.clear();
+    report.armyTables.clear();
+    report.warBeltList.clear();
+    report.warBeltScores.clear();
+    report.clipboard.clear();
+}
+
+void ReadRecordsInto(BattleReport& report, const std::string& file, std::string_view bytes,
+                     std::string_view decimalSeparator) {
+    ResetAllButPlayers(report);
     report.file = file;
     CapturingHost host(report);
     ReadOptions options;
     options.showStats = true;
     options.decimalSeparator = std::string(decimalSeparator);
     report.warnings = ReadBattleLogBytes(bytes, report.records, host, options);
+}
+
+BattleReport ReadRecords(const std::string& file, std::string_view bytes,
+                         std::string_view decimalSeparator) {
+    BattleReport report;
+    ReadRecordsInto(report, file, bytes, decimalSeparator);
     return report;
 }
 
@@ -59,6 +78,13 @@ BattleReport ReadBattleReportBytes(const std::string& file, FileBytes&& read,
     std::string().swap(read.bytes);
     AddTables(report, decimalSeparator);
     return report;
+}
+
+void ReadBattleReportInto(BattleReport& report, const std::string& file, FileBytes&& read,
+                          std::string_view decimalSeparator) {
+    ReadRecordsInto(report, file, read.bytes, decimalSeparator);
+    std::string().swap(read.bytes);
+    AddTables(report, decimalSeparator);
 }
 
 }  // namespace skald::cli

@@ -38,5 +38,11 @@ BattleReport ReadBattleReportBytes(const std::string& file, std::string_view byt
 // the tables are built from them, so that a long text of the log is never held three times.
 BattleReport ReadBattleReportBytes(const std::string& file, FileBytes&& read,
                                    std::string_view decimalSeparator);
+// The same into `report`, whose records are reused: a batch of logs keeps one report per
+// thread, so that a small log clears only the few slots the log before wrote instead of
+// building a megabyte of fresh records. What `report` holds afterwards is what a fresh read
+// gives.
+void ReadBattleReportInto(BattleReport& report, const std::string& file, FileBytes&& read,
+                          std::string_view decimalSeparator);
 
 }  // namespace skald::cli

@@ -3,16 +3,20 @@
 // after more than one log, how many were read, warned and failed.
 #pragma once
 
+#include <cstddef>
 #include <iostream>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "exit_status.h"
 #include "report_options.h"
 #include "report_writer.h"
-#include "season/log_counts.h"
 
 namespace skald::cli {
+
+class StreamTurns;
+struct ReportPiece;
 
 class ReportCommand {
 public:
@@ -27,7 +31,8 @@ public:
 
 private:
     int ReportLogs();
-    bool ReportLog(const std::string& path, LogCounts& counts);
+    void ListLogs();
+    ReportPiece ReportPieceOf(std::size_t log, StreamTurns& streams, BattleReport& report) const;
     int ReportUnitProd();
 
     ReportOptions options_;
@@ -35,6 +40,10 @@ private:
     std::ostream& err_;
     std::istream& in_;
     ReportWriter writer_;
+    // The logs of the run, a FOLDER given standing for its logs; beside each, why the folder
+    // it stands for could not be listed ("" for a log).
+    std::vector<std::string> logs_;
+    std::vector<std::string> folderFailures_;
 };
 
 }  // namespace skald::cli

@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kBadArguments = 2;
 constexpr std::size_t kMostColumns = 10000;
+constexpr int kMostJobs = 1024;
 
 constexpr const char* kUsage =
     "Usage: skald-report [--json] [--width N] [--verbose] LOG|FOLDER...\n"
@@ -58,6 +59,9 @@ constexpr const char* kHelp =
     "                    OUTDIR (new, empty, or a site written before): the\n"
     "                    standings of the players and clans, a page per battle,\n"
     "                    player and clan\n"
+    "  --jobs N          read N logs at a time, with any of the above but --follow\n"
+    "                    (default: one per processor the program may run on); the\n"
+    "                    output is the same for any N\n"
     "  --unit-prod FILE  the rows of a unit production table as a JSON array\n"
     "  --verbose         the count of the logs read on standard error also when none\n"
     "                    warned or failed\n"
@@ -90,7 +94,7 @@ bool StandingsTake(ReportMode mode) {
 struct Arguments {
     bool help = false, version = false, json = false, standings = false, fromStart = false,
          verbose = false;
-    std::optional<std::string> format, unitProd, width, by, aliases, follow, html;
+    std::optional<std::string> format, unitProd, width, by, aliases, follow, html, jobs;
     std::vector<std::string> logs;
 };
 
@@ -110,6 +114,7 @@ void ReadOption(std::string_view name, std::optional<std::string_view> inlineVal
                    std::less<>>
         values = {{"--format", {&a.format, "a format: text, bbcode, markdown, json or csv"}},
                   {"--width", {&a.width, "a number of columns"}},
+                  {"--jobs", {&a.jobs, "a number of logs to read at a time"}},
                   {"--unit-prod", {&a.unitProd, "a file"}},
                   {"--by", {&a.by, "player, clan or unit"}},
                   {"--aliases", {&a.aliases, "a file"}},
@@ -175,6 +180,16 @@ std::size_t WidthOf(const std::string& text) {
     return width;
 }
 
+int JobsOf(const std::string& text) {
+    int jobs = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), jobs);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || jobs < 1 ||
+        jobs > kMostJobs)
+        throw BadArgument{"--jobs: '" + text + "' is not a number of logs from 1 to " +
+                          std::to_string(kMostJobs)};
+    return jobs;
+}
+
 // The options the arguments ask for, checked against each other.
 ReportOptions OptionsOf(const Arguments& a) {
     // An empty value names nothing: it would quietly be taken as the option not given.
@@ -185,10 +200,15 @@ ReportOptions OptionsOf(const Arguments& a) {
     options.standings = a.standings;
     options.verbose = a.verbose;
     options.logs = a.logs;
+    if (a.jobs) {
+        if (a.follow || a.unitProd)
+            throw BadArgument{"--jobs goes with battle logs, --standings or --html"};
+        options.jobs = JobsOf(*a.jobs);
+    }
     if (a.html) {
         if (a.json || a.format || a.width || a.standings || a.by || a.unitProd || a.follow ||
             a.fromStart)
-            throw BadArgument{"--html takes only --aliases and battle logs or folders"};
+            throw BadArgument{"--html takes only --aliases, --jobs and battle logs or folders"};
         if (a.logs.empty()) throw BadArgument{"no battle log given"};
         options.siteFolder = *a.html;
         if (a.aliases) options.aliasesFile = *a.aliases;

@@ -23,25 +23,33 @@ std::string_view ReportWriter::ReportSeparator() const {
 }
 
 void ReportWriter::WriteReport(const BattleReport& report, bool first) {
+    if (!first) out_ << BetweenReports();
+    WriteReportTo(report, out_);
+    out_.flush();
+}
+
+std::string_view ReportWriter::BetweenReports() const {
+    return mode_ == ReportMode::BBCode || mode_ == ReportMode::Markdown ? "\n" : "";
+}
+
+void ReportWriter::WriteReportTo(const BattleReport& report, std::ostream& to) const {
     switch (mode_) {
         case ReportMode::Json:
-            WriteBattleReportJson(report, out_);
-            out_ << '\n';
+            WriteBattleReportJson(report, to);
+            to << '\n';
             break;
         case ReportMode::BBCode:
         case ReportMode::Markdown:
-            if (!first) out_ << '\n';
             WriteForumReport(
                 report, mode_ == ReportMode::BBCode ? ForumFormat::BBCode : ForumFormat::Markdown,
-                out_);
+                to);
             break;
         case ReportMode::Csv:
-            WriteUnitCsvLines(report.file, report.records, out_);
+            WriteUnitCsvLines(report.file, report.records, to);
             break;
         default:
-            WriteTextReport(report, width_, out_);
+            WriteTextReport(report, width_, to);
     }
-    out_.flush();
 }
 
 void ReportWriter::TellFailure(const std::string& path, const std::string& reason) {

@@ -24,6 +24,11 @@ public:
     std::string_view ReportSeparator() const;
     // Writes the report, flushed; `first` for the first of the run.
     void WriteReport(const BattleReport& report, bool first);
+    // The report alone, onto `to`, without what stands between two reports (the empty line
+    // between two forum reports) and unflushed: for a report made ahead on another thread.
+    void WriteReportTo(const BattleReport& report, std::ostream& to) const;
+    // What stands before a report but the first of the run.
+    std::string_view BetweenReports() const;
 
     // "cannot read PATH: REASON", after the reports before it.
     void TellFailure(const std::string& path, const std::string& reason);

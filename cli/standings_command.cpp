@@ -63,6 +63,7 @@ void StandingsCommand::AddToStandings(Standings& standings, const std::vector<st
         else
             writer_.TellWarnings(log.file, log.warnings);
     };
+    steps.threads = options_.jobs;
     AddLogsInParallel(paths, standings, steps);
 }
 

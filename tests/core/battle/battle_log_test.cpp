@@ -33,6 +33,9 @@ void FillEarlierRead(BattleRecords& records) {
     (*records.players)[0].name = "Old player";
     (*records.players)[0].units[0].unitType = "Old unit";
     (*records.players)[3].name = "Old fourth";
+    WrittenSlots& written = records.players->written;
+    written.players = 4;
+    written.units[0] = 1;
 }
 
 TEST(ReadBattleLog, ReadsTheSummaryPlayersTallyAndReport) {
