@@ -475,6 +475,18 @@ Bleib dran, vielleicht ist das in der nächsten Version behoben.</translation>
         <source>The folder %1 cannot be opened.</source>
         <translation>Der Ordner %1 kann nicht geöffnet werden.</translation>
     </message>
+    <message>
+        <source>Larger</source>
+        <translation>Größer</translation>
+    </message>
+    <message>
+        <source>Smaller</source>
+        <translation>Kleiner</translation>
+    </message>
+    <message>
+        <source>Size that fits the screen</source>
+        <translation>Größe, die zum Bildschirm passt</translation>
+    </message>
 </context>
 <context>
     <name>skald::ui::MessageSplash</name>

@@ -475,6 +475,18 @@ Blijf op de hoogte, misschien is dit in de volgende versie verholpen.</translati
         <source>The folder %1 cannot be opened.</source>
         <translation>De map %1 kan niet worden geopend.</translation>
     </message>
+    <message>
+        <source>Larger</source>
+        <translation>Groter</translation>
+    </message>
+    <message>
+        <source>Smaller</source>
+        <translation>Kleiner</translation>
+    </message>
+    <message>
+        <source>Size that fits the screen</source>
+        <translation>Grootte die bij het scherm past</translation>
+    </message>
 </context>
 <context>
     <name>skald::ui::MessageSplash</name>
