@@ -20,8 +20,9 @@ int SiteCommand::Run() {
     steps.warned = [this](const std::string& log, const std::vector<ReadWarning>& warnings) {
         writer_.TellWarnings(log, warnings);
     };
-    const PublishedSite site =
-        PublishSite({options_.logs, options_.siteFolder, found->aliases}, steps);
+    SiteRequest request{options_.logs, options_.siteFolder, found->aliases};
+    request.jobs = options_.jobs;
+    const PublishedSite site = PublishSite(request, steps);
     if (site.failure == SiteFailure::Opening) {
         err_ << kProgramName << ": cannot write the site into " << options_.siteFolder << ": "
              << site.reason << '\n';

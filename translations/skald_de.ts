@@ -576,6 +576,12 @@ Bleib dran, vielleicht ist das in der nächsten Version behoben.</translation>
         <source>the clan %1</source>
         <translation>Clan %1</translation>
     </message>
+    <message>
+        <source>Battles: %1    Won: %2    Mean War Belt score: %3    Mean Battle score: %4</source><translation>Schlachten: %1    Gewonnen: %2    Mittlere War-Belt-Wertung: %3    Mittlere Schlachtwertung: %4</translation>
+    </message>
+    <message>
+        <source>    Rating: %1</source><translation>    Wertungszahl: %1</translation>
+    </message>
 </context>
 <context>
     <name>skald::ui::PlayerSelector</name>
@@ -590,6 +596,18 @@ Bleib dran, vielleicht ist das in der nächsten Version behoben.</translation>
     <message>
         <source>Empty player slot %1</source>
         <translation>Leerer Spielerplatz %1</translation>
+    </message>
+</context>
+<context>
+    <name>skald::ui::PublishFolderDialog</name>
+    <message>
+        <source>Publish as web pages into</source><translation>Als Webseiten veröffentlichen in</translation>
+    </message>
+    <message>
+        <source>Publish here</source><translation>Hier veröffentlichen</translation>
+    </message>
+    <message>
+        <source>Folder:</source><translation>Ordner:</translation>
     </message>
 </context>
 <context>
@@ -609,6 +627,19 @@ Bleib dran, vielleicht ist das in der nächsten Version behoben.</translation>
     <message>
         <source>Scores of %1</source>
         <translation>Ergebnisse von %1</translation>
+    </message>
+    <message>
+        <source>Battle date</source><translation>Datum der Schlacht</translation>
+    </message>
+    <message>
+        <source>Score</source><translation>Wertung</translation>
+    </message>
+    <message>
+        <source>%1
+%2
+%3: %4 %</source><translation>%1
+%2
+%3: %4 %</translation>
     </message>
 </context>
 <context>
@@ -638,10 +669,6 @@ Bleib dran, vielleicht ist das in der nächsten Version behoben.</translation>
         <translation>%v von %m Protokollen veröffentlicht</translation>
     </message>
     <message>
-        <source>Publish as web pages into</source>
-        <translation>Als Webseiten veröffentlichen in</translation>
-    </message>
-    <message>
         <source>The web pages could not be written into %1: %2</source>
         <translation>Die Webseiten konnten nicht in %1 geschrieben werden: %2</translation>
     </message>
@@ -652,6 +679,12 @@ Bleib dran, vielleicht ist das in der nächsten Version behoben.</translation>
     <message>
         <source>The web pages of %1 are in %2; open index.html there</source>
         <translation>Die Webseiten von %1 liegen in %2; dort index.html öffnen</translation>
+    </message>
+    <message>
+        <source>Open in browser</source><translation>Im Browser öffnen</translation>
+    </message>
+    <message>
+        <source>Show folder</source><translation>Ordner zeigen</translation>
     </message>
 </context>
 <context>

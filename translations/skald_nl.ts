@@ -576,6 +576,12 @@ Blijf op de hoogte, misschien is dit in de volgende versie verholpen.</translati
         <source>the clan %1</source>
         <translation>clan %1</translation>
     </message>
+    <message>
+        <source>Battles: %1    Won: %2    Mean War Belt score: %3    Mean Battle score: %4</source><translation>Veldslagen: %1    Gewonnen: %2    Gemiddelde War Belt-score: %3    Gemiddelde veldslagscore: %4</translation>
+    </message>
+    <message>
+        <source>    Rating: %1</source><translation>    Rating: %1</translation>
+    </message>
 </context>
 <context>
     <name>skald::ui::PlayerSelector</name>
@@ -590,6 +596,18 @@ Blijf op de hoogte, misschien is dit in de volgende versie verholpen.</translati
     <message>
         <source>Empty player slot %1</source>
         <translation>Lege spelersplaats %1</translation>
+    </message>
+</context>
+<context>
+    <name>skald::ui::PublishFolderDialog</name>
+    <message>
+        <source>Publish as web pages into</source><translation>Als webpagina's publiceren in</translation>
+    </message>
+    <message>
+        <source>Publish here</source><translation>Hier publiceren</translation>
+    </message>
+    <message>
+        <source>Folder:</source><translation>Map:</translation>
     </message>
 </context>
 <context>
@@ -609,6 +627,19 @@ Blijf op de hoogte, misschien is dit in de volgende versie verholpen.</translati
     <message>
         <source>Scores of %1</source>
         <translation>Scores van %1</translation>
+    </message>
+    <message>
+        <source>Battle date</source><translation>Datum van de veldslag</translation>
+    </message>
+    <message>
+        <source>Score</source><translation>Score</translation>
+    </message>
+    <message>
+        <source>%1
+%2
+%3: %4 %</source><translation>%1
+%2
+%3: %4 %</translation>
     </message>
 </context>
 <context>
@@ -638,10 +669,6 @@ Blijf op de hoogte, misschien is dit in de volgende versie verholpen.</translati
         <translation>%v van %m logboeken gepubliceerd</translation>
     </message>
     <message>
-        <source>Publish as web pages into</source>
-        <translation>Publiceren als webpagina&apos;s in</translation>
-    </message>
-    <message>
         <source>The web pages could not be written into %1: %2</source>
         <translation>De webpagina&apos;s konden niet in %1 worden geschreven: %2</translation>
     </message>
@@ -652,6 +679,12 @@ Blijf op de hoogte, misschien is dit in de volgende versie verholpen.</translati
     <message>
         <source>The web pages of %1 are in %2; open index.html there</source>
         <translation>De webpagina&apos;s van %1 staan in %2; open daar index.html</translation>
+    </message>
+    <message>
+        <source>Open in browser</source><translation>In browser openen</translation>
+    </message>
+    <message>
+        <source>Show folder</source><translation>Map tonen</translation>
     </message>
 </context>
 <context>

@@ -18,6 +18,7 @@
 #include "read/windows_1252.h"
 #include "standings_window.h"
 #include "war_belt_list.h"
+#include "window_placement.h"
 
 namespace skald::ui {
 
@@ -61,6 +62,7 @@ void Form1::OpenStandings() {
         connect(standings_, &StandingsWindow::battleChosen, this, &Form1::ShowLog);
     }
     standings_->ShowFolder(chooser_->File2()->Folder());
+    if (!standings_->isVisible()) PlaceOver(standings_, this);
     standings_->show();
     standings_->raise();
     standings_->activateWindow();
@@ -73,6 +75,7 @@ void Form1::OpenFatesChart() {
     if (!fates_) fates_ = new FatesChartWindow(this);
     fates_->ShowArmy(DecodeWindows1252(player.name), DecodeWindows1252(records_.summary.battleName),
                      UnitOutcomes(player));
+    if (!fates_->isVisible()) PlaceOver(fates_, this);
     fates_->show();
     fates_->raise();
     fates_->activateWindow();

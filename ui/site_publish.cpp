@@ -1,13 +1,15 @@
 #include "site_publish.h"
 
+#include <QDesktopServices>
 #include <QDir>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QUrl>
 
 #include "message_box.h"
 #include "path_text.h"
+#include "publish_folder_dialog.h"
 #include "season/aliases.h"
 #include "shown_text.h"
 #include "site/publish_site.h"
@@ -71,9 +73,7 @@ SitePublishRow::SitePublishRow(std::function<QString()> folder, QWidget* parent)
     row->addStretch();
     progress_->hide();
     cancel_->hide();
-    chooser_ = [](QWidget* parent) {
-        return QFileDialog::getExistingDirectory(parent, tr("Publish as web pages into"));
-    };
+    chooser_ = [](QWidget* parent) { return PublishFolderDialog::Ask(parent); };
     connect(button_, &QPushButton::clicked, this, &SitePublishRow::Publish);
     connect(cancel_, &QPushButton::clicked, this, &SitePublishRow::Cancel);
 }
@@ -119,8 +119,18 @@ void SitePublishRow::OnFinished() {
     else
         text = tr("The web pages of %1 are in %2; open index.html there")
                    .arg(Logs(done->Written()), where);
+    std::vector<MessageAction> actions;
+    if (done->Failure().empty()) {
+        const QString site = outdir_;
+        actions.push_back({tr("Open in browser"), [site] {
+                               QDesktopServices::openUrl(QUrl::fromLocalFile(
+                                   QDir(site).filePath(QStringLiteral("index.html"))));
+                           }});
+        actions.push_back(
+            {tr("Show folder"), [site] { QDesktopServices::openUrl(QUrl::fromLocalFile(site)); }});
+    }
     done->deleteLater();
-    ShowMessageBox(window(), text);
+    ShowMessageBox(window(), text, actions);
     emit published();
 }
 

@@ -1,5 +1,7 @@
 #include "standings_model.h"
 
+#include <QStringList>
+
 #include "shown_text.h"
 
 namespace skald::ui {
@@ -40,6 +42,19 @@ bool StandingsModel::IsText(int column) const {
     return kind == FieldKind::Text || kind == FieldKind::Names;
 }
 
+// A score always with one decimal ("80.0 %" beside "75.2 %"), so that a column of them lines
+// up on its decimal separator; the rounding stays the army table's.
+QString StandingsModel::ShownText(int column, const StandingsField& field) const {
+    QString text = FromUtf8(FieldText(field, decimalSeparator_));
+    if (table_.columns[static_cast<std::size_t>(column)].kind != FieldKind::Score || text.isEmpty())
+        return text;
+    const QString separator = FromUtf8(decimalSeparator_);
+    const QString unit = QStringLiteral(" %");
+    if (text.endsWith(unit) && !text.contains(separator))
+        text.insert(text.size() - unit.size(), separator + QLatin1Char('0'));
+    return text;
+}
+
 QVariant StandingsModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount()) return {};
     const StandingsField& field =
@@ -47,7 +62,15 @@ QVariant StandingsModel::data(const QModelIndex& index, int role) const {
             .rows[static_cast<std::size_t>(index.row())][static_cast<std::size_t>(index.column())];
     switch (role) {
         case Qt::DisplayRole:
-            return FromUtf8(FieldText(field, decimalSeparator_));
+            return ShownText(index.column(), field);
+        case Qt::ToolTipRole:
+            // A clan's members, however many, each on a line of their own.
+            if (const auto* names = std::get_if<std::vector<std::string>>(&field)) {
+                QStringList lines;
+                for (const std::string& name : *names) lines << FromUtf8(name);
+                return lines.join(QLatin1Char('\n'));
+            }
+            return {};
         case kSortRole: {
             // A row without a score sorts below every score.
             if (const std::optional<double> number = FieldNumber(field)) return *number;
@@ -66,6 +89,9 @@ QVariant StandingsModel::headerData(int section, Qt::Orientation orientation, in
         return QAbstractTableModel::headerData(section, orientation, role);
     if (role == Qt::DisplayRole)
         return FromUtf8(table_.columns[static_cast<std::size_t>(section)].heading);
+    if (role == Qt::TextAlignmentRole)  // over the column's figures
+        return static_cast<int>(IsText(section) ? Qt::AlignLeft : Qt::AlignRight) |
+               Qt::AlignVCenter;
     // A first click on a figure's heading puts the highest first; on a name, A first.
     if (role == Qt::InitialSortOrderRole)
         return IsText(section) ? Qt::AscendingOrder : Qt::DescendingOrder;

@@ -37,6 +37,7 @@ public:
 
 private:
     bool IsText(int column) const;
+    QString ShownText(int column, const StandingsField& field) const;
 
     std::string decimalSeparator_;
     StandingsTable table_;

@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QSortFilterProxyModel>
 
+#include "sorted_header.h"
 #include "standings_model.h"
 
 namespace skald::ui {
@@ -14,6 +15,7 @@ StandingsView::StandingsView(std::string decimalSeparator, QWidget* parent)
     sorted_->setSourceModel(source_);
     sorted_->setSortRole(StandingsModel::kSortRole);
     sorted_->setSortCaseSensitivity(Qt::CaseInsensitive);
+    setHorizontalHeader(new SortedHeader(this));
     setModel(sorted_);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);

@@ -22,6 +22,7 @@
 #include "site_publish.h"
 #include "standings_model.h"
 #include "standings_view.h"
+#include "window_placement.h"
 
 namespace skald::ui {
 
@@ -222,7 +223,9 @@ void StandingsWindow::AddProblem(const std::vector<std::string>& lines, const st
 void StandingsWindow::OnPlayerActivated(const QModelIndex& index) {
     if (!index.isValid()) return;
     const std::string name = table_->Source()->Key(table_->SourceRow(index));
-    battlesWindow_->ShowPlayer(name, shown_.BattlesOf(name), shown_.UnitsOfPlayer(name));
+    const std::optional<Rating> rating = table_->Source()->Row(table_->SourceRow(index)).rating;
+    battlesWindow_->ShowPlayer(name, shown_.BattlesOf(name), shown_.UnitsOfPlayer(name), rating);
+    if (!battlesWindow_->isVisible()) PlaceOver(battlesWindow_, this);
     battlesWindow_->show();
     battlesWindow_->raise();
     battlesWindow_->activateWindow();
@@ -232,6 +235,7 @@ void StandingsWindow::OnClanActivated(const QModelIndex& index) {
     if (!index.isValid()) return;
     const std::string tag = clans_->Source()->Key(clans_->SourceRow(index));
     battlesWindow_->ShowClan(tag, shown_.ClanBattlesOf(tag), shown_.UnitsOfClan(tag));
+    if (!battlesWindow_->isVisible()) PlaceOver(battlesWindow_, this);
     battlesWindow_->show();
     battlesWindow_->raise();
     battlesWindow_->activateWindow();

@@ -1,9 +1,12 @@
 #include "site/battle_site.h"
 
+#include <algorithm>
 #include <new>
+#include <utility>
 
 #include "battle/battle_log.h"
 #include "read/file_bytes.h"
+#include "read/ordered_pool.h"
 #include "read/windows_1252.h"
 #include "season/battle_digest.h"
 #include "season/standings_cells.h"
@@ -14,6 +17,26 @@
 #include "site/site_html.h"
 
 namespace skald {
+
+namespace {
+
+// A battle's texts longer than this are copied whole while the pages of its players and clans
+// are made: such pages are made one at a time, so that a huge text is held twice at most.
+constexpr std::size_t kLongTextBytes = std::size_t{64} << 10;
+
+// The longest text the digest of a battle holds.
+std::size_t LongestText(const LogDigest& log) {
+    std::size_t longest =
+        std::max({log.date.size(), log.time.size(), log.battleName.size(), log.victoryFor.size()});
+    for (const ArmyDigest& army : log.armies) {
+        longest = std::max({longest, army.name.size(), army.stance.size()});
+        for (const UnitOutcome& unit : army.units)
+            longest = std::max(longest, unit.unitType.size());
+    }
+    return longest;
+}
+
+}  // namespace
 
 BattleSite::BattleSite(SiteWriter& writer, Aliases aliases, std::string workingFolder)
     : writer_(writer),
@@ -28,50 +51,89 @@ void BattleSite::Write(const std::string& path, std::string_view bytes) {
 }
 
 std::vector<ReadWarning> BattleSite::AddLog(const std::string& path) {
-    std::vector<ReadWarning> warnings;
+    return Add(Prepare(path, records_));
+}
+
+PreparedLog BattleSite::Prepare(const std::string& path, std::unique_ptr<BattleRecords>& scratch) {
+    PreparedLog log;
+    log.path = path;
     try {
-        if (!ReadAndCount(path, warnings)) return {};
+        if (!scratch) scratch = std::make_unique<BattleRecords>();
+        ReadInto(log, *scratch);
     } catch (const std::bad_alloc&) {
-        records_.reset();  // what the read held is given back; the next log starts afresh
-        standings_.AddFailure(path, std::string(kOutOfMemoryReason));
-        return {};
+        scratch.reset();  // what the read held is given back; the next log starts afresh
+        log = PreparedLog{};
+        log.path = path;
+        log.reason = std::string(kOutOfMemoryReason);
+        return log;
     }
+    if (!log.read) return log;
     // The page is made from records cut for the pages, small whatever the log held; should
     // memory run out all the same, the log stays counted and has no page.
     try {
-        std::string html =
-            BattlePageHtml(*records_, path, warnings, standings_.AliasesApplied(), pictures_);
-        const std::string page = PageFor(path);
-        IndexBattle(path, page);
-        Write(page, html);
+        MakePage(log, *scratch);
     } catch (const std::bad_alloc&) {
-        records_.reset();
-        writeFailed_ = true;
+        scratch.reset();
+        log.pageMade = false;
+        log.html = std::string();
     }
-    return warnings;
+    return log;
 }
 
-// Reads the log into the records and adds it to the standings; false when it could not be
-// read (the standings list it as failed).
-bool BattleSite::ReadAndCount(const std::string& path, std::vector<ReadWarning>& warnings) {
-    FileBytes file = ReadFileBytes(path);
+std::vector<ReadWarning> BattleSite::Add(PreparedLog log) {
+    if (!log.read) {
+        standings_.AddFailure(log.path, log.reason);
+        return {};
+    }
+    longestText_ = std::max(longestText_, LongestText(log.digest));
+    standings_.Add(std::move(log.digest));
+    if (!log.pageMade) {
+        writeFailed_ = true;
+        return std::move(log.warnings);
+    }
+    log.battle.page = PageFor(log.path);
+    Write(log.battle.page, log.html);
+    battles_.push_back(std::move(log.battle));
+    return std::move(log.warnings);
+}
+
+// Reads the log into the records and takes its digest for the standings; `log.read` false
+// (and its reason) when it could not be read.
+void BattleSite::ReadInto(PreparedLog& log, BattleRecords& records) const {
+    FileBytes file = ReadFileBytes(log.path);
     if (file.status != FileStatus::Read) {
-        standings_.AddFailure(path, file.reason);
-        return false;
+        log.reason = std::move(file.reason);
+        return;
     }
     // Each log from fresh records, as skald-report reads it.
-    if (!records_) records_ = std::make_unique<BattleRecords>();
-    records_->summary = BattleSummary{};
+    records.summary = BattleSummary{};
     CoreHost quiet;
-    warnings = ReadBattleLogBytes(file.bytes, *records_, quiet);
+    log.warnings = ReadBattleLogBytes(file.bytes, records, quiet);
     std::string().swap(file.bytes);  // the pages are written from the records
     // The standings take the log's texts over once its records are cut for the pages, so
     // that a huge value is held twice at most: in the records, then in the digest.
-    LogDigest digest = DigestBattle(path, *records_, warnings);
-    CutForPages(records_->summary);
-    for (PlayerRecord& player : *records_->players) CutForPages(player);
-    standings_.Add(std::move(digest));
-    return true;
+    log.digest = DigestBattle(log.path, records, log.warnings);
+    CutForPages(records.summary);
+    CutWrittenForPages(*records.players);
+    log.read = true;
+}
+
+// The battle's page and its line in the index, from the records cut for the pages.
+void BattleSite::MakePage(PreparedLog& log, const BattleRecords& records) {
+    log.html =
+        BattlePageHtml(records, log.path, log.warnings, standings_.AliasesApplied(), pictures_);
+    const BattleSummary& s = records.summary;
+    log.battle = IndexedBattle{{},
+                               log.path,
+                               DecodeWindows1252(s.date),
+                               DecodeWindows1252(s.time),
+                               DecodeWindows1252(s.battleName),
+                               DecodeWindows1252(s.victoryFor),
+                               {}};
+    for (int slot = 0; slot < kShownPlayers; ++slot)
+        if ((*records.players)[slot].InUse())
+            log.battle.players.push_back(DecodeWindows1252((*records.players)[slot].name));
+    log.pageMade = true;
 }
 
 // "battles/<slug>.html" of the log's file name; "-2", "-3"... for a name already taken.
@@ -85,35 +147,35 @@ std::string BattleSite::PageFor(const std::string& path) {
     return page;
 }
 
-void BattleSite::IndexBattle(const std::string& path, const std::string& page) {
-    const BattleSummary& s = records_->summary;
-    IndexedBattle battle{page,
-                         path,
-                         DecodeWindows1252(s.date),
-                         DecodeWindows1252(s.time),
-                         DecodeWindows1252(s.battleName),
-                         DecodeWindows1252(s.victoryFor),
-                         {}};
-    for (int slot = 0; slot < kShownPlayers; ++slot)
-        if ((*records_->players)[slot].InUse())
-            battle.players.push_back(DecodeWindows1252((*records_->players)[slot].name));
-    battles_.push_back(std::move(battle));
-}
-
 std::string BattleSite::PageOfBattle(const std::string& file) const {
     const auto found = pageOfFile_.find(file);
     return found == pageOfFile_.end() ? std::string() : found->second;
 }
 
-bool BattleSite::Finish() {
+// The pages of `rows` made on `threads` threads by `page(row)` ({path, html}), written in the
+// order of the rows.
+template <typename Row, typename PageOfRow>
+void BattleSite::WritePagesOf(const std::vector<Row>& rows, int threads, PageOfRow page) {
+    auto maker = [&] { return [&](std::size_t i) { return page(rows[i]); }; };
+    auto write = [&](std::size_t, const std::pair<std::string, std::string>& made) {
+        Write(made.first, made.second);
+        return true;
+    };
+    TakeInOrder(rows.size(), threads, maker, write, [] { return false; });
+}
+
+bool BattleSite::Finish(int threads) {
     // The pages left are made from the standings; the last log's records would only be held
     // beside them.
     records_.reset();
+    if (longestText_ > kLongTextBytes) threads = 1;
     const PageOfLog pageOf = [this](const std::string& file) { return PageOfBattle(file); };
-    for (const PlayerStanding& p : standings_.Table())
-        Write(PlayerPagePath(p.name), PlayerPageHtml(p, standings_, pageOf));
-    for (const ClanStanding& c : standings_.Clans())
-        Write(ClanPagePath(c.name), ClanPageHtml(c, standings_, pageOf));
+    WritePagesOf(standings_.Table(), threads, [&](const PlayerStanding& p) {
+        return std::pair(PlayerPagePath(p.name), PlayerPageHtml(p, standings_, pageOf));
+    });
+    WritePagesOf(standings_.Clans(), threads, [&](const ClanStanding& c) {
+        return std::pair(ClanPagePath(c.name), ClanPageHtml(c, standings_, pageOf));
+    });
     Write("index.html", IndexPageHtml(standings_, battles_));
     return !WriteFailed();
 }

@@ -22,13 +22,27 @@
 
 #include "read/battle_records.h"
 #include "season/aliases.h"
+#include "season/battle_digest.h"
 #include "season/standings.h"
 #include "site/index_page.h"
+#include "site/locked_writer.h"
 #include "site/page_paths.h"
 #include "site/site_writer.h"
 #include "site/unit_pictures.h"
 
 namespace skald {
+
+// A log read and its battle's page made, on any thread, to be added in the order of the logs.
+struct PreparedLog {
+    std::string path;
+    bool read = false;
+    std::string reason;  // why it could not be read
+    LogDigest digest;
+    std::vector<ReadWarning> warnings;  // of the read, as the page tells them
+    bool pageMade = false;  // false when memory ran out for the page: it is counted, unshown
+    std::string html;
+    IndexedBattle battle;  // its line in the index, but for the page's path
+};
 
 class BattleSite {
 public:
@@ -41,21 +55,29 @@ public:
     // for its read (kOutOfMemoryReason), and the next log is read as usual. Returns the log's
     // read warnings.
     std::vector<ReadWarning> AddLog(const std::string& path);
-    // Writes the index and the page of every player and clan. False when any file of the
-    // site could not be written.
-    bool Finish();
+    // AddLog in two steps: the read and the page, on any thread and on several at once,
+    // into `scratch` (records the thread reuses; reset when memory runs out); then, on the
+    // thread that owns the site, in the order of the logs, the log added and its page written.
+    PreparedLog Prepare(const std::string& path, std::unique_ptr<BattleRecords>& scratch);
+    std::vector<ReadWarning> Add(PreparedLog log);
+    // Writes the index and the page of every player and clan, made on `threads` threads (the
+    // same bytes whatever their number). False when any file of the site could not be
+    // written.
+    bool Finish(int threads = 1);
 
     const Standings& StandingsSoFar() const { return standings_; }
 
 private:
     bool WriteFailed() const { return writeFailed_ || pictures_.WriteFailed(); }
-    bool ReadAndCount(const std::string& path, std::vector<ReadWarning>& warnings);
+    void ReadInto(PreparedLog& log, BattleRecords& records) const;
+    void MakePage(PreparedLog& log, const BattleRecords& records);
     std::string PageFor(const std::string& path);
-    void IndexBattle(const std::string& path, const std::string& page);
     std::string PageOfBattle(const std::string& file) const;
+    template <typename Row, typename PageOfRow>
+    void WritePagesOf(const std::vector<Row>& rows, int threads, PageOfRow page);
     void Write(const std::string& path, std::string_view bytes);
 
-    SiteWriter& writer_;
+    LockedWriter writer_;
     UnitPictures pictures_;
     Standings standings_;
     std::unique_ptr<BattleRecords> records_;
@@ -63,6 +85,7 @@ private:
     std::map<std::string, std::string> pageOfFile_;
     std::set<std::string> pagesTaken_;
     bool writeFailed_ = false;
+    std::size_t longestText_ = 0;  // of the battles added
 };
 
 }  // namespace skald

@@ -28,6 +28,11 @@ void CutForPages(Record& record) {
     });
 }
 
+// Every text of the players' table that the last read wrote (Players::written) cut as above:
+// the slots it did not write are empty, so the two thousand soldier slots of a small log's
+// table are not walked.
+void CutWrittenForPages(Players& players);
+
 // The battles and the units with their texts cut for a page.
 std::vector<PlayerBattle> PageBattles(std::vector<PlayerBattle> battles);
 std::vector<UnitStanding> PageUnits(std::vector<UnitStanding> units);

@@ -1,9 +1,12 @@
 #include "site/publish_site.h"
 
+#include <memory>
 #include <new>
 #include <string_view>
 
 #include "read/battle_log_folder.h"
+#include "read/ordered_pool.h"
+#include "read/usable_cores.h"
 #include "site/battle_site.h"
 #include "site/site_folder.h"
 
@@ -34,20 +37,26 @@ bool Cancelled(const SitePublishSteps& steps) {
     return steps.cancelled && steps.cancelled->load();
 }
 
-// Adds the logs until cancelled, and writes the pages made from all of them.
+// Adds the logs until cancelled, and writes the pages made from all of them. The logs are read
+// and their pages made on every core, and added in their order.
 void AddLogs(BattleSite& site, const std::vector<std::string>& logs, const SitePublishSteps& steps,
-             PublishedSite& result) {
-    for (const std::string& log : logs) {
-        if (Cancelled(steps)) {
-            result.stopped = true;
-            break;
-        }
-        const std::vector<ReadWarning> warnings = site.AddLog(log);
-        if (steps.warned && !warnings.empty()) steps.warned(log, warnings);
+             int jobs, PublishedSite& result) {
+    auto preparer = [&] {
+        return [&site, &logs, scratch = std::unique_ptr<BattleRecords>()](std::size_t i) mutable {
+            return site.Prepare(logs[i], scratch);
+        };
+    };
+    auto add = [&](std::size_t i, PreparedLog log) {
+        const std::vector<ReadWarning> warnings = site.Add(std::move(log));
+        if (steps.warned && !warnings.empty()) steps.warned(logs[i], warnings);
         ++result.added;
         if (steps.added) steps.added(result.added);
-    }
-    site.Finish();
+        return true;
+    };
+    const int threads = ThreadsFor(jobs);
+    TakeInOrder(logs.size(), threads, preparer, add, [&] { return Cancelled(steps); });
+    result.stopped = static_cast<std::size_t>(result.added) < logs.size();
+    site.Finish(threads);
     result.logs = site.StandingsSoFar().Logs();
     result.counts = site.StandingsSoFar().Counts();
 }
@@ -78,7 +87,7 @@ PublishedSite PublishSite(const SiteRequest& request, const SitePublishSteps& st
     // from all of them ends the site there, and the files written so far are listed.
     try {
         BattleSite site(out, request.aliases, request.workingFolder);
-        AddLogs(site, logs, steps, result);
+        AddLogs(site, logs, steps, request.jobs, result);
     } catch (const std::bad_alloc&) {
         result.failure = SiteFailure::Writing;
         result.reason = std::string(kOutOfMemoryPagesReason);

@@ -24,6 +24,9 @@ struct SiteRequest {
     // is written (the window publishes the folder it shows); else a folder that cannot be
     // listed is left out, and any other input is a log.
     bool foldersOnly = false;
+    // Logs read and their pages made at a time; 0 for one per CPU the process may run on.
+    // The site is the same for any number.
+    int jobs = 0;
 };
 
 struct SitePublishSteps {

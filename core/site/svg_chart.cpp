@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "battle/fate_colours.h"
 #include "site/html_text.h"
 
 namespace skald {
@@ -16,8 +17,6 @@ constexpr int kScoreHeight = 260;
 constexpr int kLeft = 48, kRight = 16, kTop = 28, kBottom = 64;
 constexpr std::string_view kWarBeltColour = "#b5651d";
 constexpr std::string_view kBattleColour = "#3a6ea5";
-constexpr std::array<std::string_view, kFates> kFateColours = {"#2e7d32", "#81c784", "#f9a825",
-                                                               "#8e24aa", "#c62828"};
 
 std::string Lower(std::string_view text) {
     std::string lower(text);
@@ -152,7 +151,8 @@ std::string FatesChartSvg(const std::vector<UnitOutcome>& units, std::string_vie
         static_cast<double>(kWidth - kLabel - kRight) / static_cast<double>(largest);
 
     std::string svg = Open(title, height);
-    for (int f = 0; f < kFates; ++f) svg += Legend(8 + 100 * f, 16, kFateColours[f], kFateNames[f]);
+    for (int f = 0; f < kFates; ++f)
+        svg += Legend(8 + 100 * f, 16, kFateColourNames[f], kFateNames[f]);
     for (std::size_t u = 0; u < units.size(); ++u) {
         const UnitOutcome& unit = units[u];
         const double y = kLegend + static_cast<double>(u) * (kBar + kGap);
@@ -163,7 +163,7 @@ std::string FatesChartSvg(const std::vector<UnitOutcome>& units, std::string_vie
             const double w = static_cast<double>(unit.fates[f]) * scale;
             svg += "<rect class=\"bar fate-" + Lower(kFateNames[f]) + "\" x=\"" + ChartNumber(x) +
                    "\" y=\"" + ChartNumber(y) + "\" width=\"" + ChartNumber(w) + "\" height=\"" +
-                   std::to_string(kBar) + "\" fill=\"" + std::string(kFateColours[f]) +
+                   std::to_string(kBar) + "\" fill=\"" + std::string(kFateColourNames[f]) +
                    "\"><title>" + HtmlEscaped(unit.unitType) + ": " +
                    std::to_string(unit.fates[f]) + " " + Lower(kFateNames[f]) + "</title></rect>";
             x += w;

@@ -11,6 +11,7 @@ UnitPictures::UnitPictures(SiteWriter& writer, std::string workingFolder)
     : writer_(writer), workingFolder_(std::move(workingFolder)) {}
 
 std::optional<std::string> UnitPictures::Of(const std::string& unitType) {
+    const std::lock_guard lock(mutex_);
     const auto known = known_.find(unitType);
     if (known != known_.end()) return known->second;
     std::optional<std::string> picture;
@@ -25,6 +26,11 @@ std::optional<std::string> UnitPictures::Of(const std::string& unitType) {
     }
     known_.emplace(unitType, picture);
     return picture;
+}
+
+bool UnitPictures::WriteFailed() const {
+    const std::lock_guard lock(mutex_);
+    return writeFailed_;
 }
 
 }  // namespace skald

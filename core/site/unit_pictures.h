@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -16,13 +17,15 @@ public:
     UnitPictures(SiteWriter& writer, std::string workingFolder);
 
     // The site's path of the picture of `unitType` (UTF-8), written the first time it is
-    // asked for; none when the unit has no readable picture.
+    // asked for; none when the unit has no readable picture. Pages made on several threads
+    // ask at once: each picture is still read and written once.
     std::optional<std::string> Of(const std::string& unitType);
 
     // Whether a picture could not be written.
-    bool WriteFailed() const { return writeFailed_; }
+    bool WriteFailed() const;
 
 private:
+    mutable std::mutex mutex_;
     SiteWriter& writer_;
     std::string workingFolder_;
     std::map<std::string, std::optional<std::string>> known_;  // unit type: its file, if any

@@ -39,7 +39,7 @@ def log(msg):
 def write_site(args, out):
     logs = [os.path.abspath(args.demo)] + [os.path.abspath(p) for p in args.extra]
     run = subprocess.run([args.report, "--html", out] + logs, cwd=args.demo, capture_output=True,
-                         timeout=120)
+                         timeout=60)
     if run.returncode != 0:
         raise Failure(f"skald-report --html failed ({run.returncode}): {run.stderr.decode(errors='replace')}")
 

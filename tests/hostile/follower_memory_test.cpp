@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <ostream>
+#include <random>
 #include <streambuf>
 #include <string>
 #include <vector>
@@ -45,7 +46,7 @@ class FollowerMemoryTest : public ::testing::Test {
 protected:
     void SetUp() override {
         folder_ = std::filesystem::temp_directory_path() /
-                  ("skald-follow-peak-" +
+                  ("skald-follow-peak-" + std::to_string(std::random_device{}()) + "-" +
                    std::to_string(::testing::UnitTest::GetInstance()->current_test_info()->line()));
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);

@@ -8,12 +8,13 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QHorizontalStackedBarSeries>
 #include <QLabel>
 #include <QLineSeries>
 #include <QListWidget>
-#include <QStackedBarSeries>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -30,6 +31,7 @@
 #include "season/standings_table.h"
 #include "small_disk.h"
 #include "standings_model.h"
+#include "standings_read.h"
 #include "standings_view.h"
 #include "standings_window.h"
 #include "ui_test_support.h"
@@ -84,7 +86,7 @@ protected:
         for (const auto& fields : table.rows) {
             QStringList row;
             for (const StandingsField& field : fields)
-                row << QString::fromStdString(FieldText(field, SystemDecimalSeparator()));
+                row << WindowScore(FieldText(field, SystemDecimalSeparator()));
             rows << row;
         }
         return rows;
@@ -238,6 +240,27 @@ TEST_F(SeasonTest, AChartSavedOnAFullDiskFailsAndLeavesNoFile) {
     EXPECT_NE(view->SavePng(top + "/fates.png"), "");
     EXPECT_EQ(QDir(top).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
               QStringList{"filler"});
+}
+
+// Cancel stops the read of a long alias file as it stops the logs: nothing of it is applied
+// and no log is read.
+TEST(StandingsReadCancel, StopsALongAliasFile) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QFile::copy(QStringLiteral(SKALD_FIXTURES "/ui/internet_duel.log"),
+                            dir.filePath("internet_duel.log")));
+    QFile aliases(dir.filePath("skald-aliases.txt"));
+    ASSERT_TRUE(aliases.open(QIODevice::WriteOnly));
+    for (int i = 0; i < 50000; ++i)
+        aliases.write(QStringLiteral("N%1 = N%2\n").arg(i).arg(i + 1).toUtf8());
+    aliases.close();
+
+    StandingsRead read(dir.path().toStdString());
+    read.Cancel();
+    read.start();
+    ASSERT_TRUE(read.wait(60000));
+    EXPECT_TRUE(read.Outcome().stopped);
+    EXPECT_EQ(read.Outcome().aliases.aliases.Count(), 0u);
+    EXPECT_TRUE(read.Outcome().standings.Logs().empty());
 }
 
 }  // namespace

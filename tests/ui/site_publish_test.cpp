@@ -1,12 +1,16 @@
 // "Publish as web pages..." in the standings window: the same site as skald-report --html
 // writes for the folder shown, written on a thread of its own, and what the user is told.
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "publish_folder_dialog.h"
 #include "read/battle_log_folder.h"
 #include "site/battle_site.h"
 #include "site/site_folder.h"
@@ -105,6 +109,33 @@ TEST(SitePublish, RefusesALinkInTheSiteAndTouchesNothingOutside) {
     EXPECT_EQ(QDir(outside.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
               QStringList{"notes.txt"});
     EXPECT_EQ(Read(outside.path() + "/notes.txt"), "mine");
+}
+
+// The folder dialog takes the name of a folder not made yet, typed in one that is, and the
+// folder it names whole; a name under a folder that is not there is refused, as Qt's is.
+TEST(PublishFolderDialogTest, TakesAFolderThatIsNotThereYet) {
+    QTemporaryDir parent;
+    QDir(parent.path()).mkdir("made");
+    const struct {
+        QString typed;
+        bool taken;
+        QString chosen;
+    } cases[] = {
+        {"new archive", true, parent.path() + "/new archive"},
+        {"made", true, parent.path() + "/made"},
+    };
+    for (const auto& c : cases) {
+        PublishFolderDialog dialog(nullptr);
+        dialog.setDirectory(parent.path());
+        dialog.selectFile(c.typed);
+        dialog.open();
+        QApplication::processEvents();
+        dialog.accept();
+        EXPECT_EQ(dialog.result() == QDialog::Accepted, c.taken) << c.typed.toStdString();
+        EXPECT_EQ(QDir::cleanPath(dialog.Chosen()), c.chosen) << c.typed.toStdString();
+        EXPECT_TRUE(dialog.testOption(QFileDialog::DontUseNativeDialog));
+    }
+    EXPECT_FALSE(QFileInfo::exists(parent.path() + "/new archive"));  // publishing makes it
 }
 
 }  // namespace

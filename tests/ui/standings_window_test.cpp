@@ -8,15 +8,18 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSemaphore>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 #include <atomic>
+#include <optional>
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <sys/stat.h>
@@ -102,7 +105,7 @@ protected:
         for (const PlayerStanding& player : table) {
             QStringList row;
             for (const std::string& cell : StandingCells(player, SystemDecimalSeparator()))
-                row << QString::fromStdString(cell);
+                row << WindowScore(cell);
             rows << row;
         }
         return rows;
@@ -216,6 +219,70 @@ TEST_F(StandingsTest, SortByAnyColumnNumbersAsNumbers) {
               (QStringList{"[Wolf]Gormax", "Eadric", QString::fromUtf8("Þórir Hundr")}));
 }
 
+// The arrow of the heading sorted by points the way the rows run: down while the highest is
+// on top, up after the second click. It is told by the heading as drawn: the arrow's widest
+// row of pixels is at its top when it points down.
+TEST_F(StandingsTest, TheSortArrowPointsTheWayTheRowsRun) {
+    StandingsWindow* window = OpenStandings(MakeLeague());
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(WaitForRead(window));
+    QHeaderView* header = In<QTableView>(window, "StandingsTable")->horizontalHeader();
+    const int cost = 7;
+    const auto arrowPointsDown = [&]() -> std::optional<bool> {
+        const QImage shown = header->grab().toImage();
+        const int left = header->sectionViewportPosition(cost);
+        const int right = left + header->sectionSize(cost);
+        std::vector<int> widths;
+        for (int y = 0; y < shown.height(); ++y) {
+            int width = 0;
+            for (int x = std::max(0, right - 24); x < std::min(right, shown.width()); ++x) {
+                const QColor c = shown.pixelColor(x, y);
+                width += c.red() > 180 && c.green() > 130 && c.blue() < 140;  // the arrow's gold
+            }
+            if (width > 0) widths.push_back(width);
+        }
+        if (widths.size() < 3) return std::nullopt;
+        return widths.front() > widths.back();
+    };
+    EXPECT_EQ(arrowPointsDown(), std::nullopt);  // not sorted yet: no arrow
+    ClickHeading(window, cost);
+    ASSERT_EQ(Column(ShownRows(window), cost).front(), "1150");
+    EXPECT_EQ(arrowPointsDown(), std::optional<bool>(true));
+    ClickHeading(window, cost);
+    ASSERT_EQ(Column(ShownRows(window), cost).front(), "180");
+    EXPECT_EQ(arrowPointsDown(), std::optional<bool>(false));
+}
+
+// The standings open over the main window, wholly on the screen, and a player's battles over
+// the standings, wherever the main window stands.
+TEST_F(StandingsTest, TheWindowsOpenOverTheWindowTheyComeFrom) {
+    const QRect free = form->screen()->availableGeometry();
+    form->move(free.right() - form->frameGeometry().width() / 2, free.bottom() - 40);
+    StandingsWindow* window = OpenStandings(MakeLeague());
+    ASSERT_NE(window, nullptr);
+    const QRect placed = window->frameGeometry();
+    EXPECT_TRUE(free.contains(placed))
+        << placed.x() << "," << placed.y() << " " << placed.width() << "x" << placed.height();
+    EXPECT_NE(placed.topLeft(), free.topLeft());
+    EXPECT_TRUE(placed.intersects(form->frameGeometry()));
+    ASSERT_TRUE(WaitForRead(window));
+
+    window->move(free.topLeft() + QPoint(10, 10));
+    auto* table = In<QTableView>(window, "StandingsTable");
+    table->setFocus();
+    table->setCurrentIndex(table->model()->index(0, kStandingsNameColumn));
+    QTest::keyClick(table, Qt::Key_Return);
+    PlayerBattlesWindow* battles = window->BattlesWindow();
+    ASSERT_TRUE(battles->isVisible());
+    EXPECT_TRUE(free.contains(battles->frameGeometry()));
+    EXPECT_TRUE(battles->frameGeometry().intersects(window->frameGeometry()));
+    // The summary above the list, and the newest battle first.
+    EXPECT_TRUE(battles->Summary()->text().startsWith("Battles: 2    Won: 2"))
+        << battles->Summary()->text().toStdString();
+    EXPECT_TRUE(battles->Summary()->text().contains("Rating: 6.7"))
+        << battles->Summary()->text().toStdString();
+}
+
 // Enter on a player lists that player's battles; a double click on one shows it in the main
 // window as a click on it in File2 would, File2 going to its folder.
 TEST_F(StandingsTest, APlayersBattleOpensInTheMainWindow) {
@@ -239,17 +306,18 @@ TEST_F(StandingsTest, APlayersBattleOpensInTheMainWindow) {
     ASSERT_EQ(expected.size(), 2u);
     QTreeWidget* list = battles->List();
     ASSERT_EQ(list->topLevelItemCount(), 2);
+    // Newest first: the rematch of 28/06/03 above the duel of 14/06/03.
     for (int i = 0; i < 2; ++i) {
         const auto cells =
-            PlayerBattleCells(expected[static_cast<std::size_t>(i)], SystemDecimalSeparator());
+            PlayerBattleCells(expected[static_cast<std::size_t>(1 - i)], SystemDecimalSeparator());
         for (int c = 0; c < kPlayerBattleColumns; ++c)
             EXPECT_EQ(list->topLevelItem(i)->text(c), QString::fromStdString(cells[c]))
                 << i << "," << c;
     }
-    EXPECT_EQ(list->topLevelItem(1)->text(0), "internet_rematch.log");
+    EXPECT_EQ(list->topLevelItem(0)->text(0), "internet_rematch.log");
 
     Find<FolderList>("Dir2")->SetPath(folder.Path());  // File2 elsewhere
-    QTreeWidgetItem* rematch = list->topLevelItem(1);
+    QTreeWidgetItem* rematch = list->topLevelItem(0);
     // A double click comes as a click, then its second press as a double click.
     const QPoint onRematch = list->visualItemRect(rematch).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, onRematch);

@@ -202,4 +202,12 @@ QStringList Form1Test::Shown() const {
     return shown;
 }
 
+QString WindowScore(const std::string& text) {
+    QString shown = QString::fromStdString(text);
+    const QString separator = QString::fromStdString(SystemDecimalSeparator());
+    if (shown.endsWith(QStringLiteral(" %")) && !shown.contains(separator))
+        shown.insert(shown.size() - 2, separator + QLatin1Char('0'));
+    return shown;
+}
+
 }  // namespace skald::ui::test

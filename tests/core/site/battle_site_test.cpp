@@ -4,11 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <map>
+#include <random>
 #include <string>
 
 namespace skald {
 namespace {
+
+namespace fs = std::filesystem;
 
 const std::string kFixtures = SKALD_FIXTURES;
 
@@ -51,6 +56,44 @@ TEST(BattleSite, WritesTheSameFilesForTheSameLogs) {
     EXPECT_NE(index.find("no_such_battle.log: failed"), std::string::npos);
     EXPECT_NE(index.find(PlayerPagePath("[Wolf]Asgeir")), std::string::npos);
     EXPECT_NE(index.find(ClanPagePath("Wolf")), std::string::npos);
+}
+
+// Two folders may each hold a log of the same name: each is a battle of its own, with its own
+// page, and the index and the players' pages lead to the right one.
+TEST(BattleSite, TwoLogsOfOneNameInTwoFoldersHaveAPageEach) {
+    const fs::path root =
+        fs::temp_directory_path() / ("skald_site_" + std::to_string(std::random_device{}()) + "_" +
+                                     testing::UnitTest::GetInstance()->current_test_info()->name());
+    const struct {
+        std::string log;
+        std::string battleName;
+    } logs[] = {{"internet_2003-06-14_2130.log", "Ford of the Avon"},
+                {"internet_2003-06-21_2015.log", "Hrokulf holds Tamworth"}};
+    std::vector<std::string> paths;
+    for (const std::string folder : {"a", "b"}) {
+        fs::create_directories(root / folder);
+        const auto& log = logs[paths.size()];
+        fs::copy_file(fs::path(SKALD_DEMO) / log.log, root / folder / "Battle.log");
+        paths.push_back((root / folder / "Battle.log").string());
+    }
+    const auto files = SiteOf(paths);
+    fs::remove_all(root);
+
+    std::vector<std::string> pages;
+    for (const auto& [path, bytes] : files)
+        if (path.rfind("battles/", 0) == 0) pages.push_back(path);
+    ASSERT_EQ(pages.size(), 2u);
+    const std::string& index = files.at("index.html");
+    const std::string& player = files.at(PlayerPagePath("[Wolf]Asgeir"));
+    for (const auto& log : logs) {
+        SCOPED_TRACE(log.battleName);
+        const auto page = std::find_if(pages.begin(), pages.end(), [&](const std::string& p) {
+            return files.at(p).find("<title>" + log.battleName) != std::string::npos;
+        });
+        ASSERT_NE(page, pages.end());
+        EXPECT_NE(index.find("href=\"" + *page + "\">" + log.battleName), std::string::npos);
+        EXPECT_NE(player.find("href=\"../" + *page + "\""), std::string::npos);
+    }
 }
 
 TEST(BattleSite, ShowsNamesThatTryToInjectMarkupAsWritten) {

@@ -19,6 +19,10 @@ TEST(HtmlEscaped, LeavesNoMarkupAndNoControlCharacter) {
         {"tab\tand\nline", "tab\tand\nline"},
         {"bell\x07", "bell\xEF\xBF\xBD"},
         {"c1 \xC2\x81 end", "c1 \xEF\xBF\xBD end"},  // a byte Windows-1252 leaves undefined
+        {"del\x7F", "del\xEF\xBF\xBD"},
+        {"\xC2\x80start", "\xEF\xBF\xBDstart"},  // U+0080, the first C1 control
+        {"last\xC2\x9F", "last\xEF\xBF\xBD"},    // U+009F, the last
+        {"no\xC2\xA0space", "no\xC2\xA0space"},  // U+00A0, the first character after them
         {"\xC3\x9E\xC3\xB3rir", "\xC3\x9E\xC3\xB3rir"},
     };
     for (const auto& c : cases) EXPECT_EQ(HtmlEscaped(c.text), c.escaped) << c.text;

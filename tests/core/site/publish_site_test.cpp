@@ -7,6 +7,8 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -53,6 +55,53 @@ TEST_F(PublishSiteTest, TellsEachStepAndStopsWhenCancelled) {
     // The logs added so far make a whole site.
     EXPECT_TRUE(fs::exists(fs::path(Out()) / "index.html"));
     EXPECT_TRUE(fs::exists(fs::path(Out()) / kSiteListName));
+}
+
+// Every file of a site's folder, by its path in the folder.
+std::map<std::string, std::string> FilesOf(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        files[fs::relative(entry.path(), folder).generic_string()] =
+            std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return files;
+}
+
+// Pages made on several threads are the pages one thread makes: the same files, the same
+// bytes, the same warnings told in the same order, with the unit pictures each written once.
+TEST_F(PublishSiteTest, SeveralThreadsWriteTheSiteOneThreadWrites) {
+    std::vector<std::string> inputs;
+    for (int round = 0; round < 4; ++round) {
+        inputs.push_back(SKALD_DEMO);
+        inputs.push_back(std::string(SKALD_FIXTURES) + "/cli/internet_duel.log");
+        inputs.push_back(root_.string() + "/internet_gone.log");
+    }
+    std::map<std::string, std::string> one;
+    std::vector<std::string> warnedOnOne;
+    for (int jobs : {1, 3, 8}) {
+        SiteRequest request{inputs, (root_ / std::to_string(jobs)).string(), Aliases(), SKALD_DEMO};
+        request.jobs = jobs;
+        std::vector<std::string> warned;
+        SitePublishSteps steps;
+        steps.warned = [&](const std::string& log, const std::vector<ReadWarning>& warnings) {
+            warned.push_back(log + ":" + std::to_string(warnings.size()));
+        };
+        const PublishedSite site = PublishSite(request, steps);
+        ASSERT_EQ(site.failure, SiteFailure::None) << site.reason;
+        EXPECT_EQ(site.counts.failed, 4);
+        const std::map<std::string, std::string> files = FilesOf(request.outdir);
+        if (jobs == 1) {
+            one = files;
+            warnedOnOne = warned;
+            ASSERT_GT(one.size(), 30u);
+            continue;
+        }
+        EXPECT_EQ(warned, warnedOnOne) << jobs;
+        ASSERT_EQ(files.size(), one.size()) << jobs;
+        for (const auto& [path, bytes] : one) EXPECT_TRUE(files.at(path) == bytes) << path;
+    }
 }
 
 TEST_F(PublishSiteTest, LeavesOutLogsThatFailAndTellsThem) {
