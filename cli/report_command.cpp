@@ -45,8 +45,8 @@ constexpr std::size_t kMadeAheadBytes = std::size_t{1} << 20;
 struct ReportPiece {
     bool read = false;
     bool battleLog = true;  // false for a file read that holds none of a log's keys
-    std::string reason;  // why the log could not be read
-    std::string text;    // its report, without what stands between two reports
+    std::string reason;     // why the log could not be read
+    std::string text;       // its report, without what stands between two reports
     std::vector<ReadWarning> warnings;
     std::unique_ptr<BattleReport> whole;  // for a large log, in place of `text` and `warnings`
 };
