@@ -20,6 +20,8 @@ constexpr const char* kUsage =
     "                    [--verbose] LOG|FOLDER...\n"
     "       skald-report --standings [--by player|clan|unit] [--aliases FILE]\n"
     "                    [--format text|json|csv] LOG|FOLDER...\n"
+    "       skald-report --versus NAME1 NAME2 [--aliases FILE] [--format text|json]\n"
+    "                    LOG|FOLDER...\n"
     "       skald-report --follow FOLDER [--from-start] [--format FORMAT]\n"
     "       skald-report --html OUTDIR [--aliases FILE] LOG|FOLDER...\n"
     "       skald-report --unit-prod FILE\n"
@@ -49,6 +51,9 @@ constexpr const char* kHelp =
     "  --by WHAT         the standings by player (the default), by clan (the tag in\n"
     "                    square brackets at the start of a name: a battle counts\n"
     "                    once for a clan) or by unit type of each player and clan\n"
+    "  --versus A B      every battle where the players A and B both fought, against\n"
+    "                    each other or side by side, with who won and both War Belt\n"
+    "                    scores, and the record of each\n"
     "  --aliases FILE    lines \"Alias = Name\": an alias counts as the name; without\n"
     "                    it, the skald-aliases.txt of the first FOLDER that has one\n"
     "  --follow FOLDER   waits for new battle logs in FOLDER and prints the report\n"
@@ -95,6 +100,7 @@ struct Arguments {
     bool help = false, version = false, json = false, standings = false, fromStart = false,
          verbose = false;
     std::optional<std::string> format, unitProd, width, by, aliases, follow, html, jobs;
+    std::vector<std::string> versus;  // the two names after --versus
     std::vector<std::string> logs;
 };
 
@@ -150,6 +156,12 @@ Arguments ReadArguments(const std::vector<std::string>& args) {
             onlyLogs = true;
         } else if (arg == "-h") {
             a.help = true;
+        } else if (arg == "--versus") {
+            // Two values, taken as they stand: a player's name may begin with "-".
+            if (!a.versus.empty()) throw BadArgument{"--versus is given twice"};
+            if (next + 2 > args.size()) throw BadArgument{"--versus needs two player names"};
+            a.versus = {args[next], args[next + 1]};
+            next += 2;
         } else if (arg.rfind("--", 0) != 0) {
             throw BadArgument{"unknown option '" + arg + "'"};
         } else {
@@ -190,6 +202,23 @@ int JobsOf(const std::string& text) {
     return jobs;
 }
 
+ReportOptions VersusOptionsOf(const Arguments& a, ReportOptions options) {
+    if (a.standings || a.by || a.unitProd || a.follow || a.fromStart || a.html || a.width)
+        throw BadArgument{"--versus takes only --aliases, --format and battle logs or folders"};
+    if (a.logs.empty()) throw BadArgument{"no battle log given"};
+    options.versus = a.versus;
+    if (a.aliases) options.aliasesFile = *a.aliases;
+    if (a.json) options.mode = ReportMode::Json;
+    if (a.format) {
+        const auto format = kFormats.find(*a.format);
+        if (format == kFormats.end() ||
+            (format->second != ReportMode::Text && format->second != ReportMode::Json))
+            throw BadArgument{"--versus is written as text or json, not '" + *a.format + "'"};
+        options.mode = format->second;
+    }
+    return options;
+}
+
 // The options the arguments ask for, checked against each other.
 ReportOptions OptionsOf(const Arguments& a) {
     // An empty value names nothing: it would quietly be taken as the option not given.
@@ -214,6 +243,7 @@ ReportOptions OptionsOf(const Arguments& a) {
         if (a.aliases) options.aliasesFile = *a.aliases;
         return options;
     }
+    if (!a.versus.empty()) return VersusOptionsOf(a, options);
     if (!a.standings && (a.by || a.aliases))
         throw BadArgument{"--by and --aliases go with --standings or --html"};
     if (a.follow && (a.unitProd || a.standings || !a.logs.empty()))

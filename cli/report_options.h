@@ -32,6 +32,9 @@ struct ReportOptions {
     // The alias file of the standings; without one, that of the first FOLDER given that has
     // a skald-aliases.txt.
     std::string aliasesFile;
+    // --versus: the two players whose record across the logs is reported, as given (the
+    // aliases apply to them too); empty otherwise.
+    std::vector<std::string> versus;
     // --html: the folder a battle archive of the logs is written into, as web pages.
     std::string siteFolder;
     std::vector<std::string> logs;  // as given, in order; "-" is standard input

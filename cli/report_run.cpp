@@ -13,7 +13,8 @@ int RunReport(const ReportOptions& options, std::ostream& out, std::ostream& err
         return FollowCommand(options, out, err, InterruptibleHooks()).Run();
     if (options.mode == ReportMode::UnitProd) return ReportCommand(options, out, err, in).Run();
     if (!options.siteFolder.empty()) return SiteCommand(options, out, err).Run();
-    if (options.standings) return StandingsCommand(options, out, err, in).Run();
+    if (options.standings || !options.versus.empty())
+        return StandingsCommand(options, out, err, in).Run();
     return ReportCommand(options, out, err, in).Run();
 }
 

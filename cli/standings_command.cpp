@@ -8,6 +8,7 @@
 #include "run_aliases.h"
 #include "season/standings_pool.h"
 #include "standings_report.h"
+#include "versus_report.h"
 
 namespace skald::cli {
 
@@ -43,7 +44,9 @@ int StandingsCommand::Run() {
     }
     AddToStandings(standings, pending);
     const StandingsReportOf of{options_.standingsBy, &aliases};
-    if (options_.mode == ReportMode::Json)
+    if (options_.versus.size() == 2)
+        WriteVersus(standings);
+    else if (options_.mode == ReportMode::Json)
         out_ << CompactJson(StandingsJson(standings, of)) << '\n';
     else if (options_.mode == ReportMode::Csv)
         WriteStandingsCsv(standings, out_, of);
@@ -52,6 +55,17 @@ int StandingsCommand::Run() {
     writer_.TellCounts(standings.Counts());
     const bool failed = standings.Counts().failed > 0 || AliasesFailed(aliases);
     return writer_.Finished(failed ? kExitFileFailure : kExitSuccess);
+}
+
+// The two names are counted as the aliases tell, as the logs' names are.
+void StandingsCommand::WriteVersus(const Standings& standings) {
+    const Aliases& aliases = standings.AliasesApplied();
+    const VersusRecord record = VersusOf(standings.Meetings(), aliases.NameOf(options_.versus[0]),
+                                         aliases.NameOf(options_.versus[1]));
+    if (options_.mode == ReportMode::Json)
+        out_ << CompactJson(VersusJson(record)) << '\n';
+    else
+        WriteVersusText(record, options_.decimalSeparator, out_);
 }
 
 // Reads the logs on every core; what each tells comes in the order of the logs.

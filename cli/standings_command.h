@@ -1,6 +1,6 @@
 // skald-report --standings: the standings across every log given (a folder: its battle logs),
 // read on every core, as text, JSON or CSV; what could not be read is told in the order of
-// the logs.
+// the logs. With --versus, the record of two players across the same logs in their place.
 #pragma once
 
 #include <iostream>
@@ -27,6 +27,7 @@ public:
 private:
     void AddToStandings(Standings& standings, const std::vector<std::string>& paths);
     void AddStreamToStandings(Standings& standings, const std::string& path);
+    void WriteVersus(const Standings& standings);
 
     ReportOptions options_;
     std::ostream& out_;

@@ -21,6 +21,141 @@
     </message>
 </context>
 <context>
+    <name>StandingsWords</name>
+    <message>
+        <source>Rank</source>
+        <translation>Rang</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <translation>Wertung</translation>
+    </message>
+    <message>
+        <source>Clan</source>
+        <translation>Clan</translation>
+    </message>
+    <message>
+        <source>Battles</source>
+        <translation>Schlachten</translation>
+    </message>
+    <message>
+        <source>Attacker</source>
+        <translation>Angreifer</translation>
+    </message>
+    <message>
+        <source>Defender</source>
+        <translation>Verteidiger</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Gewonnen</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Kosten</translation>
+    </message>
+    <message>
+        <source>Worth</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Vict. worth</source>
+        <translation>Sieg-Wert</translation>
+    </message>
+    <message>
+        <source>Battle score</source>
+        <translation>Schlacht-Wert</translation>
+    </message>
+    <message>
+        <source>War Belt score</source>
+        <translation>War-Belt-Wert</translation>
+    </message>
+    <message>
+        <source>Members</source>
+        <translation>Mitglieder</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Einheiten</translation>
+    </message>
+    <message>
+        <source>Soldiers</source>
+        <translation>Soldaten</translation>
+    </message>
+    <message>
+        <source>Victorious</source>
+        <translation>Siegreich</translation>
+    </message>
+    <message>
+        <source>Withdrew</source>
+        <translation>Zurückgezogen</translation>
+    </message>
+    <message>
+        <source>Routed</source>
+        <translation>Geflohen</translation>
+    </message>
+    <message>
+        <source>Captured</source>
+        <translation>Gefangen</translation>
+    </message>
+    <message>
+        <source>Dead</source>
+        <translation>Tot</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Protokoll</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Battle</source>
+        <translation>Schlacht</translation>
+    </message>
+    <message>
+        <source>Side</source>
+        <translation>Seite</translation>
+    </message>
+    <message>
+        <source>%1 log read</source>
+        <translation>%1 Protokoll gelesen</translation>
+    </message>
+    <message>
+        <source>%1 logs read</source>
+        <translation>%1 Protokolle gelesen</translation>
+    </message>
+    <message>
+        <source>, %1 with warnings</source>
+        <translation>, %1 mit Warnungen</translation>
+    </message>
+    <message>
+        <source>, %1 failed</source>
+        <translation>, %1 fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Stopped after %2 of %1 log: %3</source>
+        <translation>Angehalten nach %2 von %1 Protokoll: %3</translation>
+    </message>
+    <message>
+        <source>Stopped after %2 of %1 logs: %3</source>
+        <translation>Angehalten nach %2 von %1 Protokollen: %3</translation>
+    </message>
+</context>
+<context>
     <name>skald::startup::OpenSplash</name>
     <message>
         <source>Enter</source>
@@ -577,10 +712,12 @@ Bleib dran, vielleicht ist das in der nächsten Version behoben.</translation>
         <translation>Clan %1</translation>
     </message>
     <message>
-        <source>Battles: %1    Won: %2    Mean War Belt score: %3    Mean Battle score: %4</source><translation>Schlachten: %1    Gewonnen: %2    Mittlere War-Belt-Wertung: %3    Mittlere Schlachtwertung: %4</translation>
+        <source>Battles: %1    Won: %2    Mean War Belt score: %3    Mean Battle score: %4</source>
+        <translation>Schlachten: %1    Gewonnen: %2    Mittlere War-Belt-Wertung: %3    Mittlere Schlachtwertung: %4</translation>
     </message>
     <message>
-        <source>    Rating: %1</source><translation>    Wertungszahl: %1</translation>
+        <source>    Rating: %1</source>
+        <translation>    Wertungszahl: %1</translation>
     </message>
 </context>
 <context>
@@ -601,13 +738,16 @@ Bleib dran, vielleicht ist das in der nächsten Version behoben.</translation>
 <context>
     <name>skald::ui::PublishFolderDialog</name>
     <message>
-        <source>Publish as web pages into</source><translation>Als Webseiten veröffentlichen in</translation>
+        <source>Publish as web pages into</source>
+        <translation>Als Webseiten veröffentlichen in</translation>
     </message>
     <message>
-        <source>Publish here</source><translation>Hier veröffentlichen</translation>
+        <source>Publish here</source>
+        <translation>Hier veröffentlichen</translation>
     </message>
     <message>
-        <source>Folder:</source><translation>Ordner:</translation>
+        <source>Folder:</source>
+        <translation>Ordner:</translation>
     </message>
 </context>
 <context>
@@ -629,17 +769,32 @@ Bleib dran, vielleicht ist das in der nächsten Version behoben.</translation>
         <translation>Ergebnisse von %1</translation>
     </message>
     <message>
-        <source>Battle date</source><translation>Datum der Schlacht</translation>
+        <source>Battle date</source>
+        <translation>Datum der Schlacht</translation>
     </message>
     <message>
-        <source>Score</source><translation>Wertung</translation>
+        <source>Score</source>
+        <translation>Wertung</translation>
     </message>
     <message>
         <source>%1
 %2
-%3: %4 %</source><translation>%1
+%3: %4 %</source>
+        <translation>%1
 %2
 %3: %4 %</translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <translation>Wertung</translation>
+    </message>
+    <message>
+        <source>%1
+%2
+%3: %4</source>
+        <translation>%1
+%2
+%3: %4</translation>
     </message>
 </context>
 <context>
@@ -681,10 +836,19 @@ Bleib dran, vielleicht ist das in der nächsten Version behoben.</translation>
         <translation>Die Webseiten von %1 liegen in %2; dort index.html öffnen</translation>
     </message>
     <message>
-        <source>Open in browser</source><translation>Im Browser öffnen</translation>
+        <source>Open in browser</source>
+        <translation>Im Browser öffnen</translation>
     </message>
     <message>
-        <source>Show folder</source><translation>Ordner zeigen</translation>
+        <source>Show folder</source>
+        <translation>Ordner zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>skald::ui::StandingsModel</name>
+    <message>
+        <source>Skill (mu) %1, uncertainty (sigma) %2: shown as mu - 3 sigma</source>
+        <translation>Können (mu) %1, Unsicherheit (sigma) %2: gezeigt als mu - 3 sigma</translation>
     </message>
 </context>
 <context>
@@ -720,6 +884,26 @@ Bleib dran, vielleicht ist das in der nächsten Version behoben.</translation>
     <message>
         <source>%1 at %2</source>
         <translation>%1 um %2</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Vergleichen</translation>
+    </message>
+    <message>
+        <source>Logs that warned or failed:</source>
+        <translation>Protokolle mit Warnungen oder Fehlern:</translation>
+    </message>
+    <message>
+        <source>Filter by name or clan</source>
+        <translation>Nach Name oder Clan filtern</translation>
+    </message>
+    <message>
+        <source>Choose two players (Ctrl+click) to compare their record</source>
+        <translation>Zwei Spieler wählen (Strg+Klick), um ihre Bilanz zu vergleichen</translation>
+    </message>
+    <message>
+        <source>The folder cannot be listed: %1</source>
+        <translation>Der Ordner kann nicht aufgelistet werden: %1</translation>
     </message>
 </context>
 <context>
@@ -807,6 +991,61 @@ Bleib dran, vielleicht ist das in der nächsten Version behoben.</translation>
     <message>
         <source>Koku available</source>
         <translation>Verfügbare Koku</translation>
+    </message>
+</context>
+<context>
+    <name>skald::ui::VersusWindow</name>
+    <message>
+        <source>Attacker</source>
+        <translation>Angreifer</translation>
+    </message>
+    <message>
+        <source>Defender</source>
+        <translation>Verteidiger</translation>
+    </message>
+    <message>
+        <source>both</source>
+        <translation>beide</translation>
+    </message>
+    <message>
+        <source>neither</source>
+        <translation>keiner</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>Battles against each other: %1; won by the side of %2: %3, by the side of %4: %5</source>
+        <translation>Schlachten gegeneinander: %1; gewonnen von der Seite von %2: %3, von der Seite von %4: %5</translation>
+    </message>
+    <message>
+        <source>Battles side by side: %1; won: %2</source>
+        <translation>Schlachten Seite an Seite: %1; gewonnen: %2</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Battle</source>
+        <translation>Schlacht</translation>
+    </message>
+    <message>
+        <source>Won by</source>
+        <translation>Gewonnen von</translation>
+    </message>
+    <message>
+        <source>Score of %1</source>
+        <translation>Wert von %1</translation>
+    </message>
+    <message>
+        <source>War Belt scores of %1 and %2, battle by battle</source>
+        <translation>War-Belt-Werte von %1 und %2, Schlacht für Schlacht</translation>
     </message>
 </context>
 <context>

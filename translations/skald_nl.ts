@@ -21,6 +21,141 @@
     </message>
 </context>
 <context>
+    <name>StandingsWords</name>
+    <message>
+        <source>Rank</source>
+        <translation>Rang</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Speler</translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <translation>Waardering</translation>
+    </message>
+    <message>
+        <source>Clan</source>
+        <translation>Clan</translation>
+    </message>
+    <message>
+        <source>Battles</source>
+        <translation>Veldslagen</translation>
+    </message>
+    <message>
+        <source>Attacker</source>
+        <translation>Aanvaller</translation>
+    </message>
+    <message>
+        <source>Defender</source>
+        <translation>Verdediger</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Gewonnen</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Kosten</translation>
+    </message>
+    <message>
+        <source>Worth</source>
+        <translation>Waarde</translation>
+    </message>
+    <message>
+        <source>Vict. worth</source>
+        <translation>Zeg. waarde</translation>
+    </message>
+    <message>
+        <source>Battle score</source>
+        <translation>Slagscore</translation>
+    </message>
+    <message>
+        <source>War Belt score</source>
+        <translation>War Belt-score</translation>
+    </message>
+    <message>
+        <source>Members</source>
+        <translation>Leden</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Eenheid</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Eenheden</translation>
+    </message>
+    <message>
+        <source>Soldiers</source>
+        <translation>Soldaten</translation>
+    </message>
+    <message>
+        <source>Victorious</source>
+        <translation>Zegevierend</translation>
+    </message>
+    <message>
+        <source>Withdrew</source>
+        <translation>Teruggetrokken</translation>
+    </message>
+    <message>
+        <source>Routed</source>
+        <translation>Gevlucht</translation>
+    </message>
+    <message>
+        <source>Captured</source>
+        <translation>Gevangen</translation>
+    </message>
+    <message>
+        <source>Dead</source>
+        <translation>Dood</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Logboek</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tijd</translation>
+    </message>
+    <message>
+        <source>Battle</source>
+        <translation>Veldslag</translation>
+    </message>
+    <message>
+        <source>Side</source>
+        <translation>Kant</translation>
+    </message>
+    <message>
+        <source>%1 log read</source>
+        <translation>%1 logboek gelezen</translation>
+    </message>
+    <message>
+        <source>%1 logs read</source>
+        <translation>%1 logboeken gelezen</translation>
+    </message>
+    <message>
+        <source>, %1 with warnings</source>
+        <translation>, %1 met waarschuwingen</translation>
+    </message>
+    <message>
+        <source>, %1 failed</source>
+        <translation>, %1 mislukt</translation>
+    </message>
+    <message>
+        <source>Stopped after %2 of %1 log: %3</source>
+        <translation>Gestopt na %2 van %1 logboek: %3</translation>
+    </message>
+    <message>
+        <source>Stopped after %2 of %1 logs: %3</source>
+        <translation>Gestopt na %2 van %1 logboeken: %3</translation>
+    </message>
+</context>
+<context>
     <name>skald::startup::OpenSplash</name>
     <message>
         <source>Enter</source>
@@ -577,10 +712,12 @@ Blijf op de hoogte, misschien is dit in de volgende versie verholpen.</translati
         <translation>clan %1</translation>
     </message>
     <message>
-        <source>Battles: %1    Won: %2    Mean War Belt score: %3    Mean Battle score: %4</source><translation>Veldslagen: %1    Gewonnen: %2    Gemiddelde War Belt-score: %3    Gemiddelde veldslagscore: %4</translation>
+        <source>Battles: %1    Won: %2    Mean War Belt score: %3    Mean Battle score: %4</source>
+        <translation>Veldslagen: %1    Gewonnen: %2    Gemiddelde War Belt-score: %3    Gemiddelde veldslagscore: %4</translation>
     </message>
     <message>
-        <source>    Rating: %1</source><translation>    Rating: %1</translation>
+        <source>    Rating: %1</source>
+        <translation>    Rating: %1</translation>
     </message>
 </context>
 <context>
@@ -601,13 +738,16 @@ Blijf op de hoogte, misschien is dit in de volgende versie verholpen.</translati
 <context>
     <name>skald::ui::PublishFolderDialog</name>
     <message>
-        <source>Publish as web pages into</source><translation>Als webpagina's publiceren in</translation>
+        <source>Publish as web pages into</source>
+        <translation>Als webpagina&apos;s publiceren in</translation>
     </message>
     <message>
-        <source>Publish here</source><translation>Hier publiceren</translation>
+        <source>Publish here</source>
+        <translation>Hier publiceren</translation>
     </message>
     <message>
-        <source>Folder:</source><translation>Map:</translation>
+        <source>Folder:</source>
+        <translation>Map:</translation>
     </message>
 </context>
 <context>
@@ -629,17 +769,32 @@ Blijf op de hoogte, misschien is dit in de volgende versie verholpen.</translati
         <translation>Scores van %1</translation>
     </message>
     <message>
-        <source>Battle date</source><translation>Datum van de veldslag</translation>
+        <source>Battle date</source>
+        <translation>Datum van de veldslag</translation>
     </message>
     <message>
-        <source>Score</source><translation>Score</translation>
+        <source>Score</source>
+        <translation>Score</translation>
     </message>
     <message>
         <source>%1
 %2
-%3: %4 %</source><translation>%1
+%3: %4 %</source>
+        <translation>%1
 %2
 %3: %4 %</translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <translation>Waardering</translation>
+    </message>
+    <message>
+        <source>%1
+%2
+%3: %4</source>
+        <translation>%1
+%2
+%3: %4</translation>
     </message>
 </context>
 <context>
@@ -681,10 +836,19 @@ Blijf op de hoogte, misschien is dit in de volgende versie verholpen.</translati
         <translation>De webpagina&apos;s van %1 staan in %2; open daar index.html</translation>
     </message>
     <message>
-        <source>Open in browser</source><translation>In browser openen</translation>
+        <source>Open in browser</source>
+        <translation>In browser openen</translation>
     </message>
     <message>
-        <source>Show folder</source><translation>Map tonen</translation>
+        <source>Show folder</source>
+        <translation>Map tonen</translation>
+    </message>
+</context>
+<context>
+    <name>skald::ui::StandingsModel</name>
+    <message>
+        <source>Skill (mu) %1, uncertainty (sigma) %2: shown as mu - 3 sigma</source>
+        <translation>Vaardigheid (mu) %1, onzekerheid (sigma) %2: getoond als mu - 3 sigma</translation>
     </message>
 </context>
 <context>
@@ -720,6 +884,26 @@ Blijf op de hoogte, misschien is dit in de volgende versie verholpen.</translati
     <message>
         <source>%1 at %2</source>
         <translation>%1 om %2</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Vergelijken</translation>
+    </message>
+    <message>
+        <source>Logs that warned or failed:</source>
+        <translation>Logboeken met waarschuwingen of fouten:</translation>
+    </message>
+    <message>
+        <source>Filter by name or clan</source>
+        <translation>Filteren op naam of clan</translation>
+    </message>
+    <message>
+        <source>Choose two players (Ctrl+click) to compare their record</source>
+        <translation>Kies twee spelers (Ctrl+klik) om hun resultaten te vergelijken</translation>
+    </message>
+    <message>
+        <source>The folder cannot be listed: %1</source>
+        <translation>De map kan niet worden opgesomd: %1</translation>
     </message>
 </context>
 <context>
@@ -807,6 +991,61 @@ Blijf op de hoogte, misschien is dit in de volgende versie verholpen.</translati
     <message>
         <source>Koku available</source>
         <translation>Beschikbare koku</translation>
+    </message>
+</context>
+<context>
+    <name>skald::ui::VersusWindow</name>
+    <message>
+        <source>Attacker</source>
+        <translation>Aanvaller</translation>
+    </message>
+    <message>
+        <source>Defender</source>
+        <translation>Verdediger</translation>
+    </message>
+    <message>
+        <source>both</source>
+        <translation>beide</translation>
+    </message>
+    <message>
+        <source>neither</source>
+        <translation>geen van beide</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>Battles against each other: %1; won by the side of %2: %3, by the side of %4: %5</source>
+        <translation>Veldslagen tegen elkaar: %1; gewonnen door de kant van %2: %3, door de kant van %4: %5</translation>
+    </message>
+    <message>
+        <source>Battles side by side: %1; won: %2</source>
+        <translation>Veldslagen zij aan zij: %1; gewonnen: %2</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tijd</translation>
+    </message>
+    <message>
+        <source>Battle</source>
+        <translation>Veldslag</translation>
+    </message>
+    <message>
+        <source>Won by</source>
+        <translation>Gewonnen door</translation>
+    </message>
+    <message>
+        <source>Score of %1</source>
+        <translation>Score van %1</translation>
+    </message>
+    <message>
+        <source>War Belt scores of %1 and %2, battle by battle</source>
+        <translation>War Belt-scores van %1 en %2, slag na slag</translation>
     </message>
 </context>
 <context>

@@ -20,6 +20,7 @@ namespace {
 
 constexpr QRgb kWarBeltColour = 0xf0a830;  // amber, solid, round points
 constexpr QRgb kBattleColour = 0x6fb4f0;   // sky blue, dashed, square points
+constexpr QRgb kRatingColour = 0xe06060;   // red, solid, square points, on its own axis
 constexpr int kMarker = 9;
 constexpr int kLabelGap = 14;  // pixels between two date labels at the least
 
@@ -67,7 +68,9 @@ ScoreChart::ScoreChart(QWidget* parent) : ChartView(new QChart, parent) {
     battle_ = NewSeries(tr("Battle score"), kBattleColour, Qt::DashLine, true, shown);
     warBelt_->setObjectName(QStringLiteral("WarBeltSeries"));
     battle_->setObjectName(QStringLiteral("BattleScoreSeries"));
-    for (QLineSeries* series : {warBelt_, battle_}) {
+    rating_ = NewSeries(tr("Rating"), kRatingColour, Qt::SolidLine, true, shown);
+    rating_->setObjectName(QStringLiteral("RatingSeries"));
+    for (QLineSeries* series : {warBelt_, battle_, rating_}) {
         connect(series, &QLineSeries::doubleClicked, this, [this](const QPointF& point) {
             const QString log = LogAt(point.x());
             if (!log.isEmpty()) emit battleChosen(log);
@@ -95,6 +98,7 @@ void ScoreChart::Plot(const std::vector<PlayerBattle>& battles) {
     const std::vector<ScorePoint> series = ScoreSeries(battles);
     warBelt_->clear();
     battle_->clear();
+    rating_->clear();
     logs_.clear();
     points_.clear();
     for (QAbstractAxis* axis : chart()->axes()) {
@@ -102,6 +106,7 @@ void ScoreChart::Plot(const std::vector<PlayerBattle>& battles) {
         delete axis;
     }
     double highest = 100;
+    double lowestRating = 0, highestRating = 1;
     for (std::size_t i = 0; i < series.size(); ++i) {
         const ScorePoint& point = series[i];
         const PlayerBattle& battle = battles[point.battle];
@@ -111,6 +116,11 @@ void ScoreChart::Plot(const std::vector<PlayerBattle>& battles) {
             {ShortDate(battle.date), FromUtf8(battle.battleName), FromUtf8(point.label)});
         if (point.warBeltScore) warBelt_->append(x, *point.warBeltScore);
         if (point.battleScore) battle_->append(x, *point.battleScore);
+        if (point.rating) {
+            rating_->append(x, *point.rating);
+            lowestRating = std::min(lowestRating, std::floor(*point.rating));
+            highestRating = std::max(highestRating, std::ceil(*point.rating));
+        }
         highest =
             std::max({highest, point.warBeltScore.value_or(0), point.battleScore.value_or(0)});
     }
@@ -128,6 +138,14 @@ void ScoreChart::Plot(const std::vector<PlayerBattle>& battles) {
         s->attachAxis(byBattle_);
         s->attachAxis(percent);
     }
+    auto* ordinal = new QValueAxis;
+    ordinal->setRange(lowestRating, highestRating);
+    ordinal->setLabelFormat(QStringLiteral("%.1f"));
+    ordinal->setTitleText(tr("Rating"));
+    chart()->addAxis(ordinal, Qt::AlignRight);
+    rating_->attachAxis(byBattle_);
+    rating_->attachAxis(ordinal);
+    rating_->setVisible(rating_->count() > 0);  // a clan has no rating
     LabelDates();
 }
 
@@ -163,6 +181,9 @@ QString ScoreChart::PointText(const QLineSeries* series, const QPointF& point) c
     const double nearest = std::round(point.x());
     if (nearest < 0 || nearest >= static_cast<double>(points_.size())) return {};
     const DatedPoint& p = points_[static_cast<std::size_t>(nearest)];
+    if (series == rating_)
+        return tr("%1\n%2\n%3: %4")
+            .arg(p.battleName, p.when, series->name(), QString::number(point.y(), 'f', 1));
     return tr("%1\n%2\n%3: %4 %")
         .arg(p.battleName, p.when, series->name(), QString::number(point.y(), 'f', 1));
 }

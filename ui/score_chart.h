@@ -1,6 +1,6 @@
-// The War Belt score and the Battle score of a player's (or a clan's) battles, one point per
-// battle in date order, as the core orders them (ScoreSeries). A double click on a point asks
-// for its battle to be shown in the main window.
+// The War Belt score and the Battle score of a player's (or a clan's) battles, and a
+// player's rating after each rated one, one point per battle in date order, as the core orders them
+// (ScoreSeries). A double click on a point asks for its battle to be shown in the main window.
 #pragma once
 
 #include <QString>
@@ -25,6 +25,8 @@ public:
 
     QLineSeries* WarBeltSeries() const { return warBelt_; }
     QLineSeries* BattleSeries() const { return battle_; }
+    // The rating's ordinal after each rated battle, on an axis of its own at the right.
+    QLineSeries* RatingSeries() const { return rating_; }
     // The log of the battle at `x` on the axis of battles; empty where there is none.
     QString LogAt(double x) const;
     // What the tooltip over a point of `series` tells: the battle's name, date and score.
@@ -49,6 +51,7 @@ private:
 
     QLineSeries* warBelt_;
     QLineSeries* battle_;
+    QLineSeries* rating_;
     std::vector<QString> logs_;       // of the battles in date order, by x
     std::vector<DatedPoint> points_;  // the same
     QCategoryAxis* byBattle_ = nullptr;

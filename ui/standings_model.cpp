@@ -1,8 +1,11 @@
 #include "standings_model.h"
 
+#include <QLocale>
 #include <QStringList>
 
 #include "shown_text.h"
+#include "standings_filter.h"
+#include "standings_words.h"
 
 namespace skald::ui {
 
@@ -13,7 +16,19 @@ void StandingsModel::SetTable(StandingsTable table) {
     beginResetModel();
     table_ = std::move(table);
     players_.clear();
+    searchTexts_.clear();
+    for (const std::vector<StandingsField>& fields : table_.rows) {
+        QString text;
+        for (std::size_t c = 0; c < fields.size(); ++c)
+            if (IsText(static_cast<int>(c))) text += FromUtf8(FieldText(fields[c])) + QChar('\n');
+        searchTexts_.push_back(FoldedForSearch(text));
+    }
     endResetModel();
+}
+
+QString StandingsModel::SearchText(int row) const {
+    if (row < 0 || row >= rowCount()) return {};
+    return searchTexts_[static_cast<std::size_t>(row)];
 }
 
 void StandingsModel::SetRows(std::vector<PlayerStanding> rows) {
@@ -70,6 +85,10 @@ QVariant StandingsModel::data(const QModelIndex& index, int role) const {
                 for (const std::string& name : *names) lines << FromUtf8(name);
                 return lines.join(QLatin1Char('\n'));
             }
+            if (const auto* rating = std::get_if<std::optional<Rating>>(&field); rating && *rating)
+                return tr("Skill (mu) %1, uncertainty (sigma) %2: shown as mu - 3 sigma")
+                    .arg(QLocale().toString((*rating)->mu, 'f', 2),
+                         QLocale().toString((*rating)->sigma, 'f', 2));
             return {};
         case kSortRole: {
             // A row without a score sorts below every score.
@@ -88,7 +107,7 @@ QVariant StandingsModel::headerData(int section, Qt::Orientation orientation, in
     if (orientation != Qt::Horizontal || section < 0 || section >= columnCount())
         return QAbstractTableModel::headerData(section, orientation, role);
     if (role == Qt::DisplayRole)
-        return FromUtf8(table_.columns[static_cast<std::size_t>(section)].heading);
+        return HeadingText(table_.columns[static_cast<std::size_t>(section)].heading);
     if (role == Qt::TextAlignmentRole)  // over the column's figures
         return static_cast<int>(IsText(section) ? Qt::AlignLeft : Qt::AlignRight) |
                Qt::AlignVCenter;

@@ -4,7 +4,9 @@
 #include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
 #include <QProgressBar>
@@ -22,6 +24,8 @@
 #include "site_publish.h"
 #include "standings_model.h"
 #include "standings_view.h"
+#include "standings_words.h"
+#include "versus_window.h"
 #include "window_placement.h"
 
 namespace skald::ui {
@@ -45,13 +49,16 @@ StandingsWindow::StandingsWindow(std::string decimalSeparator, QWidget* parent)
       aliases_(new QLabel(this)),
       progress_(new QProgressBar(this)),
       cancel_(new QPushButton(tr("Cancel"), this)),
+      filter_(new QLineEdit(this)),
+      compare_(new QPushButton(tr("Compare"), this)),
       tabs_(new QTabWidget(this)),
       table_(new StandingsView(decimalSeparator_, tabs_)),
       clans_(new StandingsView(decimalSeparator_, tabs_)),
       footer_(new QLabel(this)),
-      problemsHeading_(new QLabel(FromUtf8(kLogProblemsHeading) + QLatin1Char(':'), this)),
+      problemsHeading_(new QLabel(tr("Logs that warned or failed:"), this)),
       problems_(new QListWidget(this)),
-      battlesWindow_(new PlayerBattlesWindow(decimalSeparator_, this)) {
+      battlesWindow_(new PlayerBattlesWindow(decimalSeparator_, this)),
+      versusWindow_(new VersusWindow(decimalSeparator_, this)) {
     setObjectName(QStringLiteral("StandingsWindow"));
     ApplyDarkLook(this);
     heading_->setObjectName(QStringLiteral("StandingsHeading"));
@@ -64,6 +71,14 @@ StandingsWindow::StandingsWindow(std::string decimalSeparator, QWidget* parent)
     table_->setObjectName(QStringLiteral("StandingsTable"));
     clans_->setObjectName(QStringLiteral("ClansTable"));
     tabs_->setObjectName(QStringLiteral("StandingsTabs"));
+    filter_->setObjectName(QStringLiteral("StandingsFilter"));
+    filter_->setPlaceholderText(tr("Filter by name or clan"));
+    filter_->setClearButtonEnabled(true);
+    filter_->setAccessibleName(tr("Filter by name or clan"));
+    compare_->setObjectName(QStringLiteral("StandingsCompare"));
+    compare_->setToolTip(tr("Choose two players (Ctrl+click) to compare their record"));
+    compare_->setEnabled(false);
+    table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     tabs_->addTab(table_, tr("Players"));
     tabs_->addTab(clans_, tr("Clans"));
     footer_->setObjectName(QStringLiteral("StandingsFooter"));
@@ -80,6 +95,10 @@ StandingsWindow::StandingsWindow(std::string decimalSeparator, QWidget* parent)
     column->addWidget(publishRow_);
     column->addWidget(aliases_);
     column->addLayout(progressRow);
+    auto* filterRow = new QHBoxLayout;
+    filterRow->addWidget(filter_, 1);
+    filterRow->addWidget(compare_);
+    column->addLayout(filterRow);
     column->addWidget(tabs_, 3);
     column->addWidget(footer_);
     column->addWidget(problemsHeading_);
@@ -93,6 +112,11 @@ StandingsWindow::StandingsWindow(std::string decimalSeparator, QWidget* parent)
     connect(clans_, &QTableView::activated, this, &StandingsWindow::OnClanActivated);
     connect(battlesWindow_, &PlayerBattlesWindow::battleChosen, this,
             &StandingsWindow::battleChosen);
+    connect(versusWindow_, &VersusWindow::battleChosen, this, &StandingsWindow::battleChosen);
+    connect(filter_, &QLineEdit::textChanged, this, &StandingsWindow::OnFilterEdited);
+    connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &StandingsWindow::UpdateCompare);
+    connect(compare_, &QPushButton::clicked, this, &StandingsWindow::Compare);
     resize(1000, 600);
 }
 
@@ -121,6 +145,8 @@ void StandingsWindow::ShowFolder(const QString& folder) {
     aliases_->hide();
     shown_ = {};
     battlesWindow_->hide();
+    versusWindow_->hide();
+    UpdateCompare();
     footer_->setText(tr("Reading the logs..."));
     problems_->clear();
     problemsHeading_->hide();
@@ -191,11 +217,13 @@ void StandingsWindow::ShowOutcome(StandingsOutcome& outcome) {
     table_->resizeColumnsToContents();
     clans_->resizeColumnsToContents();
     if (!outcome.listingFailure.empty())
-        footer_->setText(FromUtf8(FolderFailureText(outcome.listingFailure)));
+        footer_->setText(
+            tr("The folder cannot be listed: %1").arg(FromUtf8(outcome.listingFailure)));
     else if (outcome.stopped)
-        footer_->setText(FromUtf8(StoppedReadText(shown_.Counts(), outcome.total)));
+        footer_->setText(StoppedReadWords(shown_.Counts(), outcome.total));
     else
-        footer_->setText(FromUtf8(LogCountsText(shown_.Counts())));
+        footer_->setText(LogCountsWords(shown_.Counts()));
+    UpdateCompare();
     for (const LogStatus& log : shown_.Logs()) AddProblem(LogProblemLines(log), log.file);
     ShowAliases(outcome.aliases);
     problemsHeading_->setVisible(problems_->count() > 0);
@@ -241,12 +269,41 @@ void StandingsWindow::OnClanActivated(const QModelIndex& index) {
     battlesWindow_->activateWindow();
 }
 
+void StandingsWindow::OnFilterEdited(const QString& text) {
+    table_->SetFilter(text);
+    clans_->SetFilter(text);
+}
+
+std::vector<std::string> StandingsWindow::ChosenPlayers() const {
+    QModelIndexList rows = table_->selectionModel()->selectedRows();
+    std::sort(rows.begin(), rows.end(),
+              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    std::vector<std::string> names;
+    for (const QModelIndex& index : rows)
+        names.push_back(table_->Source()->Key(table_->SourceRow(index)));
+    return names;
+}
+
+void StandingsWindow::UpdateCompare() {
+    compare_->setEnabled(ChosenPlayers().size() == 2);
+}
+
+void StandingsWindow::Compare() {
+    const std::vector<std::string> names = ChosenPlayers();
+    if (names.size() != 2) return;
+    versusWindow_->ShowRecord(VersusOf(shown_.Meetings(), names[0], names[1]));
+    versusWindow_->show();
+    versusWindow_->raise();
+    versusWindow_->activateWindow();
+}
+
 // A closed window reads no more; opening it again reads the folder afresh.
 void StandingsWindow::closeEvent(QCloseEvent* event) {
     AbandonRead();
     progress_->hide();
     cancel_->hide();
     battlesWindow_->hide();
+    versusWindow_->hide();
     QWidget::closeEvent(event);
 }
 

@@ -1,8 +1,10 @@
 // The standings of a folder's battle logs, in a window of its own beside the main window: one
 // row per player name across the folder's "internet*.log" files, and in a second tab one row
-// per clan, sortable by any column. The folder's skald-aliases.txt, when there is one, is
-// applied and told of. The logs are read off the window's thread, on every core, with a
-// progress bar and a Cancel button; the footer counts the logs read, with warnings and
+// per clan, sortable by any column, the players ranked by their rating. A filter box above
+// the tables narrows their rows to the names and clans that hold what is typed; choosing two
+// players and "Compare" opens their record in a window of its own. The folder's skald-aliases.txt,
+// when there is one, is applied and told of. The logs are read off the window's thread, on every
+// core, with a progress bar and a Cancel button; the footer counts the logs read, with warnings and
 // failed, and the logs that warned or failed are listed with their reasons. Activating a
 // player or a clan (double click, Enter) lists its battles; activating a battle there asks
 // for it to be shown in the main window.
@@ -16,6 +18,7 @@
 #include "standings_read.h"
 
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QProgressBar;
 class QPushButton;
@@ -27,6 +30,7 @@ class PlayerBattlesWindow;
 class SitePublishRow;
 class StandingsModel;
 class StandingsView;
+class VersusWindow;
 
 class StandingsWindow : public QWidget {
     Q_OBJECT
@@ -47,6 +51,7 @@ public:
     const StandingsModel* Model() const;
     const StandingsModel* ClansModel() const;
     PlayerBattlesWindow* BattlesWindow() const { return battlesWindow_; }
+    VersusWindow* CompareWindow() const { return versusWindow_; }
     SitePublishRow* PublishRow() const { return publishRow_; }
 
 signals:
@@ -66,6 +71,11 @@ private:
     void AddProblem(const std::vector<std::string>& lines, const std::string& path);
     void OnPlayerActivated(const QModelIndex& index);
     void OnClanActivated(const QModelIndex& index);
+    void OnFilterEdited(const QString& text);
+    // The names of the players chosen in the players' table, in the order shown.
+    std::vector<std::string> ChosenPlayers() const;
+    void UpdateCompare();
+    void Compare();
 
     const std::string decimalSeparator_;
     QString folder_;
@@ -78,6 +88,8 @@ private:
     QLabel* aliases_;
     QProgressBar* progress_;
     QPushButton* cancel_;
+    QLineEdit* filter_;
+    QPushButton* compare_;
     QTabWidget* tabs_;
     StandingsView* table_;
     StandingsView* clans_;
@@ -85,6 +97,7 @@ private:
     QLabel* problemsHeading_;
     QListWidget* problems_;
     PlayerBattlesWindow* battlesWindow_;
+    VersusWindow* versusWindow_;
     SitePublishRow* publishRow_ = nullptr;
 };
 

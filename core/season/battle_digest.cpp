@@ -55,7 +55,8 @@ LogDigest DigestBattle(std::string file, const BattleRecords& records,
     log.date = DecodeWindows1252(records.summary.date);
     log.time = DecodeWindows1252(records.summary.time);
     log.battleName = DecodeWindows1252(records.summary.battleName);
-    log.victoryFor = DecodeWindows1252(records.summary.victoryFor);
+    const std::string& winners = records.summary.victoryFor;
+    if (winners == "Attackers" || winners == "Defenders") log.victoryFor = winners;
     for (int slot = 0; slot < kShownPlayers; ++slot)
         if ((*records.players)[slot].InUse())
             log.armies.push_back(DigestArmy(records.summary, (*records.players)[slot]));

@@ -8,10 +8,10 @@ namespace skald {
 
 namespace {
 
-std::string Blankless(std::string_view text) {
+std::string_view Blankless(std::string_view text) {
     const std::size_t first = text.find_first_not_of(" \t");
     if (first == std::string_view::npos) return {};
-    return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
 std::string_view LastPart(std::string_view path) {
@@ -22,7 +22,7 @@ std::string_view LastPart(std::string_view path) {
 }  // namespace
 
 BattleOrder OrderOf(std::string_view date, std::string_view time, std::string_view path) {
-    return {IsoDate(date), Blankless(time), std::string(LastPart(path)), std::string(path)};
+    return {IsoDate(date), Blankless(time), LastPart(path), path};
 }
 
 bool EarlierBattle(const BattleOrder& a, const BattleOrder& b) {

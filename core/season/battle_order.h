@@ -9,11 +9,13 @@
 
 namespace skald {
 
+// The texts are views of those given to OrderOf, which must outlive it: a log's texts may be
+// long, and the order of every battle of a season is worked out at once.
 struct BattleOrder {
-    std::string date;      // ISO 8601, so that it sorts as text; empty when no calendar date
-    std::string time;      // without surrounding blanks
-    std::string fileName;  // the last part of the log's path
-    std::string path;      // as given: two logs of one name in different folders stay apart
+    std::string date;           // ISO 8601, so that it sorts as text; empty when no calendar date
+    std::string_view time;      // without surrounding blanks
+    std::string_view fileName;  // the last part of the log's path
+    std::string_view path;      // as given: two logs of one name in different folders stay apart
 
     bool Dated() const { return !date.empty(); }
 };

@@ -231,6 +231,43 @@ std::vector<PlayerStanding> Standings::Table() const {
     return table;
 }
 
+std::vector<Meeting> Standings::Meetings() const {
+    std::vector<Meeting> meetings;
+    meetings.reserve(battles_.size());
+    for (const BattleTexts& texts : battles_) {
+        const std::string& file = logs_[texts.log].file;
+        meetings.push_back({file,
+                            texts.date,
+                            texts.time,
+                            texts.battleName,
+                            OrderOf(texts.date, texts.time, file),
+                            {}});
+    }
+    for (const auto& [name, player] : players_) {
+        for (const Appearance& a : player.battles) {
+            std::vector<Participant>& players = meetings[a.battle].players;
+            // A name in two slots of one battle is one participant: its appearances follow
+            // each other.
+            if (players.empty() || players.back().name != name) {
+                players.emplace_back();
+                players.back().name = name;
+            }
+            Participant& p = players.back();
+            p.attacker |= a.stance == "Attacker";
+            p.defender |= a.stance == "Defender";
+            p.won |= a.won;
+            p.sums += a.sums;
+        }
+    }
+    for (Meeting& m : meetings)
+        std::sort(m.players.begin(), m.players.end(),
+                  [](const Participant& a, const Participant& b) { return a.name < b.name; });
+    std::stable_sort(meetings.begin(), meetings.end(), [](const Meeting& a, const Meeting& b) {
+        return EarlierBattle(a.order, b.order);
+    });
+    return meetings;
+}
+
 std::vector<ClanStanding> Standings::Clans() const {
     std::vector<ClanStanding> table;
     table.reserve(clans_.size());

@@ -31,6 +31,7 @@
 #include "season/aliases.h"
 #include "season/battle_digest.h"
 #include "season/log_counts.h"
+#include "season/meetings.h"
 #include "season/player_battles.h"
 #include "season/rated_battle.h"
 #include "season/season_ratings.h"
@@ -107,6 +108,9 @@ public:
     // ordinal sharing a rank; then the players never rated, by War Belt score, highest first
     // (players without a score last). Names break the ties.
     std::vector<PlayerStanding> Table() const;
+    // Every battle of the logs read with the players who fought it, in the season's order
+    // (EarlierBattle); their texts are the standings' own (see Meeting).
+    std::vector<Meeting> Meetings() const;
     // Every rated battle of the logs added, applied in the season's order.
     std::shared_ptr<const SeasonRatings> Ratings() const;
     // The clans, by War Belt score, highest first (clans without a score last), then by tag.

@@ -44,6 +44,7 @@ struct StandingsTable {
 // Rank, Player, Rating, Battles, Attacker, Defender, Won, Cost, Worth, Vict. worth, Battle
 // score, War Belt score: one row per player, in the order given.
 StandingsTable PlayersTable(const std::vector<PlayerStanding>& players);
+inline constexpr std::size_t kPlayerNameColumn = 1;  // of PlayersTable, after the rank
 // The same with the clan's tag first ("Clan") and its members last.
 StandingsTable ClansTable(const std::vector<ClanStanding>& clans);
 // Player (or Clan, as `owner` says), Unit, Units, Soldiers, the five fates, Cost, Worth,

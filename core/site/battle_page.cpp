@@ -62,7 +62,7 @@ std::string BattlePageHtml(const BattleRecords& records, std::string_view path,
     body += "</pre>" + WarningsHtml(warnings);
     const std::string title =
         s.battleName.empty() ? std::string(LogFileName(path)) : DecodeWindows1252(s.battleName);
-    return PageHtml({title, "../", body, false});
+    return PageHtml({title, "../", body, false, false});
 }
 
 }  // namespace skald

@@ -170,8 +170,9 @@ bool BattleSite::Finish(int threads) {
     records_.reset();
     if (longestText_ > kLongTextBytes) threads = 1;
     const PageOfLog pageOf = [this](const std::string& file) { return PageOfBattle(file); };
+    const std::vector<Meeting> meetings = standings_.Meetings();
     WritePagesOf(standings_.Table(), threads, [&](const PlayerStanding& p) {
-        return std::pair(PlayerPagePath(p.name), PlayerPageHtml(p, standings_, pageOf));
+        return std::pair(PlayerPagePath(p.name), PlayerPageHtml(p, standings_, meetings, pageOf));
     });
     WritePagesOf(standings_.Clans(), threads, [&](const ClanStanding& c) {
         return std::pair(ClanPagePath(c.name), ClanPageHtml(c, standings_, pageOf));

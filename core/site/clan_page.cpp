@@ -19,7 +19,7 @@ std::string ClanPageHtml(const ClanStanding& clan, const Standings& standings,
     body += HeadingHtml("h2", "Units across the battles") +
             StandingsTableHtml(
                 UnitsTable(PageUnits(standings.UnitsOfClan(clan.name)), UnitOwner::Clan));
-    return PageHtml({"Clan " + clan.name, "../", body, true});
+    return PageHtml({"Clan " + clan.name, "../", body, true, false});
 }
 
 }  // namespace skald

@@ -15,14 +15,20 @@ namespace {
 std::string StandingsHtml(const Standings& standings) {
     const std::vector<PlayerStanding> players = standings.Table();
     const std::vector<ClanStanding> clans = standings.Clans();
-    std::string html = HeadingHtml("h2", "Players");
-    html += StandingsTableHtml(PlayersTable(players), [&](std::size_t r, std::size_t c) {
-        return c == 0 ? PlayerPagePath(players[r].name) : std::string();
-    });
+    std::string html = FilterBoxHtml() + HeadingHtml("h2", "Players");
+    html += StandingsTableHtml(
+        PlayersTable(players),
+        [&](std::size_t r, std::size_t c) {
+            return c == kPlayerNameColumn ? PlayerPagePath(players[r].name) : std::string();
+        },
+        "", true);
     html += HeadingHtml("h2", "Clans");
-    html += StandingsTableHtml(ClansTable(clans), [&](std::size_t r, std::size_t c) {
-        return c == 0 ? ClanPagePath(clans[r].name) : std::string();
-    });
+    html += StandingsTableHtml(
+        ClansTable(clans),
+        [&](std::size_t r, std::size_t c) {
+            return c == 0 ? ClanPagePath(clans[r].name) : std::string();
+        },
+        "", true);
     return html;
 }
 
@@ -80,7 +86,7 @@ std::string IndexPageHtml(const Standings& standings, const std::vector<IndexedB
     const std::string body = StandingsHtml(standings) + BattlesHtml(battles) +
                              ProblemsHtml(standings.Logs()) +
                              AliasesHtml(standings.AliasesApplied());
-    return PageHtml({"Battle archive", "", body, true});
+    return PageHtml({"Battle archive", "", body, true, true});
 }
 
 }  // namespace skald

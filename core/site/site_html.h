@@ -20,6 +20,9 @@ struct SitePage {
     std::string root;       // the way from the page to the site's top folder: "" or "../"
     std::string body;       // HTML
     bool sortable = false;  // the page has tables that sort (and so the small sort script)
+    // The page has a filter box (FilterBoxHtml) over its tables of class "filtered", and the
+    // small script that works it; without scripts the box stays hidden and every row shown.
+    bool filtered = false;
 };
 
 // The whole page as HTML.
@@ -29,7 +32,11 @@ std::string PageHtml(const SitePage& page);
 // `linkOf(row, column)` gives the link of a cell, none when empty.
 using CellLink = std::function<std::string(std::size_t row, std::size_t column)>;
 std::string StandingsTableHtml(const StandingsTable& table, const CellLink& linkOf = {},
-                               std::string_view caption = "");
+                               std::string_view caption = "", bool filtered = false);
+
+// The filter box of a page: the rows of its "filtered" tables whose texts (names, tags,
+// members) hold what is typed stay, case and accents folded.
+std::string FilterBoxHtml();
 
 // A table of texts under `headings`: the columns from `figuresFrom` on sort by their figure
 // (an empty cell below every figure), the others by their text.

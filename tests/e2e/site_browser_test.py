@@ -187,6 +187,22 @@ def check_index(browser, out, artifacts):
         raise Failure(f"sorting by battles gave {battles}")
     log("index: the headings sort their columns")
 
+    # The filter box, shown by its script, keeps the rows whose names hold what is typed,
+    # case and accents folded, in the players' and the clans' tables alike.
+    shown_rows = """(function(){var box=document.getElementById('filter');box.value=%s;
+        box.dispatchEvent(new Event('input'));return Array.from(document.querySelectorAll(
+        'table.filtered')).map(t=>Array.from(t.tBodies[0].rows).filter(r=>!r.hidden)
+        .map(r=>r.querySelector('td.text').textContent));})()"""
+    if browser.evaluate("document.querySelector('p.filter').hidden"):
+        raise Failure("the filter box stays hidden")
+    wolf = browser.evaluate(shown_rows % json.dumps("WOLF"))
+    if not wolf[0] or any("[Wolf]" not in n for n in wolf[0]) or wolf[1] != ["Wolf"]:
+        raise Failure(f"filtering by WOLF shows {wolf}")
+    everyone = browser.evaluate(shown_rows % json.dumps(""))
+    if len(everyone[0]) != len(names):
+        raise Failure(f"an empty filter shows {len(everyone[0])} of {len(names)} players")
+    log("index: the filter box narrows the players and clans")
+
     browser.open(url, 390, 844, mobile=True)
     overflow = browser.evaluate("document.documentElement.scrollWidth")
     if overflow > 390:

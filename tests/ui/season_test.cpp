@@ -148,14 +148,19 @@ TEST_F(SeasonTest, APlayersChartHasAPointPerBattleInDateOrderThatOpensIt) {
     Activate(window->findChild<QTableView*>("StandingsTable"), "[Wolf]Asgeir");
     ScoreChart* chart = window->BattlesWindow()->Chart();
     const std::vector<PlayerBattle> battles = Core(season).BattlesOf("[Wolf]Asgeir");
-    QList<QPointF> warBelt, battle;
+    QList<QPointF> warBelt, battle, rating;
     const std::vector<ScorePoint> series = ScoreSeries(battles);
     for (std::size_t i = 0; i < series.size(); ++i) {
         warBelt << QPointF(static_cast<double>(i), *series[i].warBeltScore);
         battle << QPointF(static_cast<double>(i), *series[i].battleScore);
+        rating << QPointF(static_cast<double>(i), *series[i].rating);
     }
     EXPECT_EQ(Points(chart->WarBeltSeries()), warBelt);
     EXPECT_EQ(Points(chart->BattleSeries()), battle);
+    // Both battles were rated: the rating after each, Asgeir's ordinal rising with his wins.
+    EXPECT_EQ(Points(chart->RatingSeries()), rating);
+    ASSERT_EQ(rating.size(), 2);
+    EXPECT_LT(rating[0].y(), rating[1].y());
     EXPECT_EQ(warBelt, (QList<QPointF>{{0, 50}, {1, 75}}));
 
     Find<FolderList>("Dir2")->SetPath(folder.Path());  // File2 elsewhere

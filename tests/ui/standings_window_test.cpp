@@ -9,7 +9,10 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QImage>
+#include <QItemSelectionModel>
 #include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -26,6 +29,8 @@
 #define SKALD_POSIX 1
 #endif
 
+#include <gmock/gmock.h>
+
 #include "battle/war_belt_report.h"
 #include "context_menu_support.h"
 #include "folder_list.h"
@@ -36,6 +41,7 @@
 #include "standings_model.h"
 #include "standings_window.h"
 #include "ui_test_support.h"
+#include "versus_window.h"
 
 namespace skald::ui::test {
 namespace {
@@ -217,6 +223,71 @@ TEST_F(StandingsTest, SortByAnyColumnNumbersAsNumbers) {
     ClickHeading(window, warBeltScore);
     EXPECT_EQ(Column(ShownRows(window), kStandingsNameColumn).mid(2),
               (QStringList{"[Wolf]Gormax", "Eadric", QString::fromUtf8("Þórir Hundr")}));
+}
+
+// The filter box narrows the players and the clans as one types, whatever the case and the
+// accents; emptied, it shows every row again.
+TEST_F(StandingsTest, TheFilterFindsNamesAndClansWithCaseAndAccentsFolded) {
+    StandingsWindow* window = OpenStandings(MakeLeague());
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(WaitForRead(window));
+    auto* filter = In<QLineEdit>(window, "StandingsFilter");
+    const int all = static_cast<int>(ShownRows(window).size());
+    const std::pair<const char*, QStringList> cases[] = {
+        {"thorir", {QString::fromUtf8("Þórir Hundr")}},
+        {"HUNDR", {QString::fromUtf8("Þórir Hundr")}},
+        {"wolf", {"[Wolf]Gormax"}},
+        {"nobody", {}},
+    };
+    for (const auto& [typed, names] : cases) {
+        filter->clear();
+        QTest::keyClicks(filter, typed);
+        EXPECT_EQ(Column(ShownRows(window), kStandingsNameColumn), names) << typed;
+    }
+    filter->clear();
+    EXPECT_EQ(ShownRows(window).size(), all);
+
+    QTest::keyClicks(filter, "WOLF");
+    const QAbstractItemModel* clans = In<QTableView>(window, "ClansTable")->model();
+    ASSERT_EQ(clans->rowCount(), 1);
+    EXPECT_EQ(clans->index(0, 0).data().toString(), "Wolf");
+}
+
+// A rating's cell tells its mu and sigma; two players chosen, "Compare" opens their record
+// with both players' scores in one chart.
+TEST_F(StandingsTest, TwoPlayersChosenCompareInAWindowOfTheirOwn) {
+    StandingsWindow* window = OpenStandings(MakeLeague());
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(WaitForRead(window));
+    auto* table = In<QTableView>(window, "StandingsTable");
+    const QAbstractItemModel* shown = table->model();
+    EXPECT_EQ(shown->headerData(kStandingsRankColumn, Qt::Horizontal).toString(), "Rank");
+    EXPECT_EQ(shown->index(0, kStandingsRankColumn).data().toString(), "1");
+    EXPECT_THAT(
+        shown->index(0, kStandingsRatingColumn).data(Qt::ToolTipRole).toString().toStdString(),
+        ::testing::HasSubstr("sigma"));
+
+    auto* compare = In<QPushButton>(window, "StandingsCompare");
+    EXPECT_FALSE(compare->isEnabled());
+    QItemSelectionModel* chosen = table->selectionModel();
+    for (const char* name : {"[Wolf]Gormax", "Sigrun"}) {
+        const QModelIndexList found = shown->match(shown->index(0, kStandingsNameColumn),
+                                                   Qt::DisplayRole, name, 1, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << name;
+        chosen->select(found.front(), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    ASSERT_TRUE(compare->isEnabled());
+    QTest::mouseClick(compare, Qt::LeftButton);
+
+    VersusWindow* versus = window->CompareWindow();
+    ASSERT_TRUE(versus->isVisible());
+    // They met once, in internet_rematch.log, where Gormax attacked and won.
+    EXPECT_EQ(versus->List()->topLevelItemCount(), 1);
+    EXPECT_EQ(versus->Series(0)->count(), 1);
+    EXPECT_EQ(versus->Series(1)->count(), 1);
+    EXPECT_THAT(versus->Record()->text().toStdString(),
+                ::testing::HasSubstr("Battles against each other: 1; won by the side of "
+                                     "[Wolf]Gormax: 1, by the side of Sigrun: 0"));
 }
 
 // The arrow of the heading sorted by points the way the rows run: down while the highest is

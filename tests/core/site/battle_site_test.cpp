@@ -58,6 +58,39 @@ TEST(BattleSite, WritesTheSameFilesForTheSameLogs) {
     EXPECT_NE(index.find(ClanPagePath("Wolf")), std::string::npos);
 }
 
+// A player's page charts the rating beside the scores and lists the rivals and partners,
+// counted by hand over the versus folder: Ulf met Bjorn three times against (one win each
+// and a draw) and twice beside (one won); the index has its filter box, hidden until its
+// script shows it.
+TEST(BattleSite, PlayerPagesListRivalsAndPartnersAndChartTheRating) {
+    const std::string folder = kFixtures + "/core/versus/internet_v";
+    MemorySite memory;
+    BattleSite site(memory, ReadAliasFile(kFixtures + "/core/versus/skald-aliases.txt").aliases,
+                    SKALD_DEMO);
+    for (int n = 1; n <= 6; ++n) site.AddLog(folder + std::to_string(n) + ".log");
+    ASSERT_TRUE(site.Finish());
+    const std::string& ulf = memory.files.at(PlayerPagePath("Ulf"));
+    const std::size_t rivals = ulf.find("<h2>Rivals and partners</h2>");
+    ASSERT_NE(rivals, std::string::npos);
+    const std::size_t bjorn = ulf.find(
+        ">Bjorn</a></td><td class=\"text\">3 (1 won, 1 lost)"
+        "</td><td class=\"text\">2 (1 won, 1 lost)</td>",
+        rivals);
+    const std::size_t sif = ulf.find(
+        ">Sif</a></td><td class=\"text\">3 (2 won, 1 lost)"
+        "</td><td class=\"text\"></td>",
+        rivals);
+    EXPECT_NE(bjorn, std::string::npos);
+    EXPECT_NE(sif, std::string::npos);
+    EXPECT_LT(bjorn, sif);  // met most first
+    EXPECT_NE(ulf.find("rating after each battle"), std::string::npos);
+    EXPECT_NE(ulf.find("class=\"point rating\""), std::string::npos);
+
+    const std::string& index = memory.files.at("index.html");
+    EXPECT_NE(index.find("<p class=\"filter\" hidden>"), std::string::npos);
+    EXPECT_NE(index.find("<table class=\"sortable filtered\">"), std::string::npos);
+}
+
 // Two folders may each hold a log of the same name: each is a battle of its own, with its own
 // page, and the index and the players' pages lead to the right one.
 TEST(BattleSite, TwoLogsOfOneNameInTwoFoldersHaveAPageEach) {

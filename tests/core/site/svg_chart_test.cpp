@@ -40,9 +40,10 @@ TEST(ScoreChartSvg, TheAxisHasFiveGridLinesUpToTheNext20PercentAboveTheHighestSc
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.highest);
-        const std::string svg = ScoreChartSvg(
-            {{"14/06/03 21:30", c.highest, 40.0, ""}, {"21/06/03 20:15", 20.0, 10.0, ""}},
-            "Scores");
+        const std::string svg =
+            ScoreChartSvg({{"14/06/03 21:30", c.highest, 40.0, "", std::nullopt},
+                           {"21/06/03 20:15", 20.0, 10.0, "", std::nullopt}},
+                          "Scores");
         const std::vector<std::string> lines =
             All(svg, "<line class=\"grid\"[^>]* y1=\"([0-9.]+)\"");
         ASSERT_EQ(lines.size(), 5u);
