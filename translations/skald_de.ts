@@ -154,6 +154,34 @@
         <source>Stopped after %2 of %1 logs: %3</source>
         <translation>Angehalten nach %2 von %1 Protokollen: %3</translation>
     </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: failed: %2</source>
+        <translation>%1: fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>%2: read with %1 warning</source>
+        <translation>%2: gelesen mit %1 Warnung</translation>
+    </message>
+    <message>
+        <source>%2: read with %1 warnings</source>
+        <translation>%2: gelesen mit %1 Warnungen</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>und %1 weitere</translation>
+    </message>
+    <message>
+        <source>%2: %1 alias applied</source>
+        <translation>%2: %1 Alias angewandt</translation>
+    </message>
+    <message>
+        <source>%2: %1 aliases applied</source>
+        <translation>%2: %1 Aliasse angewandt</translation>
+    </message>
 </context>
 <context>
     <name>skald::startup::OpenSplash</name>

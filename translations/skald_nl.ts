@@ -154,6 +154,34 @@
         <source>Stopped after %2 of %1 logs: %3</source>
         <translation>Gestopt na %2 van %1 logboeken: %3</translation>
     </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>regel %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: failed: %2</source>
+        <translation>%1: mislukt: %2</translation>
+    </message>
+    <message>
+        <source>%2: read with %1 warning</source>
+        <translation>%2: gelezen met %1 waarschuwing</translation>
+    </message>
+    <message>
+        <source>%2: read with %1 warnings</source>
+        <translation>%2: gelezen met %1 waarschuwingen</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>en nog %1</translation>
+    </message>
+    <message>
+        <source>%2: %1 alias applied</source>
+        <translation>%2: %1 alias toegepast</translation>
+    </message>
+    <message>
+        <source>%2: %1 aliases applied</source>
+        <translation>%2: %1 aliassen toegepast</translation>
+    </message>
 </context>
 <context>
     <name>skald::startup::OpenSplash</name>

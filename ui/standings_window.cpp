@@ -33,10 +33,10 @@ namespace skald::ui {
 namespace {
 
 // A log's problem as one entry: what went wrong, then its first warnings beneath.
-QString ProblemText(const std::vector<std::string>& lines) {
+QString ProblemText(const QStringList& lines) {
     QString text;
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        text += (i == 0 ? QString() : QStringLiteral("\n    ")) + FromUtf8(lines[i]);
+    for (int i = 0; i < lines.size(); ++i)
+        text += (i == 0 ? QString() : QStringLiteral("\n    ")) + lines[i];
     return text;
 }
 
@@ -224,7 +224,7 @@ void StandingsWindow::ShowOutcome(StandingsOutcome& outcome) {
     else
         footer_->setText(LogCountsWords(shown_.Counts()));
     UpdateCompare();
-    for (const LogStatus& log : shown_.Logs()) AddProblem(LogProblemLines(log), log.file);
+    for (const LogStatus& log : shown_.Logs()) AddProblem(LogProblemWords(log), log.file);
     ShowAliases(outcome.aliases);
     problemsHeading_->setVisible(problems_->count() > 0);
     problems_->setVisible(problems_->count() > 0);
@@ -232,17 +232,17 @@ void StandingsWindow::ShowOutcome(StandingsOutcome& outcome) {
 
 // The alias file applied, when the read applied it; its warnings go with the logs' problems.
 void StandingsWindow::ShowAliases(const AliasFile& aliases) {
-    std::vector<std::string> lines = AliasFileLines(aliases, LogNaming::FileName);
+    const QStringList lines = AliasFileWords(aliases);
     if (lines.empty()) return;
-    aliases_->setText(tr("%1 at %2")
-                          .arg(FromUtf8(lines.front()),
-                               QLocale().toString(QTime::currentTime(), QLocale::ShortFormat)));
+    aliases_->setText(
+        tr("%1 at %2")
+            .arg(lines.front(), QLocale().toString(QTime::currentTime(), QLocale::ShortFormat)));
     aliases_->setToolTip(FromUtf8(aliases.path));
     aliases_->show();
     if (lines.size() > 1) AddProblem(lines, aliases.path);
 }
 
-void StandingsWindow::AddProblem(const std::vector<std::string>& lines, const std::string& path) {
+void StandingsWindow::AddProblem(const QStringList& lines, const std::string& path) {
     if (lines.empty()) return;
     auto* item = new QListWidgetItem(ProblemText(lines), problems_);
     item->setToolTip(FromUtf8(path));

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <string>
 
@@ -68,7 +69,7 @@ private:
     void OnFinished();
     void ShowOutcome(StandingsOutcome& outcome);
     void ShowAliases(const AliasFile& aliases);
-    void AddProblem(const std::vector<std::string>& lines, const std::string& path);
+    void AddProblem(const QStringList& lines, const std::string& path);
     void OnPlayerActivated(const QModelIndex& index);
     void OnClanActivated(const QModelIndex& index);
     void OnFilterEdited(const QString& text);

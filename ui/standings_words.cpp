@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <array>
 
+#include "season/standings_cells.h"
 #include "shown_text.h"
 
 namespace skald::ui {
@@ -66,6 +67,49 @@ QString LogCountsWords(const LogCounts& counts) {
            Words(QT_TRANSLATE_NOOP("StandingsWords", ", %1 with warnings"))
                .arg(counts.withWarnings) +
            Words(QT_TRANSLATE_NOOP("StandingsWords", ", %1 failed")).arg(counts.failed);
+}
+
+namespace {
+
+void AddWarnings(QStringList& lines, const std::vector<ReadWarning>& warnings) {
+    for (const ReadWarning& w : warnings)
+        lines << Words(QT_TRANSLATE_NOOP("StandingsWords", "line %1: %2"))
+                     .arg(QString::number(w.line), FromUtf8(w.message));
+}
+
+}  // namespace
+
+QStringList LogProblemWords(const LogStatus& log) {
+    const QString name = FromUtf8(LogFileName(log.file));
+    switch (log.outcome) {
+        case LogOutcome::Read:
+            return {};
+        case LogOutcome::Failed:
+            return {Words(QT_TRANSLATE_NOOP("StandingsWords", "%1: failed: %2"))
+                        .arg(name, FromUtf8(log.reason))};
+        case LogOutcome::Warned:
+            break;
+    }
+    const auto count = static_cast<int>(log.warningCount);
+    QStringList lines{Counted(count,
+                              QT_TRANSLATE_NOOP("StandingsWords", "%2: read with %1 warning"),
+                              QT_TRANSLATE_NOOP("StandingsWords", "%2: read with %1 warnings"))
+                          .arg(name)};
+    AddWarnings(lines, log.firstWarnings);
+    const auto listed = static_cast<int>(log.firstWarnings.size());
+    if (count > listed)
+        lines << Words(QT_TRANSLATE_NOOP("StandingsWords", "and %1 more")).arg(count - listed);
+    return lines;
+}
+
+QStringList AliasFileWords(const AliasFile& file) {
+    if (!file.Read()) return {};
+    const auto count = static_cast<int>(file.aliases.Count());
+    QStringList lines{Counted(count, QT_TRANSLATE_NOOP("StandingsWords", "%2: %1 alias applied"),
+                              QT_TRANSLATE_NOOP("StandingsWords", "%2: %1 aliases applied"))
+                          .arg(FromUtf8(LogFileName(file.path)))};
+    AddWarnings(lines, file.warnings);
+    return lines;
 }
 
 QString StoppedReadWords(const LogCounts& counts, int total) {
