@@ -14,12 +14,14 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include <tuple>
 
 #include "battle/battle_log.h"
 #include "core_texts.h"
 #include "language.h"
 #include "open_splash.h"
 #include "read/unit_prod_table.h"
+#include "standings_words.h"
 #include "ui_test_support.h"
 
 namespace skald::ui::test {
@@ -228,6 +230,26 @@ TEST_F(LanguageTest, TheOpeningWindowsTitleFitsInEachLanguage) {
         if (QString::fromLatin1(language) == "en") {
             EXPECT_EQ(splash.findChild<QLabel*>("TitleLabel")->font().pointSizeF(), 21.75);
         }
+    }
+}
+
+// The season's texts the core hands over as headings and counts are worded in the window's
+// language; skald-report keeps its English.
+TEST(SeasonWordsTest, HeadingsAndCountsSpeakTheWindowsLanguage) {
+    EnglishAfterwards english;
+    const LogCounts counts{4, 1, 1};
+    EXPECT_EQ(HeadingText("Rank"), "Rank");
+    EXPECT_EQ(LogCountsWords(counts), QString::fromStdString(LogCountsText(counts)));
+    EXPECT_EQ(LogCountsWords({1, 0, 0}), "1 log read, 0 with warnings, 0 failed");
+    const std::tuple<const char*, const char*, const char*, const char*> cases[] = {
+        {"de_DE", "Rang", "Wertung", "4 Protokolle gelesen, 1 mit Warnungen, 1 fehlgeschlagen"},
+        {"nl_NL", "Rang", "Waardering", "4 logboeken gelezen, 1 met waarschuwingen, 1 mislukt"},
+    };
+    for (const auto& [locale, rank, rating, footer] : cases) {
+        UseLanguage(QLocale(QString::fromLatin1(locale)));
+        EXPECT_EQ(HeadingText("Rank"), QString::fromUtf8(rank)) << locale;
+        EXPECT_EQ(HeadingText("Rating"), QString::fromUtf8(rating)) << locale;
+        EXPECT_EQ(LogCountsWords(counts), QString::fromUtf8(footer)) << locale;
     }
 }
 
