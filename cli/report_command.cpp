@@ -12,6 +12,8 @@
 #include "battle_report.h"
 #include "json_report.h"
 #include "log_input.h"
+#include "read/battle_log_content.h"
+#include "read/battle_log_folder.h"
 #include "read/file_bytes.h"
 #include "read/ordered_pool.h"
 #include "read/unit_prod_table.h"
@@ -42,8 +44,9 @@ constexpr std::size_t kMadeAheadBytes = std::size_t{1} << 20;
 // One log's part of a batch of reports, made on a reading thread and written in turn.
 struct ReportPiece {
     bool read = false;
-    std::string reason;  // why the log could not be read
-    std::string text;    // its report, without what stands between two reports
+    bool battleLog = true;  // false for a file read that holds none of a log's keys
+    std::string reason;     // why the log could not be read
+    std::string text;       // its report, without what stands between two reports
     std::vector<ReadWarning> warnings;
     std::unique_ptr<BattleReport> whole;  // for a large log, in place of `text` and `warnings`
 };
@@ -55,7 +58,8 @@ int ReportCommand::ReportLogs() {
     bool lost = false;
     LogCounts counts;
     if (options_.mode == ReportMode::Csv) out_ << UnitCsvHeader();
-    const std::vector<std::string>& logs = options_.logs;
+    ListLogs();
+    const std::vector<std::string>& logs = logs_;
     StreamTurns streams(logs.size());
     // Each thread reads into a report of its own, reused from log to log.
     auto reporter = [&] {
@@ -65,6 +69,13 @@ int ReportCommand::ReportLogs() {
     };
     auto write = [&](std::size_t log, ReportPiece piece) {
         const std::string& path = logs[log];
+        if (!piece.battleLog) {
+            writer_.TellNotABattleLog(path);  // flushes the reports before it
+            if (!out_) return !(lost = true);
+            counts.CountFailure();
+            status = kExitFileFailure;
+            return true;
+        }
         if (!piece.read) {
             writer_.TellFailure(path, piece.reason);  // flushes the reports before it
             if (!out_) return !(lost = true);
@@ -101,8 +112,12 @@ int ReportCommand::ReportLogs() {
 
 ReportPiece ReportCommand::ReportPieceOf(std::size_t log, StreamTurns& streams,
                                          BattleReport& report) const {
-    const std::string& path = options_.logs[log];
+    const std::string& path = logs_[log];
     ReportPiece piece;
+    if (!folderFailures_[log].empty()) {
+        piece.reason = folderFailures_[log];
+        return piece;
+    }
     const bool stream = IsStreamInput(path);
     if (stream)
         streams.AwaitTurn(log);
@@ -114,6 +129,11 @@ ReportPiece ReportCommand::ReportPieceOf(std::size_t log, StreamTurns& streams,
         if (stream) streams.StreamRead(log);
         if (file.status != FileStatus::Read) {
             piece.reason = std::move(file.reason);
+            return piece;
+        }
+        // A mistyped name would otherwise give an empty report and no sign of the mistake.
+        if (!HoldsBattleLog(file.bytes)) {
+            piece.battleLog = false;
             return piece;
         }
         piece.read = true;
@@ -135,6 +155,30 @@ ReportPiece ReportCommand::ReportPieceOf(std::size_t log, StreamTurns& streams,
         piece.reason = std::string(kOutOfMemoryReason);
     }
     return piece;
+}
+
+// A FOLDER stands for its battle logs, in name order, as in the standings; one that cannot
+// be listed stands for itself, with its reason.
+void ReportCommand::ListLogs() {
+    logs_.clear();
+    folderFailures_.clear();
+    for (const std::string& given : options_.logs) {
+        if (given == "-" || !IsFolder(given)) {
+            logs_.push_back(given);
+            folderFailures_.emplace_back();
+            continue;
+        }
+        FolderLogs folder = BattleLogsInFolder(given);
+        if (!folder.reason.empty()) {
+            logs_.push_back(given);
+            folderFailures_.push_back(std::move(folder.reason));
+            continue;
+        }
+        for (std::string& log : folder.paths) {
+            logs_.push_back(std::move(log));
+            folderFailures_.emplace_back();
+        }
+    }
 }
 
 int ReportCommand::ReportUnitProd() {

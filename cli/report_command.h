@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <iostream>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "exit_status.h"
 #include "report_options.h"
@@ -29,6 +31,7 @@ public:
 
 private:
     int ReportLogs();
+    void ListLogs();
     ReportPiece ReportPieceOf(std::size_t log, StreamTurns& streams, BattleReport& report) const;
     int ReportUnitProd();
 
@@ -37,6 +40,10 @@ private:
     std::ostream& err_;
     std::istream& in_;
     ReportWriter writer_;
+    // The logs of the run, a FOLDER given standing for its logs; beside each, why the folder
+    // it stands for could not be listed ("" for a log).
+    std::vector<std::string> logs_;
+    std::vector<std::string> folderFailures_;
 };
 
 }  // namespace skald::cli

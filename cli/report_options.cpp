@@ -15,8 +15,9 @@ constexpr std::size_t kMostColumns = 10000;
 constexpr int kMostJobs = 1024;
 
 constexpr const char* kUsage =
-    "Usage: skald-report [--json] [--width N] LOG...\n"
-    "       skald-report --format text|bbcode|markdown|json|csv [--width N] LOG...\n"
+    "Usage: skald-report [--json] [--width N] [--verbose] LOG|FOLDER...\n"
+    "       skald-report --format text|bbcode|markdown|json|csv [--width N]\n"
+    "                    [--verbose] LOG|FOLDER...\n"
     "       skald-report --standings [--by player|clan|unit] [--aliases FILE]\n"
     "                    [--format text|json|csv] LOG|FOLDER...\n"
     "       skald-report --versus NAME1 NAME2 [--aliases FILE] [--format text|json]\n"
@@ -28,52 +29,61 @@ constexpr const char* kUsage =
 
 constexpr const char* kHelp =
     "\n"
-    "Prints, for each battle log, the battle summary, the army table of every player and\n"
-    "the War Belt report as it goes to the clipboard. A LOG of - is read from standard\n"
-    "input; a pipe or a device named as a LOG is read too. Reads files only; writes none\n"
-    "but the site that --html asks for.\n"
+    "Prints, for each battle log, the battle summary, the army table of every player\n"
+    "and the War Belt report as it goes to the clipboard. A LOG of - is read from\n"
+    "standard input; a pipe or a device named as a LOG is read too. Reads files\n"
+    "only; writes none but the site that --html asks for.\n"
     "\n"
     "Options:\n"
-    "  --format FORMAT   text (the default), bbcode or markdown (the army tables and the\n"
-    "                    War Belt report for a forum post), json (one JSON document per\n"
-    "                    log, one per line) or csv (one line per unit of every log)\n"
+    "  --format FORMAT   text (the default), bbcode or markdown (the army tables and\n"
+    "                    the War Belt report for a forum post), json (one JSON\n"
+    "                    document per log, one per line) or csv (one line per unit\n"
+    "                    of every log)\n"
     "  --json            the same as --format json\n"
-    "  --width N         the columns of the text; army tables wider than that are split\n"
-    "                    into blocks (default: the terminal's width, or COLUMNS, on a\n"
+    "  --width N         the columns of the text: army tables wider than that are\n"
+    "                    split into blocks, longer lines cut with an ellipsis\n"
+    "                    (default: the terminal's width, or COLUMNS, on a\n"
     "                    terminal; 120 otherwise)\n"
-    "  --standings       one line per player name across all the logs: battles, sides,\n"
-    "                    wins, the sums of cost, worth and victorious worth, and the\n"
-    "                    scores over them; a FOLDER stands for its internet*.log files\n"
+    "  --standings       one line per player name across all the logs: battles,\n"
+    "                    sides, wins, the sums of cost, worth and victorious worth,\n"
+    "                    and the scores over them; a FOLDER stands for its\n"
+    "                    internet*.log files\n"
     "  --by WHAT         the standings by player (the default), by clan (the tag in\n"
-    "                    square brackets at the start of a name: a battle counts once\n"
-    "                    for a clan) or by unit type of each player and clan\n"
+    "                    square brackets at the start of a name: a battle counts\n"
+    "                    once for a clan) or by unit type of each player and clan\n"
     "  --versus A B      every battle where the players A and B both fought, against\n"
     "                    each other or side by side, with who won and both War Belt\n"
     "                    scores, and the record of each\n"
-    "  --aliases FILE    lines \"Alias = Name\": an alias counts as the name; without it,\n"
-    "                    the skald-aliases.txt of the first FOLDER that has one\n"
-    "  --follow FOLDER   waits for new battle logs in FOLDER and prints the report of\n"
-    "                    each as soon as the game has finished writing it, until\n"
+    "  --aliases FILE    lines \"Alias = Name\": an alias counts as the name; without\n"
+    "                    it, the skald-aliases.txt of the first FOLDER that has one\n"
+    "  --follow FOLDER   waits for new battle logs in FOLDER and prints the report\n"
+    "                    of each as soon as the game has finished writing it, until\n"
     "                    Ctrl+C; with --format json one document per line\n"
     "  --from-start      with --follow: the logs already in FOLDER first\n"
-    "  --html OUTDIR     writes a battle archive of the logs as web pages into OUTDIR\n"
-    "                    (new, empty, or a site written before): the standings of the\n"
-    "                    players and clans, a page per battle, player and clan\n"
-    "  --title TEXT      with --html: the archive's name atop its index (default:\n"
-    "                    \"Battle archive\")\n"
+    "  --html OUTDIR     writes a battle archive of the logs as web pages into\n"
+    "                    OUTDIR (new, empty, or a site written before): the\n"
+    "                    standings of the players and clans, a page per battle,\n"
+    "                    player and clan\n"
+    "  --title TEXT      with --html: the archive's name atop its index\n"
+    "                    (default: \"Battle archive\")\n"
     "  --jobs N          read N logs at a time, with any of the above but --follow\n"
     "                    (default: one per processor the program may run on); the\n"
     "                    output is the same for any N\n"
     "  --unit-prod FILE  the rows of a unit production table as a JSON array\n"
-    "  -h, --help        print this help and exit\n"
+    "  --verbose         the count of the logs read on standard error also when none\n"
+    "                    warned or failed\n"
+    "  -h, --help        print this help and exit (on Windows, /? too)\n"
     "  --version         print the version and exit\n"
     "  --                what follows is a LOG, even when it begins with -\n"
     "\n"
     "Scores are written with the decimal separator of the system's locale (LC_ALL,\n"
     "LC_NUMERIC, LANG), except where they are plain numbers (CSV, the JSON of the\n"
     "standings), which always have a point. Read warnings go to standard error as\n"
-    "FILE:LINE: message; with more than one log, a last line there counts the logs\n"
-    "read, those with warnings and those that failed.\n"
+    "FILE:LINE: message; with more than one log, when one warned or failed (or with\n"
+    "--verbose), a last line there counts the logs read, those with warnings and\n"
+    "those that failed. A FOLDER stands for its internet*.log files in every mode; a\n"
+    "file that holds no battle log is told as \"FILE: not a battle log\" and fails the\n"
+    "run.\n"
     "\n"
     "Exit status: 0 when every file was read, 1 when a file could not be read or the\n"
     "report could not be written, 2 for bad arguments.\n";
@@ -89,7 +99,8 @@ bool StandingsTake(ReportMode mode) {
 
 // What the arguments say, before they are checked against each other.
 struct Arguments {
-    bool help = false, version = false, json = false, standings = false, fromStart = false;
+    bool help = false, version = false, json = false, standings = false, fromStart = false,
+         verbose = false;
     std::optional<std::string> format, unitProd, width, by, aliases, follow, html, jobs, title;
     std::vector<std::string> versus;  // the two names after --versus
     std::vector<std::string> logs;
@@ -104,11 +115,9 @@ struct BadArgument {
 // next argument, which `next` then steps past.
 void ReadOption(std::string_view name, std::optional<std::string_view> inlineValue,
                 const std::vector<std::string>& args, std::size_t& next, Arguments& a) {
-    const std::map<std::string_view, bool*, std::less<>> flags = {{"--help", &a.help},
-                                                                  {"--version", &a.version},
-                                                                  {"--json", &a.json},
-                                                                  {"--standings", &a.standings},
-                                                                  {"--from-start", &a.fromStart}};
+    const std::map<std::string_view, bool*, std::less<>> flags = {
+        {"--help", &a.help},           {"--version", &a.version},      {"--json", &a.json},
+        {"--standings", &a.standings}, {"--from-start", &a.fromStart}, {"--verbose", &a.verbose}};
     const std::map<std::string_view, std::pair<std::optional<std::string>*, const char*>,
                    std::less<>>
         values = {{"--format", {&a.format, "a format: text, bbcode, markdown, json or csv"}},
@@ -221,6 +230,7 @@ ReportOptions OptionsOf(const Arguments& a) {
     if (a.aliases && a.aliases->empty()) throw BadArgument{"--aliases needs a file"};
     ReportOptions options;
     options.standings = a.standings;
+    options.verbose = a.verbose;
     options.logs = a.logs;
     if (a.jobs) {
         if (a.follow || a.unitProd)

@@ -45,6 +45,8 @@ struct ReportOptions {
     std::string followFolder;
     bool fromStart = false;
     std::string decimalSeparator = ".";
+    // --verbose: the count of the logs read on standard error also after a run that went well.
+    bool verbose = false;
     std::size_t width = 120;  // the columns of the text report, which its army tables fit
     // Logs read at a time; 0 for one per processor the process may run on. The output is
     // the same for any number.

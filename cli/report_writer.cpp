@@ -11,6 +11,7 @@ namespace skald::cli {
 ReportWriter::ReportWriter(const ReportOptions& options, std::ostream& out, std::ostream& err)
     : mode_(options.mode),
       width_(options.width),
+      verbose_(options.verbose),
       decimalSeparator_(options.decimalSeparator),
       out_(out),
       err_(err) {}
@@ -56,13 +57,19 @@ void ReportWriter::TellFailure(const std::string& path, const std::string& reaso
     err_ << kProgramName << ": cannot read " << path << ": " << reason << '\n';
 }
 
+void ReportWriter::TellNotABattleLog(const std::string& path) {
+    out_.flush();
+    err_ << kProgramName << ": " << path << ": not a battle log\n";
+}
+
 void ReportWriter::TellWarnings(const std::string& path, const std::vector<ReadWarning>& warnings) {
     for (const ReadWarning& w : warnings)
         err_ << path << ':' << w.line << ": " << w.message << '\n';
 }
 
 void ReportWriter::TellCounts(const LogCounts& counts) {
-    if (counts.read + counts.failed > 1)
+    const bool told = counts.withWarnings > 0 || counts.failed > 0 || verbose_;
+    if (told && counts.read + counts.failed > 1)
         err_ << kProgramName << ": " << LogCountsText(counts) << '\n';
 }
 

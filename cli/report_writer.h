@@ -32,8 +32,11 @@ public:
 
     // "cannot read PATH: REASON", after the reports before it.
     void TellFailure(const std::string& path, const std::string& reason);
+    // "PATH: not a battle log", for a file that holds none of a log's keys.
+    void TellNotABattleLog(const std::string& path);
     void TellWarnings(const std::string& path, const std::vector<ReadWarning>& warnings);
-    // The last line of a run over more than one log.
+    // The last line of a run over more than one log, when one of them warned or failed, or
+    // with --verbose: a run that went well says nothing on standard error.
     void TellCounts(const LogCounts& counts);
 
     // The status, or a failure when the reports could not be written out in full.
@@ -44,6 +47,7 @@ public:
 private:
     ReportMode mode_;
     std::size_t width_;
+    bool verbose_;
     std::string decimalSeparator_;
     std::ostream& out_;
     std::ostream& err_;

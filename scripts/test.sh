@@ -55,7 +55,10 @@ ctest --test-dir build/windows -j "$jobs" --timeout 900
 rm -rf build/windows/unzipped
 /usr/bin/python3 -m zipfile -e build/windows/skald-report-*-windows-x86_64.zip build/windows/unzipped
 (cd build/windows/unzipped/skald-report-*-windows-x86_64 && ls | sort | tr '\n' ' ' |
-  grep -qx 'README.md skald-report.exe ') || { echo "unexpected ZIP contents"; exit 1; }
+  grep -qx 'README.md README.txt skald-report.exe ') || { echo "unexpected ZIP contents"; exit 1; }
+# README.txt for Windows users: every line ended by CR LF.
+/usr/bin/python3 -c 'import sys; t = open(sys.argv[1], "rb").read(); sys.exit(not t.endswith(b"\r\n") or t.count(b"\n") != t.count(b"\r\n"))' \
+  build/windows/unzipped/skald-report-*/README.txt || { echo "README.txt in the ZIP does not end its lines with CR LF"; exit 1; }
 cmake/wine-run.sh build/windows/unzipped/skald-report-*/skald-report.exe --version |
   grep -q '^skald-report ' || { echo "skald-report.exe from the ZIP does not run"; exit 1; }
 

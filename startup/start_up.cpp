@@ -63,6 +63,7 @@ StartUp::StartUp(StartOptions options)
     ui::UseLanguage(QLocale::system());
     openSplash_ = std::make_unique<OpenSplash>();
     connect(openSplash_.get(), &OpenSplash::entered, this, &StartUp::Enter);
+    connect(&lastWindow_, &LastWindow::allClosed, qApp, &QCoreApplication::quit);
     connect(openSplash_.get(), &OpenSplash::closedWithoutEntering, qApp, &QCoreApplication::quit,
             Qt::QueuedConnection);
 }

@@ -638,6 +638,18 @@ Bleib dran, vielleicht ist das in der nächsten Version behoben.</translation>
         <source>The folder %1 cannot be opened.</source>
         <translation>Der Ordner %1 kann nicht geöffnet werden.</translation>
     </message>
+    <message>
+        <source>Larger</source>
+        <translation>Größer</translation>
+    </message>
+    <message>
+        <source>Smaller</source>
+        <translation>Kleiner</translation>
+    </message>
+    <message>
+        <source>Size that fits the screen</source>
+        <translation>Größe, die zum Bildschirm passt</translation>
+    </message>
 </context>
 <context>
     <name>skald::ui::MessageSplash</name>
@@ -695,6 +707,10 @@ Bleib dran, vielleicht ist das in der nächsten Version behoben.</translation>
     <message>
         <source>Skald stopped opening new battles</source>
         <translation>Skald öffnet keine neuen Schlachten mehr</translation>
+    </message>
+    <message>
+        <source>Opening new battles as they arrive</source>
+        <translation>Neue Schlachten werden geöffnet, sobald sie kommen</translation>
     </message>
 </context>
 <context>

@@ -638,6 +638,18 @@ Blijf op de hoogte, misschien is dit in de volgende versie verholpen.</translati
         <source>The folder %1 cannot be opened.</source>
         <translation>De map %1 kan niet worden geopend.</translation>
     </message>
+    <message>
+        <source>Larger</source>
+        <translation>Groter</translation>
+    </message>
+    <message>
+        <source>Smaller</source>
+        <translation>Kleiner</translation>
+    </message>
+    <message>
+        <source>Size that fits the screen</source>
+        <translation>Grootte die bij het scherm past</translation>
+    </message>
 </context>
 <context>
     <name>skald::ui::MessageSplash</name>
@@ -695,6 +707,10 @@ Blijf op de hoogte, misschien is dit in de volgende versie verholpen.</translati
     <message>
         <source>Skald stopped opening new battles</source>
         <translation>Skald opent geen nieuwe slagen meer</translation>
+    </message>
+    <message>
+        <source>Opening new battles as they arrive</source>
+        <translation>Nieuwe slagen worden geopend zodra ze er zijn</translation>
     </message>
 </context>
 <context>

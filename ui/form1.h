@@ -34,6 +34,8 @@ namespace skald::ui {
 
 class AboutWindow;
 class ArmyPanel;
+class BackgroundView;
+class LayoutScale;
 class ChooserPanel;
 class CopyMenu;
 class MessageSplash;
@@ -70,6 +72,11 @@ public:
     void OpenLogDialog();
     // F1: "About Skald".
     void ShowAbout();
+    // The whole layout at `factor` (layout_scale.h) for the rest of the session; 0 for the
+    // factor that fits the screen, which the window takes when first shown. Ctrl+Plus,
+    // Ctrl+Minus and Ctrl+0 call it.
+    void SetScale(qreal factor);
+    qreal Scale() const;
     // Makes `folder` the working folder, as a folder given on the command line is, and shows
     // it in the file panel.
     void EnterFolder(const QString& folder);
@@ -101,6 +108,7 @@ protected:
     // working folder.
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QWidget* BuildPicture1();
@@ -120,6 +128,12 @@ private:
     std::unique_ptr<ShownBattle> KeepShownBattle(bool playersRead);
     void PutBack(ShownBattle& shown);
     void ShowAgain(ShownBattle& shown);
+
+    QWidget* picture1_ = nullptr;
+    BackgroundView* background_ = nullptr;
+    std::unique_ptr<LayoutScale> scale_;  // taken when the layout is first scaled
+    bool fitted_ = false;                 // to the screen, when first shown
+    bool summaryShown_ = false;           // a log's summary was read
 
     BattleRecords records_;
     ArmyTable shownArmy_;  // the army table ArmyGrid shows

@@ -10,13 +10,19 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QScreen>
+#include <algorithm>
+#include <cmath>
 
 #include "about_window.h"
 #include "army_panel.h"
+#include "background_view.h"
 #include "chooser_panel.h"
 #include "dark_look.h"
 #include "form1.h"
+#include "layout_scale.h"
 #include "message_box.h"
+#include "summary_panel.h"
 #include "war_belt_list.h"
 
 namespace skald::ui {
@@ -32,6 +38,10 @@ QAction* AddCommand(QWidget* window, const char* objectName, const QString& text
     window->addAction(action);
     return action;
 }
+
+constexpr qreal kScaleStep = 0.1;
+constexpr qreal kSmallestScale = 0.5;
+constexpr qreal kLargestScale = 4;
 
 // The local file or folder a drag brings, the first of them; empty when it brings none.
 QString DroppedPath(const QMimeData* data) {
@@ -53,6 +63,16 @@ void Form1::AddDesktopCommands() {
         QCoreApplication::quit();
     });
     QAction* about = AddCommand(this, "AboutSkald", tr("About Skald..."), QKeySequence(Qt::Key_F1));
+    QAction* larger = AddCommand(this, "LargerLayout", tr("Larger"), QKeySequence::ZoomIn);
+    larger->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    connect(larger, &QAction::triggered, this, [this] { SetScale(Scale() + kScaleStep); });
+    QAction* smaller =
+        AddCommand(this, "SmallerLayout", tr("Smaller"), QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    connect(smaller, &QAction::triggered, this, [this] { SetScale(Scale() - kScaleStep); });
+    QAction* fitted = AddCommand(this, "FittedLayout", tr("Size that fits the screen"),
+                                 QKeySequence(Qt::CTRL | Qt::Key_0));
+    connect(fitted, &QAction::triggered, this, [this] { SetScale(0); });
     connect(about, &QAction::triggered, this, &Form1::ShowAbout);
     const QList<QWidget*> menus = {chooser_->File2(), warBeltList_, army_->Grid()};
     for (QWidget* view : menus) {
@@ -85,6 +105,44 @@ void Form1::ShowAbout() {
     about_->show();
     about_->raise();
     about_->activateWindow();
+}
+
+// The layout fits the screen when the window is first shown; a factor chosen with the keys
+// holds from then on.
+void Form1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (fitted_) return;
+    fitted_ = true;
+    SetScale(0);
+}
+
+qreal Form1::Scale() const {
+    return scale_ ? scale_->Factor() : 1;
+}
+
+// A scale factor chosen for Qt (QT_SCALE_FACTOR) is the user's choice of size: the layout is
+// then not fitted on top of it.
+void Form1::SetScale(qreal factor) {
+    if (factor == 0)
+        factor = screen() && !qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+                     ? FittedScale(screen()->size())
+                     : 1;
+    factor = std::clamp(std::round(factor * 100) / 100, kSmallestScale, kLargestScale);
+    if (!scale_) {
+        if (factor == 1) return;
+        scale_ = std::make_unique<LayoutScale>(picture1_, army_->Grid());
+    }
+    if (factor == scale_->Factor()) return;
+    scale_->Apply(factor);
+    army_->SetScale(factor);
+    chooser_->KeepListsClear();
+    background_->PlacePicture1();
+    // The texts are fitted to their controls' new room.
+    if (summaryShown_) {
+        FillCommonData();
+        summary_->ShowSides(records_.summary);
+    }
+    if (shownArmy_.playerDrawn) FillArmyGrid();
 }
 
 void Form1::dragEnterEvent(QDragEnterEvent* event) {

@@ -128,6 +128,7 @@ void Form1::ShowMessage(std::string_view text) {
 }
 
 void Form1::SummaryRead() {
+    summaryShown_ = true;
     FillCommonData();
     summary_->ShowSides(records_.summary);
 }

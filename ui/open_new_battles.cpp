@@ -72,11 +72,18 @@ OpenNewBattles::OpenNewBattles(Form1& form, ChooserPanel& chooser)
 
 OpenNewBattles::~OpenNewBattles() = default;
 
+// While following, File2 says so at its head.
 void OpenNewBattles::Toggle(bool on) {
     if (on)
         FollowFolder(chooser_.File2()->Folder());
     else
         follower_->Stop();
+    ShowFollowing();
+}
+
+void OpenNewBattles::ShowFollowing() {
+    chooser_.File2()->SetNote(action_->isChecked() ? tr("Opening new battles as they arrive")
+                                                   : QString());
 }
 
 // The folder File2 shows is the one followed: browsing to another one follows that one,
@@ -130,6 +137,7 @@ void OpenNewBattles::Uncheck() {
     const QSignalBlocker quiet(action_);
     action_->setChecked(false);
     follower_->Stop();
+    ShowFollowing();
 }
 
 }  // namespace skald::ui

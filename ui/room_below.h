@@ -16,5 +16,7 @@ int RoomBelow(const QAbstractScrollArea& list, const QWidget& over);
 // Ends the vertical scroll bar of `list` `pixels` above the list's inside lower edge, with an
 // empty piece below it.
 void ShortenScrollBar(QAbstractScrollArea& list, int pixels);
+// The same at the head of the list, for a strip above its rows.
+void ShortenScrollBarTop(QAbstractScrollArea& list, int pixels);
 
 }  // namespace skald::ui

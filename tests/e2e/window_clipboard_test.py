@@ -97,6 +97,9 @@ class Session:
                         LC_ALL="C.UTF-8", LANG="C.UTF-8")
         for key in ("WAYLAND_DISPLAY", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR"):
             self.env.pop(key, None)
+        # A scale factor chosen keeps the layout from being fitted to the screen: the clicks go
+        # to the places the layout gives, on this screen larger than 1024 x 768.
+        self.env["QT_SCALE_FACTOR"] = "1"
         log(f"Xvfb on display {display}")
 
     def start_accessibility(self):

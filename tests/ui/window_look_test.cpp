@@ -78,7 +78,7 @@ TEST_F(WindowLookTest, NothingScrollsOnTheSmallestScreenAndPicture1StandsFromIts
     }
 }
 
-TEST_F(WindowLookTest, TheGreetingHoldsItsPictureAndNeverBreaksTheAddressAtItsHyphen) {
+TEST_F(WindowLookTest, TheGreetingHoldsItsPictureAndNeverBreaksTheAddress) {
     ClickLog("internet_greetings.log");
     ClickPlayer(0);
     auto* splash = Find<QWidget>("MessageSplash");
@@ -94,6 +94,9 @@ TEST_F(WindowLookTest, TheGreetingHoldsItsPictureAndNeverBreaksTheAddressAtItsHy
             << line.toStdString();
         EXPECT_FALSE(line.endsWith(QLatin1Char('-'))) << line.toStdString();
     }
+    // The address stands whole on a line of its own.
+    EXPECT_TRUE(lines.front().startsWith("www.warbelt-league.example"))
+        << lines.front().toStdString();
     EXPECT_EQ(QString(label->text()).remove('\n').remove(' '),
               QString::fromLatin1(kGreeting).remove(' '));
 }
