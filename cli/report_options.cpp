@@ -23,7 +23,7 @@ constexpr const char* kUsage =
     "       skald-report --versus NAME1 NAME2 [--aliases FILE] [--format text|json]\n"
     "                    LOG|FOLDER...\n"
     "       skald-report --follow FOLDER [--from-start] [--format FORMAT]\n"
-    "       skald-report --html OUTDIR [--aliases FILE] LOG|FOLDER...\n"
+    "       skald-report --html OUTDIR [--title TEXT] [--aliases FILE] LOG|FOLDER...\n"
     "       skald-report --unit-prod FILE\n"
     "       skald-report --help | --version\n";
 
@@ -64,6 +64,8 @@ constexpr const char* kHelp =
     "                    OUTDIR (new, empty, or a site written before): the\n"
     "                    standings of the players and clans, a page per battle,\n"
     "                    player and clan\n"
+    "  --title TEXT      with --html: the archive's name atop its index\n"
+    "                    (default: \"Battle archive\")\n"
     "  --jobs N          read N logs at a time, with any of the above but --follow\n"
     "                    (default: one per processor the program may run on); the\n"
     "                    output is the same for any N\n"
@@ -99,7 +101,7 @@ bool StandingsTake(ReportMode mode) {
 struct Arguments {
     bool help = false, version = false, json = false, standings = false, fromStart = false,
          verbose = false;
-    std::optional<std::string> format, unitProd, width, by, aliases, follow, html, jobs;
+    std::optional<std::string> format, unitProd, width, by, aliases, follow, html, jobs, title;
     std::vector<std::string> versus;  // the two names after --versus
     std::vector<std::string> logs;
 };
@@ -125,7 +127,8 @@ void ReadOption(std::string_view name, std::optional<std::string_view> inlineVal
                   {"--by", {&a.by, "player, clan or unit"}},
                   {"--aliases", {&a.aliases, "a file"}},
                   {"--follow", {&a.follow, "a folder"}},
-                  {"--html", {&a.html, "a folder to write the site into"}}};
+                  {"--html", {&a.html, "a folder to write the site into"}},
+                  {"--title", {&a.title, "the archive's name"}}};
     if (const auto flag = flags.find(name); flag != flags.end()) {
         if (inlineValue) throw BadArgument{std::string(name) + " takes no value"};
         *flag->second = true;
@@ -237,12 +240,16 @@ ReportOptions OptionsOf(const Arguments& a) {
     if (a.html) {
         if (a.json || a.format || a.width || a.standings || a.by || a.unitProd || a.follow ||
             a.fromStart)
-            throw BadArgument{"--html takes only --aliases, --jobs and battle logs or folders"};
+            throw BadArgument{
+                "--html takes only --title, --aliases, --jobs and battle logs or folders"};
+        if (a.title && a.title->empty()) throw BadArgument{"--title needs the archive's name"};
         if (a.logs.empty()) throw BadArgument{"no battle log given"};
         options.siteFolder = *a.html;
         if (a.aliases) options.aliasesFile = *a.aliases;
+        if (a.title) options.siteTitle = *a.title;
         return options;
     }
+    if (a.title) throw BadArgument{"--title goes with --html"};
     if (!a.versus.empty()) return VersusOptionsOf(a, options);
     if (!a.standings && (a.by || a.aliases))
         throw BadArgument{"--by and --aliases go with --standings or --html"};

@@ -37,7 +37,8 @@ struct ReportOptions {
     std::vector<std::string> versus;
     // --html: the folder a battle archive of the logs is written into, as web pages.
     std::string siteFolder;
-    std::vector<std::string> logs;  // as given, in order; "-" is standard input
+    std::string siteTitle = "Battle archive";  // with siteFolder: atop the index
+    std::vector<std::string> logs;             // as given, in order; "-" is standard input
     std::string unitProdFile;
     // Follows this folder instead: the report of each new log as it is finished, until
     // interrupted; the logs in it already are reported too when `fromStart`.

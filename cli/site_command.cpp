@@ -22,6 +22,7 @@ int SiteCommand::Run() {
     };
     SiteRequest request{options_.logs, options_.siteFolder, found->aliases};
     request.jobs = options_.jobs;
+    request.title = options_.siteTitle;
     const PublishedSite site = PublishSite(request, steps);
     if (site.failure == SiteFailure::Opening) {
         err_ << kProgramName << ": cannot write the site into " << options_.siteFolder << ": "

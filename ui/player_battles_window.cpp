@@ -67,9 +67,10 @@ PlayerBattlesWindow::PlayerBattlesWindow(std::string decimalSeparator, QWidget* 
     bold.setBold(true);
     summary_->setFont(bold);
     units_->setObjectName(QStringLiteral("PlayerUnitsTable"));
-    // Every figure in view at the window's size: the columns share the width between them.
-    units_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    units_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Every figure in view at the window's size: the headings wrap onto two lines, so that
+    // the figures' columns are as narrow as their numbers, and the unit's name takes the rest.
+    units_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    units_->horizontalHeader()->setStretchLastSection(false);
     tabs_->setObjectName(QStringLiteral("PlayerBattlesTabs"));
     tabs_->addTab(list_, tr("Battles"));
     tabs_->addTab(units_, tr("Units"));
@@ -79,7 +80,7 @@ PlayerBattlesWindow::PlayerBattlesWindow(std::string decimalSeparator, QWidget* 
     column->addWidget(tabs_);
     connect(list_, &QTreeWidget::itemActivated, this, &PlayerBattlesWindow::OnActivated);
     connect(chart_, &ScoreChart::battleChosen, this, &PlayerBattlesWindow::battleChosen);
-    resize(900, 420);
+    resize(960, 440);
 }
 
 void PlayerBattlesWindow::ShowPlayer(const std::string& name,
@@ -101,6 +102,8 @@ void PlayerBattlesWindow::Show(const QString& name, const std::vector<PlayerBatt
                                const std::optional<Rating>& rating) {
     units_->Source()->SetTable(UnitsTable(units, owner));
     units_->setColumnHidden(0, true);  // the window's title names the owner
+    if (units_->model()->columnCount() > 1)
+        units_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     chart_->ShowBattles(name, battles);
     ShowSummary(battles, rating);
     list_->clear();

@@ -12,8 +12,8 @@ namespace {
 constexpr QRgb kHeaderBack = 0x2a1c10;
 constexpr QRgb kHeaderRule = 0x5a4028;
 constexpr QRgb kArrowColour = 0xe0b060;
-constexpr int kPadding = 6;
-constexpr int kArrowRoom = 14;  // the arrow's width and the gap before it
+constexpr int kPadding = 4;
+constexpr int kArrowRoom = 12;  // the arrow's width and the gap before it
 
 // A heading's text wraps at word breaks and stays within two lines.
 constexpr int kTextFlags = Qt::TextWordWrap | Qt::AlignVCenter;

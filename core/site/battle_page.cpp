@@ -1,9 +1,12 @@
 #include "site/battle_page.h"
 
+#include "battle/army_sums.h"
+#include "battle/score_ratio.h"
 #include "battle/summary_fields.h"
 #include "battle/war_belt_report.h"
 #include "read/text_rules.h"
 #include "read/windows_1252.h"
+#include "season/battle_digest.h"
 #include "season/clan_tag.h"
 #include "season/standings_cells.h"
 #include "site/army_html.h"
@@ -15,14 +18,19 @@ namespace skald {
 
 namespace {
 
+// The details as a compact card: each caption beside its value, as many pairs to a line as
+// the page's width holds.
 std::string SummaryHtml(const BattleSummary& s, std::string_view path) {
+    const auto pair = [](std::string_view caption, const std::string& value) {
+        return "<div><dt>" + HtmlEscaped(caption) + "</dt><dd>" + HtmlEscaped(value) +
+               "</dd></div>";
+    };
     std::string html = "<dl class=\"summary\">";
     for (const SummaryField& field : SummaryFields(s))
-        html += "<dt>" + HtmlEscaped(field.caption.empty() ? "Ended" : field.caption) +
-                "</dt><dd>" + HtmlEscaped(field.value) + "</dd>";
-    html += "<dt>Attackers</dt><dd>" + HtmlEscaped(DecodeWindows1252(s.attackers)) + "</dd>";
-    html += "<dt>Defenders</dt><dd>" + HtmlEscaped(DecodeWindows1252(s.defenders)) + "</dd>";
-    return html + "<dt>Log</dt><dd>" + HtmlEscaped(std::string(LogFileName(path))) + "</dd></dl>";
+        html += pair(field.caption.empty() ? "Ended" : field.caption, field.value);
+    html += pair("Attackers", DecodeWindows1252(s.attackers));
+    html += pair("Defenders", DecodeWindows1252(s.defenders));
+    return html + pair("Log", std::string(LogFileName(path))) + "</dl>";
 }
 
 // The heading over a player's army: the name, the stance, the clan, linked to their pages.
@@ -34,6 +42,59 @@ std::string PlayerHeading(const PlayerRecord& player, const Aliases& aliases) {
     if (const std::string_view clan = ClanOf(counted); !clan.empty())
         html += " (" + LinkHtml("../" + ClanPagePath(clan), std::string(clan)) + ")";
     return html + "</h2>";
+}
+
+// One side's players, linked to their pages, and their War Belt score together.
+struct SideOfBattle {
+    std::string players;  // HTML
+    ArmySums sums;
+    bool won = false;
+};
+
+SideOfBattle SideOf(const BattleRecords& records, std::string_view stance, const Aliases& aliases) {
+    SideOfBattle side;
+    for (int slot = 0; slot < kShownPlayers; ++slot) {
+        const PlayerRecord& p = (*records.players)[slot];
+        if (!p.InUse() || p.stance != stance) continue;
+        const std::string name = DecodeWindows1252(p.name);
+        side.players += (side.players.empty() ? "" : ", ") +
+                        LinkHtml("../" + PlayerPagePath(aliases.NameOf(name)), name);
+        side.sums += ArmySums{p.costTotal, p.worthTotal, p.victoriousWorthTotal};
+        side.won = side.won || OnWinningSide(records.summary, p);
+    }
+    return side;
+}
+
+std::string SideLine(std::string_view label, const SideOfBattle& side) {
+    return "<p class=\"players\"><strong>" + std::string(label) + (side.won ? " (won)" : "") +
+           ":</strong> " + (side.players.empty() ? std::string("&ndash;") : side.players) +
+           " &middot; War Belt score " +
+           HtmlEscaped(side.sums.WarBeltScore() ? ScoreText(side.sums.WarBeltScore(), ".")
+                                                : std::string("none")) +
+           "</p>";
+}
+
+// The outcome first: who won, each side's players and War Belt score, then where, when
+// and how long.
+std::string BannerHtml(const BattleRecords& records, const Aliases& aliases) {
+    const BattleSummary& s = records.summary;
+    const std::string winners = DecodeWindows1252(s.victoryFor);
+    std::string html =
+        "<div class=\"banner\"><p class=\"result\">" +
+        HtmlEscaped(winners.empty() ? std::string("No winner told") : "Victory: " + winners) +
+        "</p>";
+    html += SideLine("Attackers", SideOf(records, "Attacker", aliases));
+    html += SideLine("Defenders", SideOf(records, "Defender", aliases));
+    std::vector<std::string> facts;
+    if (!s.mapName.empty()) facts.push_back("Map " + DecodeWindows1252(s.mapName));
+    std::string when = DecodeWindows1252(s.date);
+    if (!s.time.empty()) when += (when.empty() ? "" : " ") + DecodeWindows1252(s.time);
+    if (!when.empty()) facts.push_back(when);
+    if (!s.gameTime.empty()) facts.push_back("lasted " + DecodeWindows1252(s.gameTime));
+    std::string line;
+    for (const std::string& f : facts) line += (line.empty() ? "" : " \u00b7 ") + f;
+    if (!line.empty()) html += "<p class=\"facts\">" + HtmlEscaped(line) + "</p>";
+    return html + "</div>";
 }
 
 std::string WarningsHtml(const std::vector<ReadWarning>& warnings) {
@@ -50,7 +111,7 @@ std::string BattlePageHtml(const BattleRecords& records, std::string_view path,
                            const std::vector<ReadWarning>& warnings, const Aliases& aliases,
                            UnitPictures& pictures) {
     const BattleSummary& s = records.summary;
-    std::string body = SummaryHtml(s, path);
+    std::string body = BannerHtml(records, aliases) + SummaryHtml(s, path);
     const Players& players = *records.players;
     for (int slot = 0; slot < kShownPlayers; ++slot) {
         if (!players[slot].InUse()) continue;
@@ -62,7 +123,7 @@ std::string BattlePageHtml(const BattleRecords& records, std::string_view path,
     body += "</pre>" + WarningsHtml(warnings);
     const std::string title =
         s.battleName.empty() ? std::string(LogFileName(path)) : DecodeWindows1252(s.battleName);
-    return PageHtml({title, "../", body, false, false});
+    return PageHtml({title, "../", body, false, false, false, {}});
 }
 
 }  // namespace skald

@@ -177,7 +177,7 @@ bool BattleSite::Finish(int threads) {
     WritePagesOf(standings_.Clans(), threads, [&](const ClanStanding& c) {
         return std::pair(ClanPagePath(c.name), ClanPageHtml(c, standings_, pageOf));
     });
-    Write("index.html", IndexPageHtml(standings_, battles_));
+    Write("index.html", IndexPageHtml(standings_, battles_, title_));
     return !WriteFailed();
 }
 

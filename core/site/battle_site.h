@@ -66,6 +66,8 @@ public:
     bool Finish(int threads = 1);
 
     const Standings& StandingsSoFar() const { return standings_; }
+    // The archive's name, which heads the index (kDefaultSiteTitle until set).
+    void SetTitle(std::string title) { title_ = std::move(title); }
 
 private:
     bool WriteFailed() const { return writeFailed_ || pictures_.WriteFailed(); }
@@ -86,6 +88,7 @@ private:
     std::set<std::string> pagesTaken_;
     bool writeFailed_ = false;
     std::size_t longestText_ = 0;  // of the battles added
+    std::string title_{kDefaultSiteTitle};
 };
 
 }  // namespace skald

@@ -1,25 +1,33 @@
 #include "site/clan_page.h"
 
+#include <algorithm>
+
 #include "season/standings_table.h"
 #include "site/page_cut.h"
 #include "site/page_paths.h"
+#include "site/player_page.h"
 #include "site/site_html.h"
 
 namespace skald {
 
 std::string ClanPageHtml(const ClanStanding& clan, const Standings& standings,
                          const PageOfLog& pageOf) {
-    std::string body = "<p>Members: ";
-    for (std::size_t i = 0; i < clan.members.size(); ++i)
-        body +=
-            (i ? ", " : "") + LinkHtml("../" + PlayerPagePath(clan.members[i]), clan.members[i]);
-    body += "</p>" + StandingsTableHtml(ClansTable({clan}));
+    std::string body = StatCardsHtml(clan);
+    // The members as a leaderboard of their own, in the standings' order (by rating).
+    std::vector<PlayerStanding> members;
+    for (const PlayerStanding& p : standings.Table())
+        if (std::binary_search(clan.members.begin(), clan.members.end(), p.name))
+            members.push_back(p);
+    body += HeadingHtml("h2", "Members");
+    body += StandingsTableHtml(PlayersTable(members), [&](std::size_t r, std::size_t c) {
+        return c == 1 ? "../" + PlayerPagePath(members[r].name) : std::string();
+    });
     body += HeadingHtml("h2", "Battles") +
             BattleListHtml(PageBattles(standings.ClanBattlesOf(clan.name)), clan.name, pageOf);
     body += HeadingHtml("h2", "Units across the battles") +
             StandingsTableHtml(
                 UnitsTable(PageUnits(standings.UnitsOfClan(clan.name)), UnitOwner::Clan));
-    return PageHtml({"Clan " + clan.name, "../", body, true, false});
+    return PageHtml({"Clan " + clan.name, "../", body, true, false, false, {}});
 }
 
 }  // namespace skald

@@ -1,5 +1,9 @@
 #include "site/index_page.h"
 
+#include <algorithm>
+
+#include "battle/score_ratio.h"
+#include "read/iso_date.h"
 #include "read/text_rules.h"
 #include "season/battle_series.h"
 #include "season/standings_cells.h"
@@ -12,27 +16,14 @@ namespace skald {
 
 namespace {
 
-std::string StandingsHtml(const Standings& standings) {
-    const std::vector<PlayerStanding> players = standings.Table();
-    const std::vector<ClanStanding> clans = standings.Clans();
-    std::string html = FilterBoxHtml() + HeadingHtml("h2", "Players");
-    html += StandingsTableHtml(
-        PlayersTable(players),
-        [&](std::size_t r, std::size_t c) {
-            return c == kPlayerNameColumn ? PlayerPagePath(players[r].name) : std::string();
-        },
-        "", true);
-    html += HeadingHtml("h2", "Clans");
-    html += StandingsTableHtml(
-        ClansTable(clans),
-        [&](std::size_t r, std::size_t c) {
-            return c == 0 ? ClanPagePath(clans[r].name) : std::string();
-        },
-        "", true);
-    return html;
+constexpr std::size_t kLeaders = 10;  // players on the index's leaderboard
+
+std::string Count(long long n) {
+    return NumberText(n);
 }
 
-// The battles in the order the score charts take them: by date, then time.
+// The battles in the order the score charts take them: by date, then time; those without a
+// readable date last.
 std::vector<const IndexedBattle*> ByDate(const std::vector<IndexedBattle>& battles) {
     std::vector<PlayerBattle> dated;
     for (const IndexedBattle& b : battles) {
@@ -46,20 +37,131 @@ std::vector<const IndexedBattle*> ByDate(const std::vector<IndexedBattle>& battl
     return byDate;
 }
 
-std::string BattlesHtml(const std::vector<IndexedBattle>& battles) {
-    const std::vector<const IndexedBattle*> byDate = ByDate(battles);
+// Newest first; the battles without a readable date stay last, in the order given.
+std::vector<const IndexedBattle*> NewestFirst(const std::vector<IndexedBattle>& battles) {
+    std::vector<const IndexedBattle*> order = ByDate(battles);
+    const auto undated = std::find_if(order.begin(), order.end(), [](const IndexedBattle* b) {
+        return IsoDate(b->date).empty();
+    });
+    std::reverse(order.begin(), undated);
+    return order;
+}
+
+std::string BattleName(const IndexedBattle& b) {
+    return b.battleName.empty() ? std::string(LogFileName(b.file)) : b.battleName;
+}
+
+std::string SeasonSpan(const std::vector<const IndexedBattle*>& byDate) {
+    std::vector<const IndexedBattle*> dated;
+    for (const IndexedBattle* b : byDate)
+        if (!IsoDate(b->date).empty()) dated.push_back(b);
+    if (dated.empty()) return {};
+    const std::string& first = dated.front()->date;
+    const std::string& last = dated.back()->date;
+    return first == last ? first : first + " \u2013 " + last;
+}
+
+std::string CardsHtml(const Standings& standings, const std::vector<IndexedBattle>& battles,
+                      const std::vector<const IndexedBattle*>& newest) {
+    std::string html = "<div class=\"cards\">";
+    html += CardHtml("Battles", Count(static_cast<long long>(battles.size())));
+    html += CardHtml("Players", Count(static_cast<long long>(standings.Table().size())));
+    html += CardHtml("Clans", Count(static_cast<long long>(standings.Clans().size())));
+    if (!newest.empty()) {
+        const IndexedBattle& latest = *newest.front();
+        html += CardHtml(
+            "Latest battle", LinkHtml(latest.page, BattleName(latest)), true,
+            HtmlEscaped(latest.date +
+                        (latest.winners.empty() ? std::string() : ", won by " + latest.winners)));
+    }
+    return html + "</div>";
+}
+
+std::string ScoreCell(const std::optional<double>& score) {
+    const std::string text = ScoreText(score, ".");
+    return "<td data-sort=\"" + (score ? ScoreNumberText(score) : std::string("-1")) + "\">" +
+           HtmlEscaped(text) + "</td>";
+}
+
+std::string CountCell(long long n, bool wide = false) {
+    return std::string(wide ? "<td class=\"wide\" data-sort=\"" : "<td data-sort=\"") +
+           NumberText(n) + "\">" + NumberText(n) + "</td>";
+}
+
+std::string Head(std::string_view text, std::string_view cls = "") {
+    return "<th scope=\"col\"" +
+           (cls.empty() ? std::string() : " class=\"" + std::string(cls) + "\"") +
+           "><button type=\"button\">" + HtmlEscaped(text) + "</button></th>";
+}
+
+// The clans at a glance: members, battles, won, War Belt score, as the standings order them.
+std::string ClansHtml(const std::vector<ClanStanding>& clans) {
+    if (clans.empty()) return {};
+    std::string html = HeadingHtml("h2", "Clans") +
+                       "<div class=\"scroll\"><table class=\"sortable clans\"><thead><tr>" +
+                       Head("Clan", "text") + Head("Members", "wide") + Head("Battles") +
+                       Head("Won") + Head("War Belt score") + "</tr></thead><tbody>";
+    for (const ClanStanding& c : clans)
+        html += "<tr><td class=\"text\">" + LinkHtml(ClanPagePath(c.name), c.name) + "</td>" +
+                CountCell(static_cast<long long>(c.members.size()), true) + CountCell(c.battles) +
+                CountCell(c.won) + ScoreCell(c.sums.WarBeltScore()) + "</tr>";
+    return html + "</tbody></table></div>";
+}
+
+// The first players by rating: rank, name, rating, battles, won, War Belt score; on a phone
+// the battles and the won give way so that the rest stays in view.
+std::string LeaderboardHtml(const std::vector<PlayerStanding>& players) {
+    std::string html = HeadingHtml("h2", "Leaderboard") +
+                       "<div class=\"scroll\"><table class=\"sortable leaderboard\"><thead><tr>" +
+                       Head("Rank") + Head("Player", "text") + Head("Rating") +
+                       Head("Battles", "wide") + Head("Won", "wide") + Head("War Belt score") +
+                       "</tr></thead><tbody>";
+    for (std::size_t i = 0; i < players.size() && i < kLeaders; ++i) {
+        const PlayerStanding& p = players[i];
+        const std::string rank = p.rank > 0 ? NumberText(p.rank) : std::string();
+        const std::string rating = p.rating ? OrdinalText(*p.rating) : std::string();
+        html += "<tr><td class=\"rank\" data-sort=\"" + (rank.empty() ? "1e9" : rank) + "\">" +
+                rank + "</td><td class=\"text\">" + LinkHtml(PlayerPagePath(p.name), p.name) +
+                "</td><td data-sort=\"" + (p.rating ? FullPrecision(p.rating->Ordinal()) : "-1e9") +
+                "\">" + rating + "</td>" + CountCell(p.battles, true) + CountCell(p.won, true) +
+                ScoreCell(p.sums.WarBeltScore()) + "</tr>";
+    }
+    return html + "</tbody></table></div>";
+}
+
+// Every column of the standings of the players and of the clans, a click away.
+std::string FullStandingsHtml(const std::vector<PlayerStanding>& players,
+                              const std::vector<ClanStanding>& clans) {
+    std::string html =
+        "<details><summary>The full standings: every player and clan, every "
+        "figure</summary>" +
+        FilterBoxHtml();
+    html += StandingsTableHtml(
+        PlayersTable(players),
+        [&](std::size_t r, std::size_t c) {
+            return c == kPlayerNameColumn ? PlayerPagePath(players[r].name) : std::string();
+        },
+        "Players", true);
+    html += StandingsTableHtml(
+        ClansTable(clans),
+        [&](std::size_t r, std::size_t c) {
+            return c == 0 ? ClanPagePath(clans[r].name) : std::string();
+        },
+        "Clans", true);
+    return html + "</details>";
+}
+
+std::string BattlesHtml(const std::vector<const IndexedBattle*>& newest) {
     std::vector<std::vector<std::string>> rows;
-    for (const IndexedBattle* b : byDate) {
+    for (const IndexedBattle* b : newest) {
         std::string names;
         for (const std::string& n : b->players) names += (names.empty() ? "" : ", ") + n;
-        rows.push_back({b->date, b->time,
-                        b->battleName.empty() ? std::string(LogFileName(b->file)) : b->battleName,
-                        b->winners, names});
+        rows.push_back({b->date, b->time, BattleName(*b), b->winners, names});
     }
     return HeadingHtml("h2", "Battles") +
            TextTableHtml({"Date", "Time", "Battle", "Winners", "Players"}, rows, 5,
                          [&](std::size_t r, std::size_t c) {
-                             return c == 2 ? byDate[r]->page : std::string();
+                             return c == 2 ? newest[r]->page : std::string();
                          });
 }
 
@@ -82,11 +184,16 @@ std::string AliasesHtml(const Aliases& aliases) {
 
 }  // namespace
 
-std::string IndexPageHtml(const Standings& standings, const std::vector<IndexedBattle>& battles) {
-    const std::string body = StandingsHtml(standings) + BattlesHtml(battles) +
-                             ProblemsHtml(standings.Logs()) +
+std::string IndexPageHtml(const Standings& standings, const std::vector<IndexedBattle>& battles,
+                          std::string_view title) {
+    const std::vector<PlayerStanding> players = standings.Table();
+    const std::vector<ClanStanding> clans = standings.Clans();
+    const std::vector<const IndexedBattle*> newest = NewestFirst(battles);
+    const std::string body = CardsHtml(standings, battles, newest) + ClansHtml(clans) +
+                             LeaderboardHtml(players) + FullStandingsHtml(players, clans) +
+                             BattlesHtml(newest) + ProblemsHtml(standings.Logs()) +
                              AliasesHtml(standings.AliasesApplied());
-    return PageHtml({"Battle archive", "", body, true, true});
+    return PageHtml({std::string(title), "", body, true, true, true, SeasonSpan(ByDate(battles))});
 }
 
 }  // namespace skald

@@ -1,8 +1,10 @@
-// The top page of a battle archive: the standings of the players and of the clans, the
-// battles by date, the logs that could not be read and the aliases applied.
+// The top page of a battle archive: its title and the season's span, cards of the season's
+// figures, the clans, the players' leaderboard with the full standings a click away, the
+// battles newest first, the logs that could not be read and the aliases applied.
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "season/standings.h"
@@ -17,6 +19,9 @@ struct IndexedBattle {
     std::vector<std::string> players;  // as the log names them
 };
 
-std::string IndexPageHtml(const Standings& standings, const std::vector<IndexedBattle>& battles);
+// `title` heads the page ("Battle archive" unless the user names the archive otherwise).
+inline constexpr std::string_view kDefaultSiteTitle = "Battle archive";
+std::string IndexPageHtml(const Standings& standings, const std::vector<IndexedBattle>& battles,
+                          std::string_view title = kDefaultSiteTitle);
 
 }  // namespace skald

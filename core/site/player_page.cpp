@@ -1,9 +1,11 @@
 #include "site/player_page.h"
 
+#include "battle/score_ratio.h"
 #include "read/text_rules.h"
 #include "season/clan_tag.h"
 #include "season/rivals_partners.h"
 #include "season/standings_table.h"
+#include "site/html_text.h"
 #include "site/page_cut.h"
 #include "site/page_paths.h"
 #include "site/site_html.h"
@@ -11,6 +13,10 @@
 namespace skald {
 
 namespace {
+
+std::string Percent(const std::optional<double>& score) {
+    return score ? HtmlEscaped(ScoreText(score, kSiteSeparator)) : std::string("&ndash;");
+}
 
 std::string RecordText(int battles, int won, int lost) {
     if (battles == 0) return {};
@@ -36,12 +42,30 @@ std::string MetHtml(const std::vector<Acquaintance>& met) {
 
 }  // namespace
 
+std::string StatCardsHtml(const PlayerStanding& player, std::string_view clanHtml) {
+    std::string html = "<div class=\"cards\">";
+    html += CardHtml("Battles", NumberText(player.battles));
+    const std::optional<double> winRate =
+        player.battles > 0 ? std::optional<double>(100.0 * player.won / player.battles)
+                           : std::nullopt;
+    html +=
+        CardHtml("Win rate", Percent(winRate), false, HtmlEscaped(NumberText(player.won) + " won"));
+    html += CardHtml("War Belt score", Percent(player.sums.WarBeltScore()));
+    html += CardHtml("Battle score", Percent(player.sums.BattleScore()));
+    if (player.rating)
+        html += CardHtml(
+            "Rating", HtmlEscaped(OrdinalText(*player.rating)), false,
+            player.rank > 0 ? HtmlEscaped("rank " + NumberText(player.rank)) : std::string());
+    if (!clanHtml.empty()) html += CardHtml("Clan", std::string(clanHtml), true);
+    return html + "</div>";
+}
+
 std::string PlayerPageHtml(const PlayerStanding& player, const Standings& standings,
                            const std::vector<Meeting>& meetings, const PageOfLog& pageOf) {
     const std::string& name = player.name;
-    std::string body;
-    if (const std::string_view clan = ClanOf(name); !clan.empty())
-        body += "<p>Clan " + LinkHtml("../" + ClanPagePath(clan), std::string(clan)) + "</p>";
+    const std::string_view clan = ClanOf(name);
+    std::string body = StatCardsHtml(
+        player, clan.empty() ? "" : LinkHtml("../" + ClanPagePath(clan), std::string(clan)));
     body += StandingsTableHtml(PlayersTable({player}));
     body += HeadingHtml("h2", "Battles") +
             BattleListHtml(PageBattles(standings.BattlesOf(name)), name, pageOf);
@@ -49,7 +73,7 @@ std::string PlayerPageHtml(const PlayerStanding& player, const Standings& standi
     body +=
         HeadingHtml("h2", "Units across the battles") +
         StandingsTableHtml(UnitsTable(PageUnits(standings.UnitsOfPlayer(name)), UnitOwner::Player));
-    return PageHtml({name, "../", body, true, false});
+    return PageHtml({name, "../", body, true, false, false, {}});
 }
 
 }  // namespace skald

@@ -87,6 +87,7 @@ PublishedSite PublishSite(const SiteRequest& request, const SitePublishSteps& st
     // from all of them ends the site there, and the files written so far are listed.
     try {
         BattleSite site(out, request.aliases, request.workingFolder);
+        site.SetTitle(request.title);
         AddLogs(site, logs, steps, request.jobs, result);
     } catch (const std::bad_alloc&) {
         result.failure = SiteFailure::Writing;

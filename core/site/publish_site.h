@@ -27,6 +27,7 @@ struct SiteRequest {
     // Logs read and their pages made at a time; 0 for one per CPU the process may run on.
     // The site is the same for any number.
     int jobs = 0;
+    std::string title = "Battle archive";  // heads the index (UTF-8)
 };
 
 struct SitePublishSteps {

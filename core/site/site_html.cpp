@@ -8,38 +8,61 @@ namespace skald {
 
 namespace {
 
-// One style sheet for every page: the archive's dark red and parchment, tables that scroll
-// sideways on a phone rather than squeeze, and no navigation when printed.
+// One style sheet for every page: the archive's dark red over parchment, figures in cards,
+// tables in boxes of their own that scroll sideways on a phone rather than the page, charts
+// as wide as the page allows, and no navigation nor sort arrows when printed.
 constexpr std::string_view kStyle = R"(
-:root{--ink:#1d1a16;--paper:#f6f1e7;--red:#880000;--rule:#d8cfbf;--head:#efe6d4}
+:root{--ink:#1d1a16;--muted:#6b6256;--paper:#f4efe4;--card:#fff;--red:#8b1a1a;--deep:#5a0d0d;--gold:#f0d8a8;--rule:#e4dccb;--head:#f3ecdd;--stripe:#fbf8f1}
 *{box-sizing:border-box}
-body{margin:0;font:15px/1.45 "Liberation Sans",Arial,sans-serif;color:var(--ink);background:var(--paper)}
-header{background:var(--red);color:#fff;padding:.6em 1em}
-header a{color:#fff}
-header h1{margin:.1em 0 0;font-size:1.5em}
-main{padding:.5em 1em 2em;max-width:1200px}
-h2{margin:1.4em 0 .4em;font-size:1.2em;border-bottom:2px solid var(--red)}
-a{color:#7a1f00}
-.scroll{overflow-x:auto;max-width:100%}
-table{border-collapse:collapse;margin:.4em 0;background:#fff}
-th,td{border:1px solid var(--rule);padding:.25em .5em;text-align:right;white-space:nowrap}
-th{background:var(--head)}
+html{-webkit-text-size-adjust:100%;text-size-adjust:100%}
+body{margin:0;font:15px/1.5 "Liberation Sans",Arial,sans-serif;color:var(--ink);background:var(--paper)}
+header{background:linear-gradient(120deg,var(--deep),var(--red));color:#fff;padding:.9em 1.2em 1.1em}
+header nav a{color:var(--gold);font-size:.85em;font-weight:bold;letter-spacing:.06em;text-transform:uppercase}
+header h1{margin:.15em 0 0;font-size:1.75em;line-height:1.2;overflow-wrap:anywhere}
+header p{margin:.25em 0 0;color:var(--gold)}
+main{padding:1em 1.2em 2em;max-width:1200px}
+h2{margin:1.6em 0 .5em;font-size:1.05em;color:var(--deep);text-transform:uppercase;letter-spacing:.06em;border-bottom:2px solid var(--rule);padding-bottom:.25em}
+a{color:var(--red);font-weight:bold;text-decoration:none}
+a:hover,a:focus{text-decoration:underline}
+.cards{display:grid;grid-template-columns:repeat(auto-fill,minmax(10em,1fr));gap:.7em;margin:.6em 0 1em}
+.card{background:var(--card);border:1px solid var(--rule);border-radius:10px;padding:.6em .9em;box-shadow:0 1px 2px rgba(60,40,20,.08);min-width:0}
+.card .label{display:block;font-size:.75em;font-weight:bold;letter-spacing:.07em;text-transform:uppercase;color:var(--muted)}
+.card .value{display:block;font-size:1.6em;font-weight:bold;line-height:1.25;overflow-wrap:anywhere}
+.card .value.name{font-size:1.05em;line-height:1.35}
+.card .note{display:block;font-size:.85em;color:var(--muted)}
+.banner{background:var(--card);border:1px solid var(--rule);border-left:6px solid var(--red);border-radius:10px;padding:.8em 1em;margin:.4em 0 1em}
+.banner .result{margin:0;font-size:1.35em;font-weight:bold;line-height:1.3}
+.banner .players{margin:.2em 0 0}
+.banner .facts{margin:.4em 0 0;color:var(--muted)}
+.scroll{overflow-x:auto;max-width:100%;background:var(--card);border:1px solid var(--rule);border-radius:10px;margin:.5em 0 1em}
+table{border-collapse:collapse;width:100%;font-variant-numeric:tabular-nums}
+caption{text-align:left;padding:.5em .7em 0;font-weight:bold}
+th,td{padding:.4em .7em;text-align:right;white-space:nowrap;border-bottom:1px solid var(--rule)}
+thead th{background:var(--head);font-size:.78em;letter-spacing:.05em;text-transform:uppercase;color:var(--muted);vertical-align:bottom;white-space:normal;min-width:3.5em}
+tbody tr:nth-child(even){background:var(--stripe)}
+tbody tr:last-child td{border-bottom:0}
 td.text,th.text{text-align:left}
-td.text{white-space:normal;min-width:8em}
-th button{font:inherit;font-weight:bold;background:none;border:0;padding:0;cursor:pointer;color:inherit}
+td.text{white-space:normal;min-width:7em}
+td.rank{color:var(--muted);font-weight:bold}
+th button{font:inherit;letter-spacing:inherit;text-transform:inherit;font-weight:bold;background:none;border:0;padding:0;cursor:pointer;color:inherit;text-align:inherit}
 th[aria-sort=ascending] button::after{content:" \25B2"}
 th[aria-sort=descending] button::after{content:" \25BC"}
-dl.summary{display:grid;grid-template-columns:max-content 1fr;gap:.1em 1em;margin:.4em 0}
-dl.summary dt{font-weight:bold}
-dl.summary dd{margin:0}
-pre{background:#fff;border:1px solid var(--rule);padding:.5em;overflow-x:auto}
+details{margin:.5em 0 1em}
+summary{cursor:pointer;color:var(--red);font-weight:bold}
+dl.summary{display:grid;grid-template-columns:repeat(auto-fill,minmax(15em,1fr));gap:.2em 1.5em;margin:.4em 0 1em;background:var(--card);border:1px solid var(--rule);border-radius:10px;padding:.7em 1em}
+dl.summary div{display:flex;gap:.6em;min-width:0}
+dl.summary dt{font-weight:bold;color:var(--muted);flex:0 0 7.5em}
+dl.summary dd{margin:0;overflow-wrap:anywhere}
+pre{background:var(--card);border:1px solid var(--rule);border-radius:10px;padding:.7em;overflow-x:auto}
+ul{padding-left:1.3em}
 img.unit{display:block;margin:0 auto;image-rendering:auto}
-svg.chart{width:100%;max-width:640px;height:auto;background:#fff;border:1px solid var(--rule)}
-svg.chart text{font:11px "Liberation Sans",Arial,sans-serif;fill:var(--ink)}
-footer{padding:1em;color:#6b6256;font-size:.85em}
-@media (max-width:600px){body{font-size:14px}main{padding:.5em}}
-@media print{header nav,th button::after{display:none}header{background:none;color:var(--ink)}
-.scroll{overflow:visible}a{color:inherit;text-decoration:none}}
+svg.chart{display:block;width:100%;max-width:540px;height:auto;background:var(--card);border:1px solid var(--rule);border-radius:10px;margin:.5em 0}
+svg.chart text{font:15px "Liberation Sans",Arial,sans-serif;fill:var(--ink)}
+svg.chart text.count{fill:#fff;font-weight:bold;paint-order:stroke;stroke:rgba(0,0,0,.45);stroke-width:2px}
+footer{padding:1em 1.2em 2em;color:var(--muted);font-size:.85em}
+@media (max-width:600px){header{padding:.7em .8em .9em}header h1{font-size:1.4em}main{padding:.6em .6em 1.5em}th,td{padding:.35em .45em}.wide{display:none}}
+@media print{header nav,th button::after{display:none}header{background:none;color:var(--ink)}header p{color:var(--muted)}
+.scroll{overflow:visible}a{color:inherit}.card,.banner,.scroll,svg.chart{box-shadow:none;break-inside:avoid}details>*{display:block}}
 )";
 
 // Sorts a table by the column of the heading clicked: by data-sort figures where the cells
@@ -105,6 +128,12 @@ std::uint32_t Fnv1a(std::string_view text) {
         hash *= 16777619u;
     }
     return hash;
+}
+
+// A figure's text as the sort script reads it: a score without its " %".
+std::string SortFigure(std::string_view text) {
+    if (text.size() > 2 && text.substr(text.size() - 2) == " %") text.remove_suffix(2);
+    return HtmlEscaped(text);
 }
 
 bool IsTextKind(FieldKind kind) {
@@ -188,14 +217,22 @@ std::string TextTableHtml(const std::vector<std::string_view>& headings,
             if (c < figuresFrom)
                 html += "<td class=\"text\">";
             else
-                html += "<td data-sort=\"" +
-                        (text.empty() ? std::string("-1") : HtmlEscaped(text)) + "\">";
+                html += "<td data-sort=\"" + (text.empty() ? std::string("-1") : SortFigure(text)) +
+                        "\">";
             const std::string link = linkOf ? linkOf(r, c) : "";
             html += (link.empty() ? HtmlEscaped(text) : LinkHtml(link, text)) + "</td>";
         }
         html += "</tr>";
     }
     return html + "</tbody></table></div>";
+}
+
+std::string CardHtml(std::string_view label, const std::string& valueHtml, bool name,
+                     const std::string& noteHtml) {
+    return "<div class=\"card\"><span class=\"label\">" + HtmlEscaped(label) +
+           "</span><span class=\"" + std::string(name ? "value name" : "value") + "\">" +
+           valueHtml + "</span>" +
+           (noteHtml.empty() ? "" : "<span class=\"note\">" + noteHtml + "</span>") + "</div>";
 }
 
 std::string FilterBoxHtml() {
@@ -208,14 +245,19 @@ std::string HeadingHtml(std::string_view level, std::string_view text) {
 }
 
 std::string PageHtml(const SitePage& page) {
+    // The index names the archive in its heading; every other page leads back to it.
+    const std::string nav =
+        page.home ? std::string()
+                  : "<nav>" + LinkHtml(page.root + "index.html", "Battle archive") + "</nav>";
+    const std::string subtitle =
+        page.subtitle.empty() ? std::string() : "<p>" + HtmlEscaped(page.subtitle) + "</p>";
     std::string html =
         "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
         "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
         "<title>" +
         HtmlEscaped(page.title) + "</title>\n<style>" + std::string(kStyle) +
-        "</style>\n</head>\n<body>\n<header><nav>" +
-        LinkHtml(page.root + "index.html", "Battle archive") + "</nav><h1>" +
-        HtmlEscaped(page.title) + "</h1></header>\n<main>\n" + page.body +
+        "</style>\n</head>\n<body>\n<header>" + nav + "<h1>" + HtmlEscaped(page.title) + "</h1>" +
+        subtitle + "</header>\n<main>\n" + page.body +
         "\n</main>\n<footer>Written by Skald from the battle logs.</footer>\n";
     if (page.sortable) html += "<script>" + std::string(kSortScript) + "</script>\n";
     if (page.filtered) html += "<script>" + std::string(kFilterScript) + "</script>\n";

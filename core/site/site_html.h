@@ -23,7 +23,14 @@ struct SitePage {
     // The page has a filter box (FilterBoxHtml) over its tables of class "filtered", and the
     // small script that works it; without scripts the box stays hidden and every row shown.
     bool filtered = false;
+    bool home = false;     // the index, which has no link to itself
+    std::string subtitle;  // UTF-8, under the heading (the season's span); none when empty
 };
+
+// A figure in a card of the page's row of cards ("Battles" over "12"); `valueHtml` and
+// `noteHtml` are HTML already; a name (a battle's, a clan's) is set smaller than a number.
+std::string CardHtml(std::string_view label, const std::string& valueHtml, bool name = false,
+                     const std::string& noteHtml = "");
 
 // The whole page as HTML.
 std::string PageHtml(const SitePage& page);

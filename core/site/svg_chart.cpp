@@ -12,9 +12,12 @@ namespace skald {
 
 namespace {
 
-constexpr int kWidth = 640;
+// The charts scale with the page (the style sheet gives them the page's width up to a
+// measure); their text is 15 units high, which stays 11 pixels or more on a 390-pixel phone.
+constexpr int kWidth = 480;
 constexpr int kScoreHeight = 260;
-constexpr int kLeft = 48, kRight = 16, kTop = 28, kBottom = 64;
+constexpr int kLeft = 52, kRight = 36, kTop = 32, kBottom = 36;
+constexpr double kCharWidth = 8.4;  // of a digit at the charts' text size, a little over
 constexpr std::string_view kWarBeltColour = "#b5651d";
 constexpr std::string_view kBattleColour = "#3a6ea5";
 constexpr std::string_view kRatingColour = "#880000";
@@ -103,17 +106,28 @@ std::string Line(const std::vector<ChartPoint>& points, const Series& series, do
            "\" stroke-width=\"2\" points=\"" + path + "\"/>" + dots;
 }
 
+// The date of a point's label ("dd/mm/yy hh:mm:ss"), which the axis shows.
+std::string_view DateOf(std::string_view label) {
+    return label.substr(0, label.find(' '));
+}
+
+// As many dates under the axis as stand side by side with a gap, evenly spread and centred
+// on their points: the margins hold half a date, so none is cut at either edge.
 std::string XLabels(const std::vector<ChartPoint>& points) {
+    if (points.empty()) return {};
     const double plotWidth = kWidth - kLeft - kRight;
-    const std::size_t every = std::max<std::size_t>(1, (points.size() + 7) / 8);
+    std::size_t widest = 1;
+    for (const ChartPoint& p : points) widest = std::max(widest, DateOf(p.label).size());
+    const double labelWidth = static_cast<double>(widest) * kCharWidth + 12;
+    const auto fit = std::max<std::size_t>(1, static_cast<std::size_t>(plotWidth / labelWidth));
+    const std::size_t every = std::max<std::size_t>(1, (points.size() + fit - 1) / fit);
     std::string svg;
     for (std::size_t i = 0; i < points.size(); i += every) {
         const double x = points.size() > 1 ? kLeft + plotWidth * static_cast<double>(i) /
                                                          static_cast<double>(points.size() - 1)
                                            : kLeft + plotWidth / 2;
-        const double y = kScoreHeight - kBottom + 16;
-        svg += Text(x, y, "end", points[i].label,
-                    " transform=\"rotate(-30 " + ChartNumber(x) + " " + ChartNumber(y) + ")\"");
+        svg += Text(x, kScoreHeight - kBottom + 20, "middle", DateOf(points[i].label),
+                    " class=\"date\"");
     }
     return svg;
 }
@@ -141,8 +155,8 @@ std::string ScoreChartSvg(const std::vector<ChartPoint>& points, std::string_vie
     svg += Line(points, battle, highest);
     svg += Line(points, warBelt, highest);
     svg += XLabels(points);
-    svg += Legend(kLeft, 16, kWarBeltColour, warBelt.name);
-    svg += Legend(kLeft + 140, 16, kBattleColour, battle.name);
+    svg += Legend(kLeft, 18, kWarBeltColour, warBelt.name);
+    svg += Legend(kLeft + 170, 18, kBattleColour, battle.name);
     return svg + "</svg>";
 }
 
@@ -163,21 +177,35 @@ std::string RatingChartSvg(const std::vector<ChartPoint>& points, std::string_vi
 }
 
 std::string FatesChartSvg(const std::vector<UnitOutcome>& units, std::string_view title) {
-    constexpr int kBar = 18, kGap = 6, kLabel = 150, kLegend = 28;
-    const int height = kLegend + static_cast<int>(units.size()) * (kBar + kGap) + kGap;
+    constexpr int kBar = 20, kGap = 7, kLegend = 50, kScale = 30;
+    // Room for the longest unit name whole (UTF-8 bytes overcount, which only widens it).
+    std::size_t longest = 8;
+    for (const UnitOutcome& unit : units) longest = std::max(longest, unit.unitType.size());
+    const double labelRoom = std::min(240.0, static_cast<double>(longest) * kCharWidth + 12);
+    const int plotBottom = kLegend + static_cast<int>(units.size()) * (kBar + kGap);
     long long largest = 1;
     for (const UnitOutcome& unit : units) largest = std::max(largest, unit.soldiers);
-    const double scale =
-        static_cast<double>(kWidth - kLabel - kRight) / static_cast<double>(largest);
+    const double scale = (kWidth - labelRoom - kRight) / static_cast<double>(largest);
 
-    std::string svg = Open(title, height);
-    for (int f = 0; f < kFates; ++f)
-        svg += Legend(8 + 100 * f, 16, kFateColourNames[f], kFateNames[f]);
+    std::string svg = Open(title, plotBottom + kScale);
+    // Three fates on the legend's first line, two on its second.
+    for (int f = 0; f < kFates; ++f) {
+        const int line = f / 3, place = f % 3;
+        svg += Legend(8 + 118 * place, 18 + 22 * line, kFateColourNames[f], kFateNames[f]);
+    }
+    // The scale: none, half and all of the largest unit's soldiers.
+    for (const long long mark : {0LL, largest / 2, largest}) {
+        const double x = labelRoom + static_cast<double>(mark) * scale;
+        svg += "<line class=\"grid\" x1=\"" + ChartNumber(x) + "\" x2=\"" + ChartNumber(x) +
+               "\" y1=\"" + std::to_string(kLegend - 4) + "\" y2=\"" + std::to_string(plotBottom) +
+               "\" stroke=\"#ccc\"/>";
+        svg += Text(x, plotBottom + 18, "middle", std::to_string(mark));
+    }
     for (std::size_t u = 0; u < units.size(); ++u) {
         const UnitOutcome& unit = units[u];
         const double y = kLegend + static_cast<double>(u) * (kBar + kGap);
-        svg += Text(kLabel - 6, y + kBar - 5, "end", unit.unitType);
-        double x = kLabel;
+        svg += Text(labelRoom - 6, y + kBar - 5, "end", unit.unitType);
+        double x = labelRoom;
         for (int f = 0; f < kFates; ++f) {
             if (unit.fates[f] == 0) continue;
             const double w = static_cast<double>(unit.fates[f]) * scale;
@@ -186,6 +214,10 @@ std::string FatesChartSvg(const std::vector<UnitOutcome>& units, std::string_vie
                    std::to_string(kBar) + "\" fill=\"" + std::string(kFateColourNames[f]) +
                    "\"><title>" + HtmlEscaped(unit.unitType) + ": " +
                    std::to_string(unit.fates[f]) + " " + Lower(kFateNames[f]) + "</title></rect>";
+            // The count on its bar, where the bar holds it.
+            const std::string count = std::to_string(unit.fates[f]);
+            if (w >= static_cast<double>(count.size()) * kCharWidth + 6)
+                svg += Text(x + w / 2, y + kBar - 5, "middle", count, " class=\"count\"");
             x += w;
         }
     }

@@ -136,9 +136,34 @@ TEST_F(SiteCommand, TakesOnlyAliasesBesideTheLogs) {
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"--html", (root / "a").string()},
           {"--html", (root / "a").string(), "--json", Fixture("internet_duel.log")},
-          {"--html", (root / "a").string(), "--standings", Fixture("internet_duel.log")}}) {
+          {"--html", (root / "a").string(), "--standings", Fixture("internet_duel.log")},
+          {"--html", (root / "a").string(), "--title=", Fixture("internet_duel.log")},
+          {"--standings", "--title", "Ours", Fixture("internet_duel.log")}}) {
         EXPECT_EQ(RunReport(args).status, 2);
         EXPECT_FALSE(fs::exists(root / "a"));
+    }
+}
+
+// The index is headed by --title, once (no link to itself), with the season's span beneath;
+// without it, by "Battle archive". The other pages lead back to the index.
+TEST_F(SiteCommand, TheTitleHeadsTheIndex) {
+    const struct {
+        std::vector<std::string> title;
+        std::string heading;
+    } cases[] = {{{}, "Battle archive"},
+                 {{"--title", "Wolf & Raven league"}, "Wolf &amp; Raven league"}};
+    for (const auto& c : cases) {
+        const fs::path out = root / ("site" + std::to_string(c.title.size()));
+        std::vector<std::string> args{"--html", out.string()};
+        args.insert(args.end(), c.title.begin(), c.title.end());
+        args.insert(args.end(), {Fixture("internet_duel.log"), Fixture("internet_second.log")});
+        ASSERT_EQ(RunReport(args).status, kExitSuccess);
+        const std::string index = Read(out / "index.html");
+        EXPECT_NE(index.find("<title>" + c.heading + "</title>"), std::string::npos);
+        EXPECT_NE(index.find("<h1>" + c.heading + "</h1><p>14/01/04 \u2013 21/01/04</p>"),
+                  std::string::npos)
+            << index.substr(0, 200);
+        EXPECT_EQ(index.find("href=\"index.html\""), std::string::npos);
     }
 }
 

@@ -158,31 +158,71 @@ class Browser:
 FIRST_COLUMN = """Array.from(document.querySelectorAll('table.sortable')[%d].tBodies[0].rows)
                    .map(r => r.cells[%d].textContent)"""
 
+# The index's tables, in order: the clans, the leaderboard, then, a click away, the full
+# standings of the players and of the clans; the battles last.
+FULL_PLAYERS, BATTLES = 2, 4
+
+# Every text of every chart whose box is not inside its chart's box, or smaller than 11 px.
+CUT_LABELS = """Array.from(document.querySelectorAll('svg.chart')).flatMap(function (svg) {
+  var box = svg.getBoundingClientRect();
+  return Array.from(svg.querySelectorAll('text')).filter(function (t) {
+    var r = t.getBoundingClientRect();
+    return r.left < box.left - 0.5 || r.right > box.right + 0.5 || r.top < box.top - 0.5 ||
+           r.bottom > box.bottom + 0.5 || parseFloat(getComputedStyle(t).fontSize) *
+           box.width / svg.viewBox.baseVal.width < 10.9;
+  }).map(function (t) { return t.textContent; });
+})"""
+
+# The leaderboard's headings that stand outside its box without scrolling it.
+HIDDEN_HEADINGS = """(function () {
+  var table = document.querySelector('table.leaderboard');
+  var box = table.parentElement.getBoundingClientRect();
+  return Array.from(table.tHead.rows[0].cells).filter(function (th) {
+    if (getComputedStyle(th).display == 'none') return false;
+    var r = th.getBoundingClientRect();
+    return r.left < box.left - 0.5 || r.right > box.right + 0.5;
+  }).map(function (th) { return th.textContent; });
+})()"""
+
+
+def check_layout(browser, url, what):
+    """At a phone's 390 px and a laptop's 1366 px: no sideways scroll, no chart text cut."""
+    for width, mobile in ((390, True), (1366, False)):
+        browser.open(url, width, 900, mobile=mobile)
+        wide = browser.evaluate("document.documentElement.scrollWidth")
+        if wide > width:
+            raise Failure(f"{what} is {wide} px wide at {width} px")
+        cut = browser.evaluate(CUT_LABELS)
+        if cut:
+            raise Failure(f"{what} at {width} px: chart texts cut or too small: {cut[:5]}")
+    log(f"{what}: no sideways scroll, no chart text cut, at 390 and 1366 px")
+
 
 def check_index(browser, out, artifacts):
     url = "file://" + os.path.join(out, "index.html")
     browser.open(url, 1280, 900)
     # Rank, Player, Rating, Battles, ... War Belt score.
-    names = browser.evaluate(FIRST_COLUMN % (0, 1))
+    names = browser.evaluate(FIRST_COLUMN % (FULL_PLAYERS, 1))
     if len(names) < 5 or "[Wolf]Asgeir" not in names:
         raise Failure(f"the players' table shows {names}")
-    scores = browser.evaluate(FIRST_COLUMN % (0, 11))
+    scores = browser.evaluate(FIRST_COLUMN % (FULL_PLAYERS, 11))
     log(f"index: {len(names)} players, first {names[0]!r} at {scores[0]}")
     browser.screenshot(os.path.join(artifacts, "site-index-desktop.png"))
 
     # A click on "Player" sorts the rows by name, highest first; a second click reverses.
-    player = "document.querySelectorAll('table.sortable thead th button')[1].click()"
+    heading = "document.querySelectorAll('table.sortable')[%d].tHead.rows[0].cells[%d].querySelector('button').click()"
+    player = heading % (FULL_PLAYERS, 1)
     browser.evaluate(player)
-    down = browser.evaluate(FIRST_COLUMN % (0, 1))
+    down = browser.evaluate(FIRST_COLUMN % (FULL_PLAYERS, 1))
     browser.evaluate(player)
-    up = browser.evaluate(FIRST_COLUMN % (0, 1))
+    up = browser.evaluate(FIRST_COLUMN % (FULL_PLAYERS, 1))
     collate = browser.evaluate("(function(){var c=new Intl.Collator();return %s.slice().sort(c.compare);})()"
                                % json.dumps(names))
     if up != collate or down != list(reversed(collate)):
         raise Failure(f"sorting by name gave {down} then {up}")
     # A click on "Battles" sorts by the figure, most first.
-    browser.evaluate("document.querySelectorAll('table.sortable thead th button')[3].click()")
-    battles = [int(v) for v in browser.evaluate(FIRST_COLUMN % (0, 3))]
+    browser.evaluate(heading % (FULL_PLAYERS, 3))
+    battles = [int(v) for v in browser.evaluate(FIRST_COLUMN % (FULL_PLAYERS, 3))]
     if battles != sorted(battles, reverse=True):
         raise Failure(f"sorting by battles gave {battles}")
     log("index: the headings sort their columns")
@@ -203,10 +243,22 @@ def check_index(browser, out, artifacts):
         raise Failure(f"an empty filter shows {len(everyone[0])} of {len(names)} players")
     log("index: the filter box narrows the players and clans")
 
+
+    # The battles newest first: their dates (dd/mm/yy) never rise down the table.
+    browser.open(url, 1280, 900)
+    dates = browser.evaluate(FIRST_COLUMN % (BATTLES, 0))
+    days = [(d[6:8], d[3:5], d[0:2]) for d in dates]
+    if len(days) < 5 or days != sorted(days, reverse=True):
+        raise Failure(f"the battles run {dates}, not newest first")
+    log(f"index: {len(dates)} battles newest first")
+
+    check_layout(browser, url, "the index")
     browser.open(url, 390, 844, mobile=True)
-    overflow = browser.evaluate("document.documentElement.scrollWidth")
-    if overflow > 390:
-        raise Failure(f"the index is {overflow} px wide on a 390 px phone")
+    hidden = browser.evaluate(HIDDEN_HEADINGS)
+    shown = browser.evaluate("Array.from(document.querySelector('table.leaderboard').tHead.rows[0].cells).filter(th => getComputedStyle(th).display != 'none').map(th => th.textContent)")
+    if hidden or not {"Rank", "Player", "Rating", "War Belt score"} <= set(shown):
+        raise Failure(f"on a phone the leaderboard shows {shown}, with {hidden} out of view")
+    log(f"index on a phone: the leaderboard's {shown} in view")
     browser.screenshot(os.path.join(artifacts, "site-index-phone.png"))
 
 
@@ -223,8 +275,12 @@ def check_battle(browser, out, artifacts):
         raise Failure(f"the battle page shows {armies} charts, {bars} bars, {pictures} pictures; {titles[:2]}")
     log(f"battle page: {armies} fates charts with {bars} bars, {pictures} unit pictures")
     browser.screenshot(os.path.join(artifacts, "site-battle-desktop.png"))
+    check_layout(browser, "file://" + pages[0], "a battle page")
     browser.open("file://" + pages[0], 390, 844, mobile=True)
     browser.screenshot(os.path.join(artifacts, "site-battle-phone.png"))
+    for kind in ("players", "clans"):
+        page = sorted(glob.glob(os.path.join(out, kind, "*.html")))[0]
+        check_layout(browser, "file://" + page, f"the page {kind}/{os.path.basename(page)}")
 
     injected = glob.glob(os.path.join(out, "battles", "internet_injection*.html"))
     browser.open("file://" + injected[0], 1280, 900)
