@@ -63,6 +63,7 @@ PlayerBattlesWindow::PlayerBattlesWindow(std::string decimalSeparator, QWidget* 
     list_->header()->setStretchLastSection(false);
     summary_->setObjectName(QStringLiteral("PlayerBattlesSummary"));
     summary_->setTextFormat(Qt::PlainText);
+    summary_->setWordWrap(true);  // a narrow window takes it on two lines
     QFont bold = summary_->font();
     bold.setBold(true);
     summary_->setFont(bold);
