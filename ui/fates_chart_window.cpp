@@ -45,10 +45,9 @@ FatesChartWindow::FatesChartWindow(QWidget* parent)
         fate->setColor(QColor::fromRgb(kFateColours[f]));
         bars_->append(fate);
     }
-    // Bars across, the units' whole names down the left, the first unit on top.
+    // Bars across, with the units' whole names down the left.
     chart->addSeries(bars_);
     chart->addAxis(units_, Qt::AlignLeft);
-    units_->setReverse(true);
     auto* soldiers = new QValueAxis(chart);
     soldiers->setLabelFormat(QStringLiteral("%d"));
     soldiers->setTitleText(tr("Soldiers"));
