@@ -3,6 +3,11 @@
 # the first run (about ten seconds) and kept for the next ones. SKALD_WINEPREFIX chooses it.
 export WINEPREFIX="${SKALD_WINEPREFIX:-${TMPDIR:-/tmp}/skald-wine-$(id -u)}"
 export WINEDEBUG=-all
+# Wine keeps Qt's variables (QT_...) from a Windows program, but hands WINEQT_... on as
+# QT_...: the tests' QT_QPA_PLATFORM and the rest reach the program that way.
+for name in $(env | sed -n 's/^\(QT_[A-Za-z0-9_]*\)=.*/\1/p'); do
+  eval "export WINE$name=\"\$$name\""
+done
 if command -v wine >/dev/null 2>&1; then
   exec wine "$@"
 fi

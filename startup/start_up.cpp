@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QScreen>
 #include <QTimer>
@@ -15,8 +14,10 @@
 #include "art.h"
 #include "drive_list.h"
 #include "fonts.h"
+#include "game_search_roots.h"
 #include "host/game_folder_search.h"
 #include "language.h"
+#include "local_path.h"
 #include "start_arguments.h"
 
 namespace skald::startup {
@@ -32,10 +33,6 @@ void WaitUntilOnScreen(QWidget& window) {
     while (limit.isActive() && !(window.windowHandle() && window.windowHandle()->isExposed()))
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
                                         QEventLoop::WaitForMoreEvents);
-}
-
-QString FromLocalPath(const std::filesystem::path& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path.string()));
 }
 
 bool HoldsUnitProd(const QDir& folder) {
@@ -97,7 +94,7 @@ void StartUp::ChooseWorkingFolder() {
         if (notice.empty()) {
             const std::string reason = EnterFolder(place.folder);
             if (reason.empty()) {
-                logPath_ = FromLocalPath(place.log);
+                logPath_ = ui::FromLocalPath(place.log);
                 return;
             }
             notice = CannotOpenNotice(options_.path, reason);
@@ -106,7 +103,7 @@ void StartUp::ChooseWorkingFolder() {
         notice_ = QString::fromStdString(notice);
     }
     if (!options_.lookForGame || HoldsUnitProd(QDir::current())) return;
-    const GameFolderFound game = FindGameFolder(GameSearchRoots(options_.places));
+    const GameFolderFound game = FindGameFolder(GameSearchRootsHere(options_.places));
     if (game.folder) EnterFolder(*game.folder);
 }
 
