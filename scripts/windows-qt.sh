@@ -14,6 +14,8 @@
 # already uses (SKALD_DEBIAN_MIRROR names another), signed as apt wants them: the release
 # file checked against Debian's archive keyring, every file against the release's checksums.
 #
+# With --where it only prints that prefix, built or not, and builds nothing.
+#
 # Settings (environment): SKALD_QT_CACHE, the cache (default ${XDG_CACHE_HOME:-~/.cache}/skald);
 # SKALD_QT_JOBS, the build's parallel jobs (default: every core).
 #
@@ -42,7 +44,9 @@ host_options=(
 # The Windows Qt: static, its runtime linked in, Qt's own copies of the libraries it uses;
 # no OpenGL, Vulkan, network, D-Bus, SQL, print support or JPEG. Direct2D is off, and
 # DirectWrite 3 with it (its font database is part of the Direct2D plugin); Debian's source
-# leaves out the Wintab header that tablet events need. Intel CET (-fcf-protection with
+# leaves out the Wintab header that tablet events need. DirectWrite is off as a whole: Qt
+# 6.8's DirectWrite font database does not build without Direct2D, and GDI's draws the
+# same fonts. Intel CET (-fcf-protection with
 # shadow stacks) and stack clash protection stop this mingw-w64 GCC with an internal error
 # in its Windows unwind tables, so they stay off (the stack protector stays on).
 target_options=(
@@ -55,7 +59,8 @@ target_options=(
   -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_freetype=OFF
   -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF
   -DFEATURE_system_doubleconversion=OFF -DFEATURE_freetype=ON
-  -DFEATURE_direct2d=OFF -DFEATURE_directwrite3=OFF -DFEATURE_tabletevent=OFF
+  -DFEATURE_direct2d=OFF -DFEATURE_directwrite=OFF -DFEATURE_directwrite3=OFF
+  -DFEATURE_tabletevent=OFF
   -DFEATURE_intelcet=OFF -DFEATURE_stack_clash_protection=OFF
 )
 module_options=(-DCMAKE_BUILD_TYPE=Release -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF)
@@ -76,6 +81,11 @@ target_key=$( {
 } | digest)
 target_prefix=$cache/qt-$qt_version-windows-$target_key
 done_mark=.skald-qt-complete
+
+if [ "${1:-}" = --where ]; then
+  echo "$target_prefix"
+  exit 0
+fi
 
 if [ -f "$target_prefix/$done_mark" ] && [ -f "$host_prefix/$done_mark" ]; then
   say "cached: $target_prefix"
@@ -105,6 +115,7 @@ mirror() {
 # Downloads and unpacks the three source packages (Debian's patches applied) into $1.
 fetch_sources() {
   local work=$1 apt_dir=$cache/apt url
+  [ -f "$work/.sources-unpacked" ] && return
   url=$(mirror)
   [ -n "$url" ] || {
     say "no Debian mirror in the system's apt sources; set SKALD_DEBIAN_MIRROR"
@@ -141,8 +152,10 @@ fetch_sources() {
     esac
     # The files were checked by apt against the signed release; dpkg-source checks them
     # against the .dsc again as it unpacks.
+    rm -rf "$work/qt$name"
     dpkg-source --no-check -x "$dsc" "$work/qt$name" >>"$work/apt.log" 2>&1
   done
+  touch "$work/.sources-unpacked"
 }
 
 # Configures, builds and installs one CMake source folder.
@@ -162,14 +175,12 @@ build_one() {
 
 build_host() {
   local work=$1
-  rm -rf "$host_prefix"
   build_one "the host's Qt tools" "$work/qtbase" "$work/host" "$host_prefix" "${host_options[@]}"
   touch "$host_prefix/$done_mark"
 }
 
 build_target() {
   local work=$1
-  rm -rf "$target_prefix"
   build_one "qtbase for Windows" "$work/qtbase" "$work/windows-base" "$target_prefix" \
     -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw-w64-qt.cmake" \
     -DQT_HOST_PATH="$host_prefix" -DQT_HOST_PATH_CMAKE_DIR="$host_prefix/lib/cmake" \
@@ -193,8 +204,12 @@ build_target() {
 }
 
 start=$SECONDS
+# A build that stopped half-way (a full disk, a killed run) goes on where it stopped; the
+# work folders of other options are dropped.
 work=$cache/work-$target_key
-rm -rf "$cache"/work-*
+for old in "$cache"/work-*; do
+  [ "$old" = "$work" ] || rm -rf "$old"
+done
 mkdir -p "$work"
 fetch_sources "$work"
 [ -f "$host_prefix/$done_mark" ] || build_host "$work"

@@ -44,6 +44,7 @@ class WineSession(e2e.Session):
         self.env["SKALD_WINEPREFIX"] = self.prefix
         self.env["WINEPREFIX"] = self.prefix
         self.env["WINEDEBUG"] = "-all"
+        self.env["WINEDLLOVERRIDES"] = "winemenubuilder.exe=d;mscoree=d;mshtml=d"
         # Wine's desktop process takes the display of the first program that starts it.
         self.run("wineboot", "-i", check=False, timeout=120)
 
