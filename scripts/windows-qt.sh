@@ -42,13 +42,13 @@ host_options=(
   -DFEATURE_system_pcre2=OFF -DFEATURE_system_zlib=OFF -DFEATURE_system_doubleconversion=OFF
 )
 # The Windows Qt: static, its runtime linked in, Qt's own copies of the libraries it uses;
-# no OpenGL, Vulkan, network, D-Bus, SQL, print support or JPEG. Direct2D is off, and
-# DirectWrite 3 with it (its font database is part of the Direct2D plugin); Debian's source
-# leaves out the Wintab header that tablet events need. DirectWrite is off as a whole: Qt
-# 6.8's DirectWrite font database does not build without Direct2D, and GDI's draws the
-# same fonts. Intel CET (-fcf-protection with
-# shadow stacks) and stack clash protection stop this mingw-w64 GCC with an internal error
-# in its Windows unwind tables, so they stay off (the stack protector stays on).
+# no OpenGL, Vulkan, network, D-Bus, SQL, print support or JPEG. Debian's source leaves out
+# the Wintab header that tablet events need. Direct2D and DirectWrite keep Qt's defaults:
+# Qt 6.8's font database for Windows builds only with both (and DirectWrite alone does not
+# build). Accessibility is off: Qt 6.8 speaks to screen readers on Windows through UI
+# Automation interfaces that Debian 12's mingw-w64 (10) does not declare yet. Intel CET (-fcf-protection with shadow stacks) and stack clash protection stop
+# this mingw-w64 GCC with an internal error in its Windows unwind tables, so they stay off
+# (the stack protector stays on).
 target_options=(
   -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF -DFEATURE_static_runtime=ON
   -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
@@ -59,8 +59,7 @@ target_options=(
   -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_freetype=OFF
   -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF
   -DFEATURE_system_doubleconversion=OFF -DFEATURE_freetype=ON
-  -DFEATURE_direct2d=OFF -DFEATURE_directwrite=OFF -DFEATURE_directwrite3=OFF
-  -DFEATURE_tabletevent=OFF
+  -DFEATURE_tabletevent=OFF -DFEATURE_accessibility=OFF
   -DFEATURE_intelcet=OFF -DFEATURE_stack_clash_protection=OFF
 )
 module_options=(-DCMAKE_BUILD_TYPE=Release -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF)

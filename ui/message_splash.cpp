@@ -4,6 +4,7 @@
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
+#include "accessible_text.h"
 #include "art.h"
 #include "fonts.h"
 #include "form1_layout.h"
@@ -111,7 +112,7 @@ MessageSplash::MessageSplash(QWidget* parent)
 
     messageCommand_->setObjectName(QStringLiteral("MessageCommand"));
     messageCommand_->setGeometry(208, 312, 113, 49);
-    messageCommand_->setAccessibleName(tr("Close"));
+    SetAccessibleName(messageCommand_, tr("Close"));
     connect(messageCommand_, &QPushButton::clicked, this, &QWidget::close);
 }
 

@@ -76,20 +76,6 @@ class WineSession(e2e.Session):
         super().close()
 
 
-def find_container(session, main):
-    """Where the 1027 x 748 container stands on the screen: centred in the window's client
-    area, which under Wine starts below the caption Wine draws itself. Found by the file
-    panel's cover, whose top left corner is the container's (the window's black around it)."""
-    mx, my, mw, mh = main
-    for top in range(0, 60):
-        cy = my + top + (mh - top - e2e.CONTAINER_H) // 2
-        cx = mx + (mw - e2e.CONTAINER_W) // 2
-        if not e2e.near(session.pixel(cx + 4, cy + 4), (0, 0, 0), 8) and \
-                e2e.near(session.pixel(cx + 4, cy - 2), (0, 0, 0), 8):
-            return cx, cy
-    raise Failure("the container was not found in the main window")
-
-
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--skald", required=True, help="skald.exe")
@@ -160,8 +146,10 @@ def run_scenario(session, args, want):
     main = poll("the main window after Enter", main_window, t)
     (mid, geometry), = main.items()
     log(f"main window {mid} at {geometry}")
-    time.sleep(2)
-    cx, cy = find_container(session, geometry)
+    # Wine's X window is the window's client area (no window manager draws a frame here):
+    # the container stands in its middle, as on Linux.
+    mx, my, mw, mh = geometry
+    cx, cy = mx + (mw - e2e.CONTAINER_W) // 2, my + (mh - e2e.CONTAINER_H) // 2
     log(f"container at {cx},{cy}")
 
     lx, ly, lw, lh = e2e.FILE_LIST
@@ -206,7 +194,6 @@ def run_scenario(session, args, want):
     time.sleep(1)
     shot = session.screenshot("wine-battle.png")
     if args.screenshot:
-        mx, my, mw, mh = geometry
         session.run("import", "-window", "root", "-crop", f"{mw}x{mh}+{mx}+{my}", "+repage", args.screenshot)
         log(f"screenshot: {args.screenshot}")
     log(f"screen: {shot}")
