@@ -41,6 +41,9 @@ class WineSession(e2e.Session):
 
     def start_x(self):
         super().start_x()
+        # skald.exe draws with Qt's windows platform: no Linux platform reaches it.
+        for key in [k for k in self.env if k.startswith("QT_")]:
+            del self.env[key]
         self.env["SKALD_WINEPREFIX"] = self.prefix
         self.env["WINEPREFIX"] = self.prefix
         self.env["WINEDEBUG"] = "-all"
@@ -158,9 +161,21 @@ def run_scenario(session, args, want):
     def covered():
         return not e2e.near(session.pixel(probe_x, probe_y), e2e.FILE_LIST_BACKGROUND)
 
-    poll("the file panel's cover", covered, t)
-    session.xdotool("mousemove", "--sync", str(cx + e2e.COVER0_SPOT[0]), str(cy + e2e.COVER0_SPOT[1]))
-    poll("the file panel to be uncovered", lambda: not covered(), t)
+    poll("the file panel's cover", lambda: covered() and not e2e.near(session.pixel(probe_x, probe_y), (0, 0, 0), 8), t)
+
+    # The mouse onto the cover; moved again by a pixel while the window may not take it yet
+    # (Wine's window can be on the screen a moment before it takes the mouse).
+    moves = 0
+
+    def uncovered():
+        nonlocal moves
+        moves += 1
+        session.xdotool("mousemove", "--sync", str(cx + e2e.COVER0_SPOT[0] + moves % 2),
+                        str(cy + e2e.COVER0_SPOT[1]))
+        time.sleep(0.3)
+        return not covered()
+
+    poll("the file panel to be uncovered", uncovered, t, interval=0.5)
     log("file panel uncovered")
 
     session.xdotool("mousemove", "--sync", str(cx + lx + 50), str(cy + ly + 9))
