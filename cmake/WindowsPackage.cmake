@@ -76,5 +76,8 @@ if(SKALD_BUILD_GUI)
   set(CPACK_NSIS_URL_INFO_ABOUT "https://www.warbelt-league.example")
   set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
   set(CPACK_NSIS_UNINSTALL_NAME "Uninstall Skald")
+  # A 64-bit installer for a 64-bit program (NSIS's amd64 stubs and plugins); it also runs
+  # where Wine has no 32-bit part, as on the test machine.
+  set(CPACK_NSIS_DEFINES "Target amd64-unicode")
 endif()
 include(CPack)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The Windows installer under Wine, in a prefix of its own: a silent install puts skald.exe,
-# skald-report.exe, the demo folder and the licences into the folder chosen, "Skald" into
+# skald-report.exe, the demo folder and the licences into "C:\Program Files\Skald", "Skald" into
 # the Start menu and Skald into the list of programs that can be uninstalled; the silent
 # uninstall takes all of it away again.
 #   installer_test.sh skald-VERSION-windows-x86_64.exe
@@ -18,11 +18,11 @@ fail() {
 }
 
 wineboot -i >/dev/null 2>&1 || true
-folder='C:\Skald test'
-unix_folder="$prefix/drive_c/Skald test"
-run "$installer" /S "/D=$folder"
+# The default folder: NSIS reads /D= only unquoted, and Wine quotes a path with a space.
+unix_folder="$prefix/drive_c/Program Files/Skald"
+run "$installer" /S
 for file in skald.exe skald-report.exe README.txt COPYING.txt demo/VIKINGS_UNIT_PROD.txt \
-  licenses/qt/qtbase-copyright.txt Uninstall.exe; do
+  licenses/qt/qtbase-copyright.txt "Uninstall Skald.exe"; do
   [ -f "$unix_folder/$file" ] || fail "$file was not installed"
 done
 shortcut=$(find "$prefix/drive_c" -path '*Start Menu*' -name 'Skald.lnk' | head -n 1)
@@ -32,8 +32,12 @@ run reg query "$key" /v DisplayName 2>/dev/null | grep -q 'Skald' ||
   fail "Skald is not among the programs that can be uninstalled"
 run reg query "$key" /v DisplayIcon 2>/dev/null | grep -q 'skald.exe' || fail "no icon for the uninstall entry"
 
-# "_?=" runs the uninstaller in place, so that it ends before its answer is read.
-run "$unix_folder/Uninstall.exe" /S "_?=$folder"
+# The uninstaller copies itself away and goes on after it returns: its work is waited for.
+run "$unix_folder/Uninstall Skald.exe" /S
+for _ in $(seq 1 60); do
+  [ -e "$unix_folder/skald.exe" ] || [ -e "$shortcut" ] || break
+  sleep 0.5
+done
 [ ! -e "$unix_folder/skald.exe" ] || fail "skald.exe is still there after the uninstall"
 [ ! -e "$unix_folder/demo" ] || fail "the demo folder is still there after the uninstall"
 [ ! -e "$shortcut" ] || fail "the Start menu entry is still there after the uninstall"
