@@ -11,6 +11,7 @@ export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
 trap 'wineserver -k 2>/dev/null || true; rm -rf "$prefix"' EXIT
 run() { "$here/../../cmake/wine-run.sh" "$@"; }
 
+wineboot -i >/dev/null 2>&1 || true
 version=$(run "$exe" --version | tr -d '\r')
 case "$version" in
 "skald "[0-9]*) ;;
@@ -20,7 +21,13 @@ case "$version" in
   ;;
 esac
 
-# The opening window: 496 x 286, a window of skald.exe's own on the X screen.
+# The opening window: 496 x 286, a window of skald.exe's own on the X screen, drawn by Qt's
+# windows platform (a QT_QPA_PLATFORM of the caller's would reach it through wine-run.sh).
+# The prefix's server is ended first: its desktop, made without a display for --version,
+# would keep every later window off the screen.
+unset QT_QPA_PLATFORM
+wineserver -k 2>/dev/null || true
+wineserver -w 2>/dev/null || true
 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash -c '
   wineboot -i >/dev/null 2>&1 || true
   cd "$(dirname "$1")/demo"
