@@ -27,8 +27,8 @@
 #endif
 
 #include "battle/battle_log.h"
+#include "battle/core_host.h"
 #include "read/battle_records.h"
-#include "read/core_host.h"
 
 namespace {
 

@@ -3,36 +3,55 @@
 #include <utility>
 
 #include "battle/battle_log.h"
-#include "battle/war_belt_report.h"
-#include "read/core_host.h"
+#include "battle/core_host.h"
 
 namespace skald::cli {
 
 namespace {
 
-// Takes what the core hands to the War Belt list and the clipboard.
+// Takes the War Belt report the core hands to the window's list and the clipboard.
 class CapturingHost : public CoreHost {
 public:
     explicit CapturingHost(BattleReport& report) : report_(report) {}
 
-    void ClearWarBeltList() override { report_.warBeltList.clear(); }
-    void AddWarBeltLine(std::string_view line) override { report_.warBeltList.emplace_back(line); }
-    void ClearClipboard() override { report_.clipboard.clear(); }
-    void SetClipboardText(std::string_view text) override { report_.clipboard = text; }
+    void WarBeltReportReady(const WarBeltReport& warBelt) override {
+        report_.warBeltList = warBelt.listLines;
+        report_.warBeltScores = warBelt.listScores;
+        report_.clipboard = warBelt.clipboardText;
+    }
 
 private:
     BattleReport& report_;
 };
 
-BattleReport ReadRecords(const std::string& file, std::string_view bytes,
-                         std::string_view decimalSeparator) {
-    BattleReport report;
+// Everything of `report` as a fresh one holds it, but the players' slots, which the read
+// clears where the last one wrote.
+void ResetAllButPlayers(BattleReport& report) {
+    report.status = FileStatus::Read;
+    report.reason.clear();
+    report.records.summary = BattleSummary{};
+    report.warnings.clear();
+    report.armyTables.clear();
+    report.warBeltList.clear();
+    report.warBeltScores.clear();
+    report.clipboard.clear();
+}
+
+void ReadRecordsInto(BattleReport& report, const std::string& file, std::string_view bytes,
+                     std::string_view decimalSeparator) {
+    ResetAllButPlayers(report);
     report.file = file;
     CapturingHost host(report);
     ReadOptions options;
     options.showStats = true;
     options.decimalSeparator = std::string(decimalSeparator);
     report.warnings = ReadBattleLogBytes(bytes, report.records, host, options);
+}
+
+BattleReport ReadRecords(const std::string& file, std::string_view bytes,
+                         std::string_view decimalSeparator) {
+    BattleReport report;
+    ReadRecordsInto(report, file, bytes, decimalSeparator);
     return report;
 }
 
@@ -41,8 +60,6 @@ void AddTables(BattleReport& report, std::string_view decimalSeparator) {
     for (int slot = 0; slot < kShownPlayers; ++slot)
         report.armyTables.push_back(
             BuildArmyTable(*report.records.players, slot, decimalSeparator));
-    // The list the host received, built once more for the percentages behind its lines.
-    report.warBeltScores = BuildWarBeltReport(*report.records.players, decimalSeparator).listScores;
 }
 
 }  // namespace
@@ -63,16 +80,11 @@ BattleReport ReadBattleReportBytes(const std::string& file, FileBytes&& read,
     return report;
 }
 
-BattleReport ReadBattleReport(const std::string& path, std::string_view decimalSeparator) {
-    FileBytes file = ReadFileBytes(path);
-    if (file.status != FileStatus::Read) {
-        BattleReport report;
-        report.file = path;
-        report.status = file.status;
-        report.reason = std::move(file.reason);
-        return report;
-    }
-    return ReadBattleReportBytes(path, std::move(file), decimalSeparator);
+void ReadBattleReportInto(BattleReport& report, const std::string& file, FileBytes&& read,
+                          std::string_view decimalSeparator) {
+    ReadRecordsInto(report, file, read.bytes, decimalSeparator);
+    std::string().swap(read.bytes);
+    AddTables(report, decimalSeparator);
 }
 
 }  // namespace skald::cli

@@ -31,16 +31,18 @@ struct BattleReport {
     bool Read() const { return status == FileStatus::Read; }
 };
 
-// Reads the log at `path` into fresh, empty records. When the file cannot be read, only
-// file, status and reason are set.
-BattleReport ReadBattleReport(const std::string& path, std::string_view decimalSeparator);
-
-// The same for the bytes of a log already in memory, reported as `file`.
+// Reads the bytes of a log already in memory, reported as `file`, into fresh, empty records.
 BattleReport ReadBattleReportBytes(const std::string& file, std::string_view bytes,
                                    std::string_view decimalSeparator);
 // The same for bytes it takes over: they are given back once the records are read, before
 // the tables are built from them, so that a long text of the log is never held three times.
 BattleReport ReadBattleReportBytes(const std::string& file, FileBytes&& read,
                                    std::string_view decimalSeparator);
+// The same into `report`, whose records are reused: a batch of logs keeps one report per
+// thread, so that a small log clears only the few slots the log before wrote instead of
+// building a megabyte of fresh records. What `report` holds afterwards is what a fresh read
+// gives.
+void ReadBattleReportInto(BattleReport& report, const std::string& file, FileBytes&& read,
+                          std::string_view decimalSeparator);
 
 }  // namespace skald::cli

@@ -1,5 +1,6 @@
 #include "follow_command.h"
 
+#include <new>
 #include <thread>
 #include <utility>
 
@@ -7,7 +8,7 @@
 #include "battle_report.h"
 #include "host/log_follower.h"
 #include "interrupt.h"
-#include "report_command.h"
+#include "report_writer.h"
 
 namespace skald::cli {
 
@@ -27,7 +28,7 @@ FollowCommand::FollowCommand(ReportOptions options, std::ostream& out, std::ostr
 // once; a log that cannot be read is told on standard error and the follow goes on.
 int FollowCommand::Run() {
     const std::string& folder = options_.followFolder;
-    ReportCommand writer(options_, out_, err_);
+    ReportWriter writer(options_, out_, err_);
     LogFollower follower(folder, hooks_.times);
     if (const std::string reason = follower.Start(hooks_.now(), options_.fromStart);
         !reason.empty()) {
@@ -43,12 +44,17 @@ int FollowCommand::Run() {
                 writer.TellFailure(log.path, log.file.reason);
                 continue;
             }
-            // The bytes are given back once the records are read.
-            const BattleReport report =
-                ReadBattleReportBytes(log.path, std::move(log.file), writer.ReportSeparator());
-            writer.WriteReport(report, first);
-            first = false;
-            writer.TellWarnings(log.path, report.warnings);
+            // Memory that runs out for one log is given back with it; the follow goes on.
+            try {
+                // The bytes are given back once the records are read.
+                const BattleReport report =
+                    ReadBattleReportBytes(log.path, std::move(log.file), writer.ReportSeparator());
+                writer.WriteReport(report, first);
+                first = false;
+                writer.TellWarnings(log.path, report.warnings);
+            } catch (const std::bad_alloc&) {
+                writer.TellFailure(log.path, std::string(kOutOfMemoryReason));
+            }
             if (!out_) return writer.WriteFailed();
         }
         if (!poll.folderLost.empty()) {
@@ -56,7 +62,8 @@ int FollowCommand::Run() {
                  << '\n';
             return kExitFileFailure;
         }
-        hooks_.pause();
+        // A log just reported may have others due behind it; they are read one at a time.
+        if (!poll.moreDue) hooks_.pause();
     }
     return writer.Finished(kExitSuccess);
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <ostream>
 
+#include "exit_status.h"
 #include "host/arrival_queue.h"
 #include "report_options.h"
 

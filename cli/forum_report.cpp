@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "read/utf8_text.h"
 #include "read/windows_1252.h"
 #include "terminal_text.h"
 
@@ -24,7 +25,7 @@ std::string PlayerTitle(int slot, const PlayerRecord& player) {
 void WriteForumReport(const BattleReport& report, ForumFormat format, std::ostream& out) {
     PrintableFilter filter(out);
     std::ostream printable(&filter);
-    printable << ForumTitle(report.file, format);
+    printable << ForumTitle(ReplacedUtf8(report.file), format);
     const Players& players = *report.records.players;
     for (int slot = 0; slot < kShownPlayers; ++slot) {
         if (!players[slot].InUse()) continue;

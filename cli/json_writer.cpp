@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "read/utf8_text.h"
 #include "read/windows_1252.h"
 
 namespace skald::cli {
@@ -65,53 +66,6 @@ std::size_t EscapeByte(char c, char* to) {
     return 6;
 }
 
-// True when `text` is well-formed UTF-8: no stray continuation byte, no overlong form, no
-// surrogate, nothing beyond U+10FFFF, no sequence cut off at the end.
-bool IsValidUtf8(std::string_view text) {
-    std::size_t i = 0;
-    const std::size_t n = text.size();
-    auto at = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    auto continuation = [&](std::size_t k, unsigned lo, unsigned hi) {
-        return k < n && at(k) >= lo && at(k) <= hi;
-    };
-    while (i < n) {
-        const unsigned b = at(i);
-        if (b < 0x80) {
-            ++i;
-        } else if (b >= 0xC2 && b <= 0xDF) {
-            if (!continuation(i + 1, 0x80, 0xBF)) return false;
-            i += 2;
-        } else if (b >= 0xE0 && b <= 0xEF) {
-            const unsigned lo = b == 0xE0 ? 0xA0 : 0x80, hi = b == 0xED ? 0x9F : 0xBF;
-            if (!continuation(i + 1, lo, hi) || !continuation(i + 2, 0x80, 0xBF)) return false;
-            i += 3;
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            const unsigned lo = b == 0xF0 ? 0x90 : 0x80, hi = b == 0xF4 ? 0x8F : 0xBF;
-            if (!continuation(i + 1, lo, hi) || !continuation(i + 2, 0x80, 0xBF) ||
-                !continuation(i + 3, 0x80, 0xBF))
-                return false;
-            i += 4;
-        } else {
-            return false;
-        }
-    }
-    return true;
-}
-
-// The UTF-8 of a byte from 0x80 in Windows-1252, into `to` (room for 3); its length.
-std::size_t Utf8Of1252(unsigned char byte, char* to) {
-    const char32_t cp = Windows1252CodePoint(byte);
-    if (cp < 0x800) {
-        to[0] = static_cast<char>(0xC0 | (cp >> 6));
-        to[1] = static_cast<char>(0x80 | (cp & 0x3F));
-        return 2;
-    }
-    to[0] = static_cast<char>(0xE0 | (cp >> 12));
-    to[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    to[2] = static_cast<char>(0x80 | (cp & 0x3F));
-    return 3;
-}
-
 }  // namespace
 
 JsonWriter::JsonWriter(std::ostream& out) : out_(out), buffer_(new char[kCapacity]) {}
@@ -167,7 +121,7 @@ void JsonWriter::Append(std::string_view bytes) {
 
 void JsonWriter::String(std::string_view utf8) {
     BeforeValue();
-    if (!IsValidUtf8(utf8)) {
+    if (!IsUtf8(utf8)) {
         Replaced(utf8);
         return;
     }
@@ -206,8 +160,9 @@ void JsonWriter::Text1252(std::string_view bytes) {
         Append(bytes.substr(run, i - run));
         Room(6);
         char* to = buffer_.get() + used_;
-        used_ += c == ByteClass::Escape ? EscapeByte(bytes[i], to)
-                                        : Utf8Of1252(static_cast<unsigned char>(bytes[i]), to);
+        used_ += c == ByteClass::Escape
+                     ? EscapeByte(bytes[i], to)
+                     : EncodeUtf8(Windows1252CodePoint(static_cast<unsigned char>(bytes[i])), to);
         run = i + 1;
     }
     Append(bytes.substr(run));

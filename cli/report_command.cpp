@@ -2,264 +2,191 @@
 
 #include <memory>
 #include <new>
-#include <optional>
+#include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "battle/battle_log.h"
 #include "battle/unit_csv.h"
 #include "battle_report.h"
-#include "follow_command.h"
-#include "forum_report.h"
 #include "json_report.h"
 #include "log_input.h"
-#include "output_file.h"
+#include "read/battle_log_content.h"
 #include "read/battle_log_folder.h"
-#include "read/core_host.h"
 #include "read/file_bytes.h"
+#include "read/ordered_pool.h"
 #include "read/unit_prod_table.h"
-#include "season/aliases.h"
-#include "season/standings_pool.h"
-#include "site/site_folder.h"
-#include "standings_report.h"
-#include "text_report.h"
+#include "read/usable_cores.h"
+#include "season/log_counts.h"
+#include "stream_turns.h"
 #include "unit_prod_json.h"
 
 namespace skald::cli {
 
+ReportCommand::ReportCommand(ReportOptions options, std::ostream& out, std::ostream& err,
+                             std::istream& in)
+    : options_(std::move(options)), out_(out), err_(err), in_(in), writer_(options_, out, err) {}
+
+int ReportCommand::Run() {
+    return options_.mode == ReportMode::UnitProd ? ReportUnitProd() : ReportLogs();
+}
+
 namespace {
 
-// Keeps the message the unit production reader would show in a message box.
-class MessageHost : public CoreHost {
-public:
-    void ShowMessage(std::string_view text) override { message.assign(text); }
-
-    std::string message;
-};
+// A log larger than any the game writes (its tables are full at about 800 KB) holds long
+// texts, which a report may write many times over: its report is written straight out by
+// the writing thread, as it is made, not made ahead in memory.
+constexpr std::size_t kMadeAheadBytes = std::size_t{1} << 20;
 
 }  // namespace
 
-ReportCommand::ReportCommand(ReportOptions options, std::ostream& out, std::ostream& err,
-                             std::istream& in)
-    : options_(std::move(options)), out_(out), err_(err), in_(in) {}
+// One log's part of a batch of reports, made on a reading thread and written in turn.
+struct ReportPiece {
+    bool read = false;
+    bool battleLog = true;  // false for a file read that holds none of a log's keys
+    std::string reason;     // why the log could not be read
+    std::string text;       // its report, without what stands between two reports
+    std::vector<ReadWarning> warnings;
+    std::unique_ptr<BattleReport> whole;  // for a large log, in place of `text` and `warnings`
+};
 
-int ReportCommand::Run() {
-    if (!options_.followFolder.empty())
-        return FollowCommand(options_, out_, err_, InterruptibleHooks()).Run();
-    if (options_.mode == ReportMode::UnitProd) return ReportUnitProd();
-    if (!options_.siteFolder.empty()) return WriteSite();
-    return options_.standings ? ReportStandings() : ReportLogs();
-}
-
+// The logs are read and their reports made on every core; they are written, and what each
+// tells is told, in the order of the logs, exactly as one thread would write them.
 int ReportCommand::ReportLogs() {
     int status = kExitSuccess;
+    bool lost = false;
     LogCounts counts;
     if (options_.mode == ReportMode::Csv) out_ << UnitCsvHeader();
-    for (const std::string& path : options_.logs) {
-        // Memory that runs out for one log is given back with it; the next log is read.
-        try {
-            FileBytes file = ReadLogInput(path, in_);
-            if (file.status != FileStatus::Read) {
-                TellFailure(path, file.reason);  // flushes the reports before it
-                if (!out_) return WriteFailed();
-                counts.CountFailure();
-                status = kExitFileFailure;
-                continue;
-            }
-            // The bytes are given back once the records are read.
-            const BattleReport report =
-                ReadBattleReportBytes(path, std::move(file), ReportSeparator());
-            WriteReport(report, counts.read == 0);
-            // Nothing more is read once the output is lost.
-            if (!out_) return WriteFailed();
-            TellWarnings(path, report.warnings);
-            counts.CountRead(!report.warnings.empty());
-        } catch (const std::bad_alloc&) {
-            TellFailure(path, std::string(kOutOfMemoryReason));
+    ListLogs();
+    const std::vector<std::string>& logs = logs_;
+    StreamTurns streams(logs.size());
+    // Each thread reads into a report of its own, reused from log to log.
+    auto reporter = [&] {
+        return [&, scratch = BattleReport()](std::size_t log) mutable {
+            return ReportPieceOf(log, streams, scratch);
+        };
+    };
+    auto write = [&](std::size_t log, ReportPiece piece) {
+        const std::string& path = logs[log];
+        if (!piece.battleLog) {
+            writer_.TellNotABattleLog(path);  // flushes the reports before it
+            if (!out_) return !(lost = true);
             counts.CountFailure();
             status = kExitFileFailure;
+            return true;
         }
-    }
-    TellCounts(counts);
-    return Finished(status);
-}
-
-// JSON is read by programs: its texts write scores with the point whatever the locale; the
-// outputs for people keep the locale's separator.
-std::string_view ReportCommand::ReportSeparator() const {
-    return options_.mode == ReportMode::Json ? std::string_view(".") : options_.decimalSeparator;
-}
-
-void ReportCommand::WriteReport(const BattleReport& report, bool first) {
-    switch (options_.mode) {
-        case ReportMode::Json:
-            WriteBattleReportJson(report, out_);
-            out_ << '\n';
-            break;
-        case ReportMode::BBCode:
-        case ReportMode::Markdown:
-            if (!first) out_ << '\n';
-            WriteForumReport(
-                report,
-                options_.mode == ReportMode::BBCode ? ForumFormat::BBCode : ForumFormat::Markdown,
-                out_);
-            break;
-        case ReportMode::Csv:
-            WriteUnitCsvLines(report.file, report.records, out_);
-            break;
-        default:
-            WriteTextReport(report, options_.width, out_);
-    }
-    out_.flush();
-}
-
-int ReportCommand::ReportStandings() {
-    const std::optional<AliasFile> found = AliasesOfTheRun();
-    if (!found) return Finished(kExitFileFailure);
-    const AliasFile& aliases = *found;
-    Standings standings(aliases.aliases);
-    std::vector<std::string> pending;  // logs to read before the next folder's failure
-    for (const std::string& path : options_.logs) {
-        if (IsStreamInput(path)) {
-            AddToStandings(standings, pending);
-            pending.clear();
-            AddStreamToStandings(standings, path);
-            continue;
+        if (!piece.read) {
+            writer_.TellFailure(path, piece.reason);  // flushes the reports before it
+            if (!out_) return !(lost = true);
+            counts.CountFailure();
+            status = kExitFileFailure;
+            return true;
         }
-        if (!IsFolder(path)) {
-            pending.push_back(path);
-            continue;
+        if (counts.read > 0) out_ << writer_.BetweenReports();
+        try {
+            if (piece.whole)
+                writer_.WriteReportTo(*piece.whole, out_);
+            else
+                out_ << piece.text;
+        } catch (const std::bad_alloc&) {
+            writer_.TellFailure(path, std::string(kOutOfMemoryReason));
+            counts.CountFailure();
+            status = kExitFileFailure;
+            return true;
         }
-        FolderLogs folder = BattleLogsInFolder(path);
-        if (!folder.reason.empty()) {
-            AddToStandings(standings, pending);
-            pending.clear();
-            TellFailure(path, folder.reason);
-            standings.AddFailure(path, folder.reason);
-        }
-        for (std::string& log : folder.paths) pending.push_back(std::move(log));
-    }
-    AddToStandings(standings, pending);
-    const StandingsReportOf of{options_.standingsBy, &aliases};
-    if (options_.mode == ReportMode::Json)
-        out_ << CompactJson(StandingsJson(standings, of)) << '\n';
-    else if (options_.mode == ReportMode::Csv)
-        WriteStandingsCsv(standings, out_, of);
-    else
-        WriteStandingsText(standings, options_.decimalSeparator, out_, of);
-    TellCounts(standings.Counts());
-    return Finished(standings.Counts().failed > 0 ? kExitFileFailure : kExitSuccess);
-}
-
-// The site of every log given (a folder: its battle logs), with the unit pictures of the
-// working folder; what could not be read is told as for the standings.
-int ReportCommand::WriteSite() {
-    const std::optional<AliasFile> found = AliasesOfTheRun();
-    if (!found) return Finished(kExitFileFailure);
-    const AliasFile& aliases = *found;
-    SiteFolder folder;
-    if (const std::string reason = folder.Open(options_.siteFolder); !reason.empty()) {
-        err_ << kProgramName << ": cannot write the site into " << options_.siteFolder << ": "
-             << reason << '\n';
-        return Finished(kExitFileFailure);
-    }
-    BattleSite site(folder, aliases.aliases, ".");
-    for (const std::string& path : options_.logs) {
-        if (!IsFolder(path)) {
-            site.AddLog(path);
-            continue;
-        }
-        const FolderLogs logs = BattleLogsInFolder(path);
-        if (!logs.reason.empty()) TellFailure(path, logs.reason);
-        for (const std::string& log : logs.paths) site.AddLog(log);
-    }
-    site.Finish();
-    for (const LogStatus& log : site.StandingsSoFar().Logs()) {
-        if (log.outcome == LogOutcome::Failed) TellFailure(log.file, log.reason);
-    }
-    const std::string failure = folder.Close();
-    if (!failure.empty()) {
-        err_ << kProgramName << ": write error: " << failure << '\n';
-        return Finished(kExitFileFailure);
-    }
-    TellCounts(site.StandingsSoFar().Counts());
-    return Finished(site.StandingsSoFar().Counts().failed > 0 ? kExitFileFailure : kExitSuccess);
-}
-
-// The alias file of the run, its warnings told; none when the file --aliases names cannot
-// be read, which has been told.
-std::optional<AliasFile> ReportCommand::AliasesOfTheRun() {
-    AliasFile aliases = FindAliases();
-    if (!aliases.Read() && !options_.aliasesFile.empty()) {
-        TellFailure(aliases.path, aliases.reason);
-        return std::nullopt;
-    }
-    TellWarnings(aliases.path, aliases.warnings);
-    return aliases;
-}
-
-// The file --aliases names; else the skald-aliases.txt of the first folder given that has one.
-AliasFile ReportCommand::FindAliases() const {
-    if (!options_.aliasesFile.empty()) return ReadAliasFile(options_.aliasesFile);
-    for (const std::string& path : options_.logs) {
-        if (!IsFolder(path)) continue;
-        AliasFile file = ReadAliasFile(AliasFileOf(path));
-        if (file.status != FileStatus::NotFound) return file;
-    }
-    return {};
-}
-
-// Reads the logs on every core; what each tells comes in the order of the logs.
-void ReportCommand::AddToStandings(Standings& standings, const std::vector<std::string>& paths) {
-    StandingsPoolSteps steps;
-    steps.added = [this](const LogDigest& log, int) {
-        if (!log.Read())
-            TellFailure(log.file, log.reason);
-        else
-            TellWarnings(log.file, log.warnings);
+        out_.flush();
+        // Nothing more is read once the output is lost.
+        if (!out_) return !(lost = true);
+        const std::vector<ReadWarning>& warnings =
+            piece.whole ? piece.whole->warnings : piece.warnings;
+        writer_.TellWarnings(path, warnings);
+        counts.CountRead(!warnings.empty());
+        return true;
     };
-    AddLogsInParallel(paths, standings, steps);
+    TakeInOrder(logs.size(), ThreadsFor(options_.jobs), reporter, write, [] { return false; });
+    if (lost) return writer_.WriteFailed();
+    writer_.TellCounts(counts);
+    return writer_.Finished(status);
 }
 
-// Standard input, or a pipe or device named on the command line: read here, since the pool
-// reads regular files only.
-void ReportCommand::AddStreamToStandings(Standings& standings, const std::string& path) {
-    FileBytes file = ReadLogInput(path, in_);
-    if (file.status != FileStatus::Read) {
-        TellFailure(path, file.reason);
-        standings.AddFailure(path, file.reason);
-        return;
+ReportPiece ReportCommand::ReportPieceOf(std::size_t log, StreamTurns& streams,
+                                         BattleReport& report) const {
+    const std::string& path = logs_[log];
+    ReportPiece piece;
+    if (!folderFailures_[log].empty()) {
+        piece.reason = folderFailures_[log];
+        return piece;
     }
-    const BattleReport report =
-        ReadBattleReportBytes(path, std::move(file), options_.decimalSeparator);
-    TellWarnings(path, report.warnings);
-    standings.AddBattle(path, report.records, report.warnings);
+    const bool stream = IsStreamInput(path);
+    if (stream)
+        streams.AwaitTurn(log);
+    else
+        streams.IsFile(log);
+    // Memory that runs out for one log is given back with it; the next log is read.
+    try {
+        FileBytes file = ReadLogInput(path, in_);
+        if (stream) streams.StreamRead(log);
+        if (file.status != FileStatus::Read) {
+            piece.reason = std::move(file.reason);
+            return piece;
+        }
+        // A mistyped name would otherwise give an empty report and no sign of the mistake.
+        if (!HoldsBattleLog(file.bytes)) {
+            piece.battleLog = false;
+            return piece;
+        }
+        piece.read = true;
+        const std::string_view separator = writer_.ReportSeparator();
+        if (file.bytes.size() > kMadeAheadBytes) {
+            piece.whole = std::make_unique<BattleReport>(
+                ReadBattleReportBytes(path, std::move(file), separator));
+            return piece;
+        }
+        // The bytes are given back once the records are read.
+        ReadBattleReportInto(report, path, std::move(file), separator);
+        std::ostringstream text;
+        writer_.WriteReportTo(report, text);
+        piece.text = std::move(text).str();
+        piece.warnings = std::move(report.warnings);
+    } catch (const std::bad_alloc&) {
+        if (stream) streams.StreamRead(log);
+        piece = ReportPiece{};
+        piece.reason = std::string(kOutOfMemoryReason);
+    }
+    return piece;
 }
 
-void ReportCommand::TellFailure(const std::string& path, const std::string& reason) {
-    out_.flush();
-    err_ << kProgramName << ": cannot read " << path << ": " << reason << '\n';
-}
-
-void ReportCommand::TellWarnings(const std::string& path,
-                                 const std::vector<ReadWarning>& warnings) {
-    for (const ReadWarning& w : warnings)
-        err_ << path << ':' << w.line << ": " << w.message << '\n';
-}
-
-// The last line of a run over more than one log.
-void ReportCommand::TellCounts(const LogCounts& counts) {
-    if (counts.read + counts.failed > 1)
-        err_ << kProgramName << ": " << LogCountsText(counts) << '\n';
+// A FOLDER stands for its battle logs, in name order, as in the standings; one that cannot
+// be listed stands for itself, with its reason.
+void ReportCommand::ListLogs() {
+    logs_.clear();
+    folderFailures_.clear();
+    for (const std::string& given : options_.logs) {
+        if (given == "-" || !IsFolder(given)) {
+            logs_.push_back(given);
+            folderFailures_.emplace_back();
+            continue;
+        }
+        FolderLogs folder = BattleLogsInFolder(given);
+        if (!folder.reason.empty()) {
+            logs_.push_back(given);
+            folderFailures_.push_back(std::move(folder.reason));
+            continue;
+        }
+        for (std::string& log : folder.paths) {
+            logs_.push_back(std::move(log));
+            folderFailures_.emplace_back();
+        }
+    }
 }
 
 int ReportCommand::ReportUnitProd() {
     const std::string& path = options_.unitProdFile;
     auto table = std::make_unique<UnitProdTable>();
-    MessageHost host;
-    const UnitProdLoad load = ReadUnitProd(path, *table, host);
+    const UnitProdLoad load = ReadUnitProd(path, *table);
     if (load == UnitProdLoad::Missing) {
-        err_ << kProgramName << ": " << path << ": " << host.message << '\n';
+        err_ << kProgramName << ": " << path << ": " << kUnitProdMissingMessage << '\n';
         return kExitFileFailure;
     }
     if (load == UnitProdLoad::Stopped) {
@@ -271,16 +198,7 @@ int ReportCommand::ReportUnitProd() {
         }
     }
     out_ << CompactJson(UnitProdJson(*table)) << '\n';
-    return Finished(kExitSuccess);
-}
-
-// The status, or a failure when the report could not be written out in full.
-int ReportCommand::Finished(int status) {
-    return FinishOutput(out_, err_, status);
-}
-
-int ReportCommand::WriteFailed() {
-    return TellWriteError(out_, err_);
+    return writer_.Finished(kExitSuccess);
 }
 
 }  // namespace skald::cli

@@ -12,12 +12,16 @@ namespace {
 
 constexpr int kBadArguments = 2;
 constexpr std::size_t kMostColumns = 10000;
+constexpr int kMostJobs = 1024;
 
 constexpr const char* kUsage =
-    "Usage: skald-report [--json] [--width N] LOG...\n"
-    "       skald-report --format text|bbcode|markdown|json|csv [--width N] LOG...\n"
+    "Usage: skald-report [--json] [--width N] [--verbose] LOG|FOLDER...\n"
+    "       skald-report --format text|bbcode|markdown|json|csv [--width N]\n"
+    "                    [--verbose] LOG|FOLDER...\n"
     "       skald-report --standings [--by player|clan|unit] [--aliases FILE]\n"
     "                    [--format text|json|csv] LOG|FOLDER...\n"
+    "       skald-report --versus NAME1 NAME2 [--aliases FILE] [--format text|json]\n"
+    "                    LOG|FOLDER...\n"
     "       skald-report --follow FOLDER [--from-start] [--format FORMAT]\n"
     "       skald-report --html OUTDIR [--aliases FILE] LOG|FOLDER...\n"
     "       skald-report --unit-prod FILE\n"
@@ -25,44 +29,59 @@ constexpr const char* kUsage =
 
 constexpr const char* kHelp =
     "\n"
-    "Prints, for each battle log, the battle summary, the army table of every player and\n"
-    "the War Belt report as it goes to the clipboard. A LOG of - is read from standard\n"
-    "input; a pipe or a device named as a LOG is read too. Reads files only; writes none\n"
-    "but the site that --html asks for.\n"
+    "Prints, for each battle log, the battle summary, the army table of every player\n"
+    "and the War Belt report as it goes to the clipboard. A LOG of - is read from\n"
+    "standard input; a pipe or a device named as a LOG is read too. Reads files\n"
+    "only; writes none but the site that --html asks for.\n"
     "\n"
     "Options:\n"
-    "  --format FORMAT   text (the default), bbcode or markdown (the army tables and the\n"
-    "                    War Belt report for a forum post), json (one JSON document per\n"
-    "                    log, one per line) or csv (one line per unit of every log)\n"
+    "  --format FORMAT   text (the default), bbcode or markdown (the army tables and\n"
+    "                    the War Belt report for a forum post), json (one JSON\n"
+    "                    document per log, one per line) or csv (one line per unit\n"
+    "                    of every log)\n"
     "  --json            the same as --format json\n"
-    "  --width N         the columns of the text; army tables wider than that are split\n"
-    "                    into blocks (default: the terminal's width, or COLUMNS, on a\n"
+    "  --width N         the columns of the text: army tables wider than that are\n"
+    "                    split into blocks, longer lines cut with an ellipsis\n"
+    "                    (default: the terminal's width, or COLUMNS, on a\n"
     "                    terminal; 120 otherwise)\n"
-    "  --standings       one line per player name across all the logs: battles, sides,\n"
-    "                    wins, the sums of cost, worth and victorious worth, and the\n"
-    "                    scores over them; a FOLDER stands for its internet*.log files\n"
+    "  --standings       one line per player name across all the logs: battles,\n"
+    "                    sides, wins, the sums of cost, worth and victorious worth,\n"
+    "                    and the scores over them; a FOLDER stands for its\n"
+    "                    internet*.log files\n"
     "  --by WHAT         the standings by player (the default), by clan (the tag in\n"
-    "                    square brackets at the start of a name: a battle counts once\n"
-    "                    for a clan) or by unit type of each player and clan\n"
-    "  --aliases FILE    lines \"Alias = Name\": an alias counts as the name; without it,\n"
-    "                    the skald-aliases.txt of the first FOLDER that has one\n"
-    "  --follow FOLDER   waits for new battle logs in FOLDER and prints the report of\n"
-    "                    each as soon as the game has finished writing it, until\n"
+    "                    square brackets at the start of a name: a battle counts\n"
+    "                    once for a clan) or by unit type of each player and clan\n"
+    "  --versus A B      every battle where the players A and B both fought, against\n"
+    "                    each other or side by side, with who won and both War Belt\n"
+    "                    scores, and the record of each\n"
+    "  --aliases FILE    lines \"Alias = Name\": an alias counts as the name; without\n"
+    "                    it, the skald-aliases.txt of the first FOLDER that has one\n"
+    "  --follow FOLDER   waits for new battle logs in FOLDER and prints the report\n"
+    "                    of each as soon as the game has finished writing it, until\n"
     "                    Ctrl+C; with --format json one document per line\n"
     "  --from-start      with --follow: the logs already in FOLDER first\n"
-    "  --html OUTDIR     writes a battle archive of the logs as web pages into OUTDIR\n"
-    "                    (new, empty, or a site written before): the standings of the\n"
-    "                    players and clans, a page per battle, player and clan\n"
+    "  --html OUTDIR     writes a battle archive of the logs as web pages into\n"
+    "                    OUTDIR (new, empty, or a site written before): the\n"
+    "                    standings of the players and clans, a page per battle,\n"
+    "                    player and clan\n"
+    "  --jobs N          read N logs at a time, with any of the above but --follow\n"
+    "                    (default: one per processor the program may run on); the\n"
+    "                    output is the same for any N\n"
     "  --unit-prod FILE  the rows of a unit production table as a JSON array\n"
-    "  -h, --help        print this help and exit\n"
+    "  --verbose         the count of the logs read on standard error also when none\n"
+    "                    warned or failed\n"
+    "  -h, --help        print this help and exit (on Windows, /? too)\n"
     "  --version         print the version and exit\n"
     "  --                what follows is a LOG, even when it begins with -\n"
     "\n"
     "Scores are written with the decimal separator of the system's locale (LC_ALL,\n"
     "LC_NUMERIC, LANG), except where they are plain numbers (CSV, the JSON of the\n"
     "standings), which always have a point. Read warnings go to standard error as\n"
-    "FILE:LINE: message; with more than one log, a last line there counts the logs\n"
-    "read, those with warnings and those that failed.\n"
+    "FILE:LINE: message; with more than one log, when one warned or failed (or with\n"
+    "--verbose), a last line there counts the logs read, those with warnings and\n"
+    "those that failed. A FOLDER stands for its internet*.log files in every mode; a\n"
+    "file that holds no battle log is told as \"FILE: not a battle log\" and fails the\n"
+    "run.\n"
     "\n"
     "Exit status: 0 when every file was read, 1 when a file could not be read or the\n"
     "report could not be written, 2 for bad arguments.\n";
@@ -78,8 +97,10 @@ bool StandingsTake(ReportMode mode) {
 
 // What the arguments say, before they are checked against each other.
 struct Arguments {
-    bool help = false, version = false, json = false, standings = false, fromStart = false;
-    std::optional<std::string> format, unitProd, width, by, aliases, follow, html;
+    bool help = false, version = false, json = false, standings = false, fromStart = false,
+         verbose = false;
+    std::optional<std::string> format, unitProd, width, by, aliases, follow, html, jobs;
+    std::vector<std::string> versus;  // the two names after --versus
     std::vector<std::string> logs;
 };
 
@@ -92,15 +113,14 @@ struct BadArgument {
 // next argument, which `next` then steps past.
 void ReadOption(std::string_view name, std::optional<std::string_view> inlineValue,
                 const std::vector<std::string>& args, std::size_t& next, Arguments& a) {
-    const std::map<std::string_view, bool*, std::less<>> flags = {{"--help", &a.help},
-                                                                  {"--version", &a.version},
-                                                                  {"--json", &a.json},
-                                                                  {"--standings", &a.standings},
-                                                                  {"--from-start", &a.fromStart}};
+    const std::map<std::string_view, bool*, std::less<>> flags = {
+        {"--help", &a.help},           {"--version", &a.version},      {"--json", &a.json},
+        {"--standings", &a.standings}, {"--from-start", &a.fromStart}, {"--verbose", &a.verbose}};
     const std::map<std::string_view, std::pair<std::optional<std::string>*, const char*>,
                    std::less<>>
         values = {{"--format", {&a.format, "a format: text, bbcode, markdown, json or csv"}},
                   {"--width", {&a.width, "a number of columns"}},
+                  {"--jobs", {&a.jobs, "a number of logs to read at a time"}},
                   {"--unit-prod", {&a.unitProd, "a file"}},
                   {"--by", {&a.by, "player, clan or unit"}},
                   {"--aliases", {&a.aliases, "a file"}},
@@ -136,6 +156,12 @@ Arguments ReadArguments(const std::vector<std::string>& args) {
             onlyLogs = true;
         } else if (arg == "-h") {
             a.help = true;
+        } else if (arg == "--versus") {
+            // Two values, taken as they stand: a player's name may begin with "-".
+            if (!a.versus.empty()) throw BadArgument{"--versus is given twice"};
+            if (next + 2 > args.size()) throw BadArgument{"--versus needs two player names"};
+            a.versus = {args[next], args[next + 1]};
+            next += 2;
         } else if (arg.rfind("--", 0) != 0) {
             throw BadArgument{"unknown option '" + arg + "'"};
         } else {
@@ -166,20 +192,58 @@ std::size_t WidthOf(const std::string& text) {
     return width;
 }
 
+int JobsOf(const std::string& text) {
+    int jobs = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), jobs);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || jobs < 1 ||
+        jobs > kMostJobs)
+        throw BadArgument{"--jobs: '" + text + "' is not a number of logs from 1 to " +
+                          std::to_string(kMostJobs)};
+    return jobs;
+}
+
+ReportOptions VersusOptionsOf(const Arguments& a, ReportOptions options) {
+    if (a.standings || a.by || a.unitProd || a.follow || a.fromStart || a.html || a.width)
+        throw BadArgument{"--versus takes only --aliases, --format and battle logs or folders"};
+    if (a.logs.empty()) throw BadArgument{"no battle log given"};
+    options.versus = a.versus;
+    if (a.aliases) options.aliasesFile = *a.aliases;
+    if (a.json) options.mode = ReportMode::Json;
+    if (a.format) {
+        const auto format = kFormats.find(*a.format);
+        if (format == kFormats.end() ||
+            (format->second != ReportMode::Text && format->second != ReportMode::Json))
+            throw BadArgument{"--versus is written as text or json, not '" + *a.format + "'"};
+        options.mode = format->second;
+    }
+    return options;
+}
+
 // The options the arguments ask for, checked against each other.
 ReportOptions OptionsOf(const Arguments& a) {
+    // An empty value names nothing: it would quietly be taken as the option not given.
+    if (a.html && a.html->empty())
+        throw BadArgument{"--html needs the folder to write the site into"};
+    if (a.aliases && a.aliases->empty()) throw BadArgument{"--aliases needs a file"};
     ReportOptions options;
     options.standings = a.standings;
+    options.verbose = a.verbose;
     options.logs = a.logs;
+    if (a.jobs) {
+        if (a.follow || a.unitProd)
+            throw BadArgument{"--jobs goes with battle logs, --standings or --html"};
+        options.jobs = JobsOf(*a.jobs);
+    }
     if (a.html) {
         if (a.json || a.format || a.width || a.standings || a.by || a.unitProd || a.follow ||
             a.fromStart)
-            throw BadArgument{"--html takes only --aliases and battle logs or folders"};
+            throw BadArgument{"--html takes only --aliases, --jobs and battle logs or folders"};
         if (a.logs.empty()) throw BadArgument{"no battle log given"};
         options.siteFolder = *a.html;
         if (a.aliases) options.aliasesFile = *a.aliases;
         return options;
     }
+    if (!a.versus.empty()) return VersusOptionsOf(a, options);
     if (!a.standings && (a.by || a.aliases))
         throw BadArgument{"--by and --aliases go with --standings or --html"};
     if (a.follow && (a.unitProd || a.standings || !a.logs.empty()))

@@ -32,6 +32,9 @@ struct ReportOptions {
     // The alias file of the standings; without one, that of the first FOLDER given that has
     // a skald-aliases.txt.
     std::string aliasesFile;
+    // --versus: the two players whose record across the logs is reported, as given (the
+    // aliases apply to them too); empty otherwise.
+    std::vector<std::string> versus;
     // --html: the folder a battle archive of the logs is written into, as web pages.
     std::string siteFolder;
     std::vector<std::string> logs;  // as given, in order; "-" is standard input
@@ -41,7 +44,12 @@ struct ReportOptions {
     std::string followFolder;
     bool fromStart = false;
     std::string decimalSeparator = ".";
+    // --verbose: the count of the logs read on standard error also after a run that went well.
+    bool verbose = false;
     std::size_t width = 120;  // the columns of the text report, which its army tables fit
+    // Logs read at a time; 0 for one per processor the process may run on. The output is
+    // the same for any number.
+    int jobs = 0;
 };
 
 struct CommandLine {

@@ -47,6 +47,11 @@ bool IsText(const StandingsColumn& column) {
     return column.kind == FieldKind::Text || column.kind == FieldKind::Names;
 }
 
+Json RatingJson(const std::optional<Rating>& rating) {
+    if (!rating) return nullptr;
+    return {{"mu", rating->mu}, {"sigma", rating->sigma}, {"ordinal", rating->Ordinal()}};
+}
+
 // The most of one text a terminal's table shows, in characters: no name of a log the game
 // writes comes near it, and a hostile one of megabytes would otherwise widen every line of
 // its table to its own width.
@@ -94,6 +99,12 @@ Json FieldJson(const StandingsField& field) {
             return ScoreJson(std::get<std::optional<double>>(field));
         case FieldKind::Names:
             return std::get<std::vector<std::string>>(field);
+        case FieldKind::Rated:
+            return RatingJson(std::get<std::optional<Rating>>(field));
+        case FieldKind::Rank: {
+            const std::optional<int> rank = std::get<std::optional<int>>(field);
+            return rank ? Json(*rank) : Json(nullptr);
+        }
         case FieldKind::Text:
             break;
     }
@@ -105,7 +116,8 @@ Json TableJson(const StandingsTable& table) {
     for (const std::vector<StandingsField>& fields : table.rows) {
         Json row = Json::object();
         for (std::size_t c = 0; c < fields.size(); ++c)
-            row[std::string(table.columns[c].key)] = FieldJson(fields[c]);
+            if (!table.columns[c].key.empty())
+                row[std::string(table.columns[c].key)] = FieldJson(fields[c]);
         rows.push_back(std::move(row));
     }
     return rows;
@@ -185,14 +197,17 @@ void WriteStandingsCsv(const Standings& standings, std::ostream& out, const Stan
     std::vector<std::string> header;
     if (owned) header.emplace_back("owner");
     for (const StandingsColumn& column : tables.front().table.columns)
-        header.emplace_back(column.key);
+        for (std::string& key : ColumnCsvKeys(column)) header.push_back(std::move(key));
     out << CsvLine(header);
     for (const NamedTable& named : tables) {
         const char* owner = named.member == "clanUnits" ? "clan" : "player";
         for (const std::vector<StandingsField>& fields : named.table.rows) {
             std::vector<std::string> line;
             if (owned) line.emplace_back(owner);
-            for (const StandingsField& field : fields) line.push_back(FieldCsv(field));
+            for (std::size_t c = 0; c < fields.size(); ++c) {
+                if (named.table.columns[c].key.empty()) continue;
+                for (std::string& text : FieldCsv(fields[c])) line.push_back(std::move(text));
+            }
             out << CsvLine(line);
         }
     }

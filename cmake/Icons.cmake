@@ -9,7 +9,7 @@
 #
 # Included before the subdirectories, so that every folder sees these names.
 
-set(SKALD_ICON_SIZES 48 64 128 256)
+set(SKALD_ICON_SIZES 16 22 24 32 48 64 128 256)
 set(SKALD_ICON_DIR ${CMAKE_BINARY_DIR}/icons)
 set(SKALD_ICON_PNGS)
 

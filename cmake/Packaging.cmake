@@ -22,6 +22,10 @@ set(SKALD_MAN_PAGES)
 if(SKALD_BUILD_GUI)
   install(FILES ${PROJECT_SOURCE_DIR}/packaging/skald.desktop
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  # The battle logs' MIME type, which the desktop entry names; Debian's trigger on
+  # /usr/share/mime/packages brings the MIME database up to date.
+  install(FILES ${PROJECT_SOURCE_DIR}/packaging/skald-battle-log.xml
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME skald.xml)
   install(FILES ${PROJECT_SOURCE_DIR}/assets/skald.svg
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
   foreach(size IN LISTS SKALD_ICON_SIZES)

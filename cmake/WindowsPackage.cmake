@@ -3,7 +3,8 @@
 #   skald-VERSION-windows-x86_64.exe  an installer (NSIS) that puts Skald in the Start menu,
 #                                     with its icon, and can be uninstalled.
 # Both hold skald.exe and skald-report.exe (statically linked: nothing else is needed), the
-# demo folder, README.txt for Windows users, the licence, and the licences of Qt, of the
+# demo folder, README.txt for Windows users (and README-skald-report.txt for the command
+# line), the licence, and the licences of Qt, of the
 # libraries built into Qt and of the MinGW-w64 runtime in the licenses folder.
 set(SKALD_WINDOWS_DOCS ${CMAKE_BINARY_DIR}/windows-docs)
 
@@ -22,8 +23,12 @@ endfunction()
 
 skald_windows_text(${PROJECT_SOURCE_DIR}/packaging/windows/README.txt.in
                    ${SKALD_WINDOWS_DOCS}/README.txt CONFIGURE)
+# How to run skald-report.exe from cmd.exe and PowerShell.
+skald_windows_text(${PROJECT_SOURCE_DIR}/packaging/windows/README-skald-report.txt
+                   ${SKALD_WINDOWS_DOCS}/README-skald-report.txt)
 skald_windows_text(${PROJECT_SOURCE_DIR}/COPYING ${SKALD_WINDOWS_DOCS}/COPYING.txt)
-install(FILES ${SKALD_WINDOWS_DOCS}/README.txt ${SKALD_WINDOWS_DOCS}/COPYING.txt DESTINATION .)
+install(FILES ${SKALD_WINDOWS_DOCS}/README.txt ${SKALD_WINDOWS_DOCS}/README-skald-report.txt
+              ${SKALD_WINDOWS_DOCS}/COPYING.txt DESTINATION .)
 
 # The licences of what skald.exe and skald-report.exe hold besides Skald: the C and C++
 # runtimes of MinGW-w64 (both programs) and Qt with its bundled libraries (skald.exe), as

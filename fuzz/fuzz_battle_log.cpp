@@ -18,10 +18,10 @@
 
 #include "battle/army_table.h"
 #include "battle/battle_log.h"
+#include "battle/core_host.h"
 #include "battle/fate_tally.h"
 #include "battle/war_belt_report.h"
 #include "read/battle_records.h"
-#include "read/core_host.h"
 #include "read/line_cursor.h"
 #include "read/log_reader.h"
 #include "read/read_warnings.h"
@@ -147,20 +147,22 @@ public:
 
     void BeginBusy() override { ++busy; }
     void EndBusy() override { --busy; }
-    void ClearWarBeltList() override {
+    void SummaryRead() override { ++summaryRead; }
+    void PlayersTallied() override { ++playersTallied; }
+    void WarBeltReportOutdated() override {
         listLines = 0;
         listText.clear();
     }
-    void AddWarBeltLine(std::string_view line) override {
-        if (listLines++ == 0)
-            headingFirst = line == kWarBeltHeading;
-        else
-            listText.append(line).append("\r\n");
+    void WarBeltReportBegun() override { clipboard.clear(); }
+    void WarBeltReportReady(const WarBeltReport& report) override {
+        for (const std::string& line : report.listLines) {
+            if (listLines++ == 0)
+                headingFirst = line == kWarBeltHeading;
+            else
+                listText.append(line).append("\r\n");
+        }
+        clipboard = report.clipboardText;
     }
-    void ClearClipboard() override { clipboard.clear(); }
-    void SetClipboardText(std::string_view text) override { clipboard = text; }
-    void SummaryRead() override { ++summaryRead; }
-    void PlayersTallied() override { ++playersTallied; }
 };
 
 // The list holds the heading, 6 lines per reported player and 13 more; the clipboard text

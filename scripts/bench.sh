@@ -15,6 +15,10 @@
 #   standings  10,000 and 100,000 generated logs on every core against their line split on
 #              one divided by the cores (at most 1.5 times), peak memory after 100,000 (under
 #              1 GB), cost per log at 100,000 against 1,000 (flat)  (bench/standings_bench)
+#   batch      skald-report's text and --html on 10,000 generated logs on every core against
+#              the same floor (at most 2 and 3 times), JSON, CSV and the forum formats beside
+#              them, each against one thread too; by instructions, one thread against the
+#              line split and every core against one thread  (bench/batch_bench)
 #
 # Instructions are counted with `perf stat -e instructions:u` where the machine allows it, with
 # callgrind (valgrind) otherwise. The other benchmark programs of bench/ run afterwards and
@@ -37,7 +41,7 @@ jobs=$(nproc 2>/dev/null || echo 2)
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSKALD_BUILD_BENCH=ON \
   -DSKALD_BUILD_GUI=ON -DSKALD_BUILD_TESTS=OFF >/dev/null
 targets=(skald startup_probe minimal_qt_window write_full_log read_bench click_bench skald-report
-  standings_bench)
+  standings_bench batch_bench)
 if [ "$goals_only" -eq 0 ]; then
   mapfile -t benches < <(cmake --build "$build" --target help | grep -oE '[A-Za-z0-9_]+_bench' | sort -u)
   targets+=("${benches[@]}")
@@ -182,6 +186,49 @@ row "skald-report --json, 100 logs" "--json" "$(field "$work/json" figure second
 echo
 echo "== standings (bench/standings_bench)"
 SKALD_BENCH_RESULTS=$results "$build/bench/standings_bench" ${rounds:+--rounds "$rounds"}
+
+echo
+echo "== batch modes on every core (bench/batch_bench)"
+cores=$(nproc)
+batch_logs=${SKALD_BENCH_BATCH_LOGS:-10000}
+SKALD_BENCH_LOGS=$batch_logs "$build/bench/batch_bench" --rounds "${rounds:-3}" | tee "$work/batch"
+# batch_row GOAL SUBJECT LIMIT: SUBJECT on every core against the line split divided by the
+# cores, and against itself on one thread where there is one.
+batch_row() {
+  local goal=$1 subject=$2 limit=$3 f=$work/batch split
+  split=$(field "$f" figure line_split 3)
+  row "$goal" "$subject on $cores cores" "$(field "$f" figure "$subject" 3)" ms \
+    "line split / $cores" "$(python3 -c "print($split / $cores)")" \
+    "$(python3 -c "print($(field "$f" ratio "$subject/line_split" 3) * $cores)")" \
+    "$(python3 -c "print($(field "$f" ratio "$subject/line_split" 4) * $cores)")" \
+    "$(python3 -c "print($(field "$f" ratio "$subject/line_split" 5) * $cores)")" "$limit"
+  if [ -n "$(field "$f" figure "${subject}_one" 3)" ]; then
+    row "$goal" "$subject on one thread" "$(field "$f" figure "${subject}_one" 3)" ms "line split" \
+      "$split" "$(field "$f" ratio "${subject}_one/line_split" 3)" \
+      "$(field "$f" ratio "${subject}_one/line_split" 4)" \
+      "$(field "$f" ratio "${subject}_one/line_split" 5)" -
+  fi
+}
+batch_row "batch text, $batch_logs logs" text 2
+batch_row "batch --html, $batch_logs logs" html 3
+for format in json csv bbcode markdown; do
+  batch_row "batch $format, $batch_logs logs" "$format" -
+done
+if [ "$counter" != none ]; then
+  # Counted on fewer logs: instructions do not depend on the count, callgrind's time does.
+  counted_logs=SKALD_BENCH_LOGS=${SKALD_BENCH_COUNTED_LOGS:-300}
+  split_count=$(instructions "$build/bench/batch_bench" line_split "$counted_logs")
+  for subject in text html; do
+    one_count=$(instructions "$build/bench/batch_bench" "${subject}_one" "$counted_logs")
+    all_count=$(instructions "$build/bench/batch_bench" "$subject" "$counted_logs")
+    ratio=$(python3 -c "print($one_count / $split_count)")
+    row "batch $subject, instructions" "$subject on one thread" "$one_count" instructions \
+      "line split" "$split_count" "$ratio" "$ratio" "$ratio" -
+    ratio=$(python3 -c "print($all_count / $one_count)")
+    row "batch $subject, instructions" "$subject on $cores cores" "$all_count" instructions \
+      "one thread" "$one_count" "$ratio" "$ratio" "$ratio" 1.1
+  done
+fi
 
 echo
 echo "== the goals"

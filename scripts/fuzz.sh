@@ -5,7 +5,9 @@
 # Each target runs in SKALD_FUZZ_WORKERS processes at once (default 4, at most one a core),
 # in libFuzzer's fork mode, which merges what each finds into one corpus.
 #
-#   scripts/fuzz.sh              fuzz every target for SKALD_FUZZ_SECONDS (default 60)
+#   scripts/fuzz.sh              fuzz the targets for SKALD_FUZZ_SECONDS each (default 60); the
+#                                smaller readers for a share of it (see seconds_of), so that
+#                                the whole run takes four times SKALD_FUZZ_SECONDS
 #   scripts/fuzz.sh --coverage   afterwards, the line coverage of core/ and of ui/ reached
 #                                by the corpus (seeds and finds) in a coverage build
 set -euo pipefail
@@ -20,7 +22,8 @@ for arg in "$@"; do
   esac
 done
 
-targets=(fuzz_battle_log fuzz_battle_json fuzz_unit_prod fuzz_window_load)
+targets=(fuzz_battle_log fuzz_battle_json fuzz_unit_prod fuzz_window_load fuzz_alias_file
+  fuzz_site_list)
 build=build/fuzz
 jobs=$(nproc 2>/dev/null || echo 2)
 workers=${SKALD_FUZZ_WORKERS:-4}
@@ -36,19 +39,34 @@ export LSAN_OPTIONS="suppressions=$PWD/fuzz/lsan.supp:print_suppressions=0"
 
 failed=0
 summary=()
-# The seeds and dictionary of each target; both log targets read battle logs. A log of 4 KB
-# holds a header, players, units and soldier rows and passes every table's limit (10 players,
-# 18 units, 121 soldier rows), so longer inputs would only slow each run.
+# The seeds and dictionary of each target; the log targets read battle logs.
 input_of() {
   case "$1" in
     fuzz_battle_log | fuzz_battle_json | fuzz_window_load) echo battle_log ;;
     *) echo "${1#fuzz_}" ;;
   esac
 }
+# The longest input of each target. A log of 4 KB already passes every table's limit (10
+# players, 18 units, 121 soldier rows), but the faults of memory and of time are those of
+# long texts and many lines: the readers take inputs up to 256 KB (the window, slower to
+# run, 64 KB), and the alias file as many.
 max_len_of() {
   case "$1" in
-    fuzz_battle_log | fuzz_battle_json | fuzz_window_load) echo 4096 ;;
+    fuzz_battle_log | fuzz_battle_json | fuzz_alias_file) echo 262144 ;;
+    fuzz_window_load) echo 65536 ;;
+    fuzz_site_list) echo 16384 ;;
     *) echo 0 ;;
+  esac
+}
+# The seconds of each target: the log's readers the whole time, the smaller readers a share,
+# so that the run takes about as long as four targets did.
+seconds_of() {
+  case "$1" in
+    fuzz_battle_log | fuzz_window_load) echo "$seconds" ;;
+    fuzz_battle_json) echo $(( seconds * 3 / 4 )) ;;
+    fuzz_unit_prod) echo $(( seconds / 2 )) ;;
+    fuzz_alias_file) echo $(( seconds * 2 / 5 )) ;;
+    *) echo $(( seconds * 7 / 20 )) ;;
   esac
 }
 
@@ -64,11 +82,13 @@ for target in "${targets[@]}"; do
   cp -R "$corpus/." "$work/"
   seeds=$(find "$work" -type f | wc -l)
 
-  echo "== $target: $seconds s on $seeds seeds"
+  time=$(seconds_of "$target")
+  [ "$time" -ge 1 ] || time=1
+  echo "== $target: $time s on $seeds seeds, inputs up to $(max_len_of "$target") bytes"
   status=0
   # Fork mode would go on past a slow input or a memory blow-up; here they fail the run.
   "$build/fuzz/$target" "$work" -dict="fuzz/$input.dict" -max_len="$(max_len_of "$target")" \
-    -max_total_time="$seconds" -timeout=1 -rss_limit_mb=2048 -detect_leaks=1 \
+    -max_total_time="$time" -timeout=1 -rss_limit_mb=2048 -detect_leaks=1 \
     -fork="$workers" -ignore_crashes=0 -ignore_timeouts=0 -ignore_ooms=0 \
     -artifact_prefix="$artifacts" >"$log" 2>&1 || status=$?
 
@@ -81,8 +101,8 @@ for target in "${targets[@]}"; do
     grep -E 'ERROR:|runtime error:|SUMMARY:|Test unit written' "$log" | head -n 20 >&2 || true
     failed=1
   fi
-  rate=$(( ${runs:-0} / seconds ))
-  summary+=("$target: ${runs:-0} executions in $seconds s by $workers workers ($rate a second, $(( rate / workers )) a worker), corpus $seeds -> $finds inputs")
+  rate=$(( ${runs:-0} / time ))
+  summary+=("$target: ${runs:-0} executions in $time s by $workers workers ($rate a second, $(( rate / workers )) a worker), corpus $seeds -> $finds inputs")
 done
 
 echo "== fuzz results"

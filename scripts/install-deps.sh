@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 libgl-dev qt6-charts-dev libqt6opengl6-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libcli11-dev nlohmann-json3-dev
-  clang clang-format libclang-rt-14-dev llvm
+  clang clang-format clang-tidy libclang-rt-14-dev llvm
   fonts-liberation2
   xvfb xauth xdotool xclip x11-utils imagemagick
   python3 dpkg-dev file
@@ -31,10 +31,24 @@ packages=(
   python3-html5lib python3-websocket chromium
   # the package: manual pages written with scdoc and read with man, Debian's checks of it
   scdoc man-db lintian appstream
+  # the battle logs' MIME type, built into a database in the package's check
+  shared-mime-info
+  # the ratings' reference in the tests: the openskill package, installed by npm, run by node
+  nodejs npm
 )
 
 missing=()
+# Node.js may come from elsewhere than Debian with npm inside it; Debian's npm would then
+# conflict with it, and the commands are all the tests need.
+provided_by_command() {
+  case "$1" in
+    nodejs) command -v node >/dev/null 2>&1 ;;
+    npm) command -v npm >/dev/null 2>&1 ;;
+    *) return 1 ;;
+  esac
+}
 for p in "${packages[@]}"; do
+  provided_by_command "$p" && continue
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0

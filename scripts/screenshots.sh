@@ -25,51 +25,79 @@ if [ ! -x "$bin" ]; then
 fi
 
 pids=()
+numberfile=$(mktemp)
 cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; }
-trap cleanup EXIT
+trap 'cleanup; rm -f "$numberfile"' EXIT
+
+# Fails the run when our Xvfb or our skald has ended: nothing is photographed on, or typed
+# into, a display that is not ours.
+alive() {
+  kill -0 "$xvfb" 2>/dev/null || { echo "screenshots: Xvfb on $DISPLAY has ended" >&2; exit 1; }
+  [ -z "${app:-}" ] || kill -0 "$app" 2>/dev/null || { echo "screenshots: skald has ended" >&2; exit 1; }
+}
 
 # Waits until a command succeeds, for at most ten seconds.
-await() { for _ in $(seq 100); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done; echo "timed out: $*" >&2; return 1; }
+await() { for _ in $(seq 100); do alive; "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done; echo "timed out: $*" >&2; return 1; }
+
+# Starts an Xvfb of our own on a display number it chooses itself (-displayfd: it writes the
+# number once it listens there) and sets DISPLAY to it; fails when it does not start.
+start_x() {
+  : >"$numberfile"
+  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$numberfile" >/dev/null 2>&1 & xvfb=$!
+  pids+=("$xvfb")
+  for _ in $(seq 200); do
+    kill -0 "$xvfb" 2>/dev/null || { echo "screenshots: Xvfb did not start" >&2; exit 1; }
+    if [ "$(wc -l <"$numberfile")" -ge 1 ]; then
+      DISPLAY=":$(tr -dc 0-9 <"$numberfile")"
+      export DISPLAY
+      return 0
+    fi
+    sleep 0.1
+  done
+  echo "screenshots: Xvfb gave no display number in 20 s" >&2; exit 1
+}
+
+shot() { alive; import -window root "$out/skald-$entry-$1.png"; }
 
 for entry in $sizes; do
   size=${entry%@*}; scale=1
   [ "$entry" != "$size" ] && scale=${entry#*@}
   width=${size%x*}; height=${size#*x}
-  display=":$((70 + RANDOM % 200))"
-  Xvfb "$display" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 & pids+=($!)
-  export DISPLAY=$display
+  app=
+  start_x "$size"
   await xdpyinfo
-  (cd "$folder" && QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale exec "$bin") >/dev/null 2>&1 & pids+=($!)
+  (cd "$folder" && QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale exec "$bin") >/dev/null 2>&1 & app=$!
+  pids+=("$app")
   await xdotool search --onlyvisible --class skald
   sleep 1
-  import -window root "$out/skald-$entry-1-opening.png"
-  xdotool key Return
+  shot 1-opening
+  alive; xdotool key Return
   sleep 1
   # The 1027 x 748 container stands centred in the maximized window, from its left edge on
   # a screen narrower than it; the pointer moves in the screen's own pixels.
   lw=$((width / scale)); lh=$((height / scale))
   x0=$(( lw > 1027 ? (lw - 1027) / 2 : 0 )); y0=$(( lh > 748 ? (lh - 748) / 2 : 0 ))
-  move() { xdotool mousemove --sync $(((x0 + $1) * scale)) $(((y0 + $2) * scale)); sleep 0.6; }
+  move() { alive; xdotool mousemove --sync $(((x0 + $1) * scale)) $(((y0 + $2) * scale)); sleep 0.6; }
   move 184 104                       # over the file panel's cover: it uncovers the file list
   move 260 16                        # the first log of the list
-  xdotool click 1; sleep 1
+  alive; xdotool click 1; sleep 1
   # Down to the chosen log, through the file list as the keyboard does.
   row=$(ls "$folder" | grep -i "^internet.*\.log$" | grep -in -- "$log" | cut -d: -f1)
-  for _ in $(seq 2 "${row:-1}"); do xdotool key Down; sleep 0.5; done
+  for _ in $(seq 2 "${row:-1}"); do alive; xdotool key Down; sleep 0.5; done
   sleep 1
-  import -window root "$out/skald-$entry-2-players.png"
-  move 184 104;  import -window root "$out/skald-$entry-3-files.png"
-  move 780 104;  import -window root "$out/skald-$entry-4-warbelt.png"
+  shot 2-players
+  move 184 104;  shot 3-files
+  move 780 104;  shot 4-warbelt
   # The greeting, when a player of the log bears a greeting name: uncover the players, click
   # that player, and close the greeting with its OK picture.
   greeted=$(grep -a "^Player Name::" "$folder/$log" | head -8 | grep -n -m1 -e Gormax -e Hrok | cut -d: -f1 || true)
   if [ -n "$greeted" ]; then
     move 460 104
     move 470 $((20 + 24 * (greeted - 1))); xdotool click 1; sleep 1
-    import -window root "$out/skald-$entry-5-greeting.png"
-    xdotool mousemove --sync $(((width - 321 * scale) / 2 + 264 * scale)) \
+    shot 5-greeting
+    alive; xdotool mousemove --sync $(((width - 321 * scale) / 2 + 264 * scale)) \
       $(((height - 361 * scale) / 2 + 336 * scale)) click 1
   fi
   echo "screenshots at $size in $out"
-  cleanup; pids=()
+  cleanup; pids=(); app=
 done

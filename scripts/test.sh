@@ -25,6 +25,9 @@ cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSKALD_B
 cmake --build build/release -j "$jobs"
 ctest --test-dir build/release -j "$jobs" --timeout 900
 
+echo "== clang-tidy on the core (.clang-tidy at the root)"
+bash scripts/tidy.sh build/release "$jobs"
+
 # Everything again, the window too: every widget test and the end-to-end test of the real
 # window run under ASan and UBSan, and a leak anywhere fails the run (the end-to-end test
 # closes the window and reads skald's own output for reports).
@@ -74,9 +77,13 @@ rm -rf build/windows/unzipped
 /usr/bin/python3 -m zipfile -e "$zip" build/windows/unzipped
 unzipped=$(ls -d build/windows/unzipped/skald-*-windows-x86_64)
 (cd "$unzipped" && ls | sort | tr '\n' ' ' |
-  grep -qx 'COPYING.txt README.txt demo licenses skald-report.exe skald.exe ') ||
+  grep -qx 'COPYING.txt README-skald-report.txt README.txt demo licenses skald-report.exe skald.exe ') ||
   { echo "unexpected ZIP contents: $(ls "$unzipped" | tr '\n' ' ')"; exit 1; }
-grep -q $'\r$' "$unzipped/README.txt" || { echo "README.txt lacks CR LF line ends"; exit 1; }
+# The texts for Windows users: every line ended by CR LF.
+for text in README.txt README-skald-report.txt COPYING.txt; do
+  /usr/bin/python3 -c 'import sys; t = open(sys.argv[1], "rb").read(); sys.exit(not t.endswith(b"\r\n") or t.count(b"\n") != t.count(b"\r\n"))' \
+    "$unzipped/$text" || { echo "$text in the ZIP does not end its lines with CR LF"; exit 1; }
+done
 ls "$unzipped/licenses/qt/qtbase-copyright.txt" >/dev/null
 bash tests/windows/installer_test.sh "$installer"
 cmake/wine-run.sh "$unzipped/skald-report.exe" --version |

@@ -34,9 +34,9 @@ std::vector<std::string> ArgumentsLeft(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     using skald::startup::StartArguments;
-    // --help and --version answer before Qt starts, so that they need no display.
-    const StartArguments asked =
-        skald::startup::ParseStartArguments(ArgumentsAfterTheName(argc, argv));
+    // --help, --version and bad usage answer before Qt starts, so that they need no display.
+    const StartArguments asked = skald::startup::ParseStartArguments(
+        skald::startup::WithoutQtOptions(ArgumentsAfterTheName(argc, argv)));
     if (asked.action == StartArguments::Action::Help) {
         std::fputs(skald::startup::StartHelp().c_str(), stdout);
         return 0;
@@ -45,11 +45,14 @@ int main(int argc, char** argv) {
         std::puts("skald " SKALD_VERSION);
         return 0;
     }
+    if (asked.action == StartArguments::Action::BadUsage) {
+        std::fputs(skald::startup::BadUsageText(asked.problem).c_str(), stderr);
+        return 2;
+    }
     QApplication app(argc, argv);  // takes Qt's own options out of argv
     const StartArguments args = skald::startup::ParseStartArguments(ArgumentsLeft(argc, argv));
     if (args.action == StartArguments::Action::BadUsage) {
-        std::fprintf(stderr, "skald: %s\n%sTry 'skald --help' for more information.\n",
-                     args.problem.c_str(), skald::startup::StartUsage().c_str());
+        std::fputs(skald::startup::BadUsageText(args.problem).c_str(), stderr);
         return 2;
     }
     skald::startup::StartUp startUp(skald::startup::StartOptionsOf(args.path));

@@ -1,5 +1,6 @@
 #include "open_splash.h"
 
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -22,14 +23,27 @@ struct Line {
     qreal points;
     QRgb colour;
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
+    bool oneLine = false;  // kept on one line, in a smaller size where the language needs it
 };
+
+// The largest size up to `line.points`, in quarter points, at which the line's text fits its
+// width on one line: a translated title can be longer than the English one.
+QFont FittedFont(const Line& line) {
+    QFont font = ui::LayoutFont(QStringLiteral("Arial"), line.points, true);
+    if (!line.oneLine) return font;
+    for (qreal points = line.points; points > 6; points -= 0.25) {
+        font.setPointSizeF(points);
+        if (QFontMetricsF(font).horizontalAdvance(line.text) <= line.place.width()) break;
+    }
+    return font;
+}
 
 QLabel* PlaceLine(QWidget* parent, const Line& line) {
     auto* label = new QLabel(line.text, parent);
     label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
+    label->setWordWrap(!line.oneLine);
     label->setAlignment(line.align);
-    label->setFont(ui::LayoutFont(QStringLiteral("Arial"), line.points, true));
+    label->setFont(FittedFont(line));
     label->setGeometry(line.place);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, QColor(line.colour));
@@ -66,8 +80,10 @@ void OpenSplash::PlaceContents() {
     picture->setObjectName(QStringLiteral("OpeningPicture"));
     picture->setGeometry(8, 8, 160, 160);
     const Line lines[] = {
-        {tr("Battle Log Reader"), QRect(180, 8, 292, 40), 21.75, 0xF0D890},
-        {tr("made by the Skald team"), QRect(180, 54, 292, 28), 15.75, 0xE0E0E0},
+        {tr("Battle Log Reader"), QRect(180, 8, 292, 40), 21.75, 0xF0D890,
+         Qt::AlignLeft | Qt::AlignVCenter, true},
+        {tr("made by the Skald team"), QRect(180, 54, 292, 28), 15.75, 0xE0E0E0,
+         Qt::AlignLeft | Qt::AlignVCenter, true},
         {tr("Skald"), QRect(180, 90, 292, 50), 27.75, 0xB0B0B0},
         {tr("version 0.2: 20-06-2003"), QRect(180, 146, 292, 16), 8.25, 0x404040,
          Qt::AlignRight | Qt::AlignVCenter},

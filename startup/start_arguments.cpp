@@ -1,7 +1,10 @@
 #include "start_arguments.h"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <fstream>
+#include <string_view>
 #include <system_error>
 
 #include "read/utf8_path.h"
@@ -14,6 +17,24 @@ namespace {
 
 bool IsHelp(const std::string& arg) {
     return arg == "-h" || arg == "--help";
+}
+
+// The options of QGuiApplication and QApplication, as Qt 6 reads them: those that take the
+// next argument as their value, and those that stand alone.
+constexpr std::array<std::string_view, 15> kQtValueOptions = {
+    "-platform", "-platformpluginpath", "-platformtheme",   "-plugin",      "-qmljsdebugger",
+    "-style",    "-stylesheet",         "-session",         "-display",     "-name",
+    "-title",    "-geometry",           "-qwindowgeometry", "-qwindowicon", "-qwindowtitle"};
+constexpr std::array<std::string_view, 6> kQtFlagOptions = {
+    "-reverse", "-widgetcount", "-nograb", "-dograb", "-sync", "-testability"};
+
+// Qt takes "--style" as it takes "-style".
+std::string_view OneDash(std::string_view arg) {
+    return arg.size() > 2 && arg.substr(0, 2) == "--" ? arg.substr(1) : arg;
+}
+
+bool IsOneOf(std::string_view arg, const auto& options) {
+    return std::find(options.begin(), options.end(), OneDash(arg)) != options.end();
 }
 
 std::string Reason(const std::error_code& ec) {
@@ -45,7 +66,7 @@ StartArguments ParseStartArguments(const std::vector<std::string>& args) {
         if (!optionsEnd && arg == "--") {
             optionsEnd = true;
         } else if (!optionsEnd && arg.size() > 1 && arg[0] == '-') {
-            if (result.problem.empty()) result.problem = "unknown option " + arg;
+            if (result.problem.empty()) result.problem = "unknown option '" + arg + "'";
         } else {
             paths.push_back(arg);
         }
@@ -58,6 +79,25 @@ StartArguments ParseStartArguments(const std::vector<std::string>& args) {
     }
     if (!paths.empty()) result.path = paths.front();
     return result;
+}
+
+std::vector<std::string> WithoutQtOptions(const std::vector<std::string>& args) {
+    std::vector<std::string> kept;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--") {
+            kept.insert(kept.end(), args.begin() + static_cast<std::ptrdiff_t>(i), args.end());
+            break;
+        }
+        if (IsOneOf(args[i], kQtValueOptions) && i + 1 < args.size())
+            ++i;
+        else if (!IsOneOf(args[i], kQtFlagOptions))
+            kept.push_back(args[i]);
+    }
+    return kept;
+}
+
+std::string BadUsageText(const std::string& problem) {
+    return "skald: " + problem + "\nTry 'skald --help'.\n";
 }
 
 std::string StartUsage() {

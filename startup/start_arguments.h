@@ -20,6 +20,15 @@ struct StartArguments {
 // before "--", so that they answer even beside options only Qt knows.
 StartArguments ParseStartArguments(const std::vector<std::string>& args);
 
+// `args` without the options QApplication takes out of them (-platform NAME, -style NAME,
+// -reverse, ...; with one dash or two), so that they can be read before there is a
+// QApplication, which needs a display.
+std::vector<std::string> WithoutQtOptions(const std::vector<std::string>& args);
+
+// The message for bad usage, worded as skald-report words it: "skald: PROBLEM" and where
+// to find help.
+std::string BadUsageText(const std::string& problem);
+
 // "Usage: ..." lines, and the whole text --help prints.
 std::string StartUsage();
 std::string StartHelp();

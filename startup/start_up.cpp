@@ -1,7 +1,7 @@
 #include "start_up.h"
 
 #include <QApplication>
-#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QScreen>
 #include <QTimer>
@@ -17,7 +17,8 @@
 #include "game_search_roots.h"
 #include "host/game_folder_search.h"
 #include "language.h"
-#include "local_path.h"
+#include "path_text.h"
+#include "read/utf8_path.h"
 #include "start_arguments.h"
 
 namespace skald::startup {
@@ -35,10 +36,12 @@ void WaitUntilOnScreen(QWidget& window) {
                                         QEventLoop::WaitForMoreEvents);
 }
 
-bool HoldsUnitProd(const QDir& folder) {
-    return QFileInfo(
-               folder.filePath(QString::fromLatin1(
-                   kUnitProdFileName.data(), static_cast<qsizetype>(kUnitProdFileName.size()))))
+// The table is named relative to the working folder, never through the folder's own name:
+// Qt spells a folder whose name is not UTF-8 with replacement characters, and that name opens
+// nothing.
+bool WorkingFolderHoldsUnitProd() {
+    return QFileInfo(QString::fromLatin1(kUnitProdFileName.data(),
+                                         static_cast<qsizetype>(kUnitProdFileName.size())))
         .isFile();
 }
 
@@ -61,6 +64,7 @@ StartUp::StartUp(StartOptions options)
     ui::UseLanguage(QLocale::system());
     openSplash_ = std::make_unique<OpenSplash>();
     connect(openSplash_.get(), &OpenSplash::entered, this, &StartUp::Enter);
+    connect(&lastWindow_, &LastWindow::allClosed, qApp, &QCoreApplication::quit);
     connect(openSplash_.get(), &OpenSplash::closedWithoutEntering, qApp, &QCoreApplication::quit,
             Qt::QueuedConnection);
 }
@@ -77,9 +81,9 @@ void StartUp::Run() {
     ui::Form1& form1 = MainWindow();
     if (!notice_.isEmpty()) form1.ShowMessage(notice_.toStdString());
     form1.SetupArmyGrid();
-    const QString path = QDir::current().filePath(QString::fromLatin1(
-        kUnitProdFileName.data(), static_cast<qsizetype>(kUnitProdFileName.size())));
-    ReadUnitProd(path.toStdString(), *unitProd_, form1);
+    ReadWorkingFolderUnitProd();
+    // A folder dropped onto the window is worked in as a folder given here is.
+    connect(&form1, &ui::Form1::workingFolderChanged, this, &StartUp::ReadWorkingFolderUnitProd);
     openSplash_->ShowCentred();
     form1.SetLogChosen(false);
 }
@@ -94,7 +98,8 @@ void StartUp::ChooseWorkingFolder() {
         if (notice.empty()) {
             const std::string reason = EnterFolder(place.folder);
             if (reason.empty()) {
-                logPath_ = ui::FromLocalPath(place.log);
+                // By its bytes, as File2 holds a name, so that a name that is not UTF-8 opens.
+                logPath_ = place.log.empty() ? QString() : ui::PathText(Utf8Of(place.log));
                 return;
             }
             notice = CannotOpenNotice(options_.path, reason);
@@ -102,9 +107,17 @@ void StartUp::ChooseWorkingFolder() {
         std::fprintf(stderr, "skald: %s\n", notice.c_str());
         notice_ = QString::fromStdString(notice);
     }
-    if (!options_.lookForGame || HoldsUnitProd(QDir::current())) return;
+    if (!options_.lookForGame || WorkingFolderHoldsUnitProd()) return;
     const GameFolderFound game = FindGameFolder(GameSearchRootsHere(options_.places));
     if (game.folder) EnterFolder(*game.folder);
+}
+
+// A missing file is told in a message box; the table read replaces the one read before. The
+// table is named relative to the working folder, as the pictures are.
+void StartUp::ReadWorkingFolderUnitProd() {
+    *unitProd_ = UnitProdTable();
+    if (ReadUnitProd(std::string(kUnitProdFileName), *unitProd_) == UnitProdLoad::Missing)
+        MainWindow().ShowMessage(kUnitProdMissingMessage);
 }
 
 ui::Form1& StartUp::MainWindow() {

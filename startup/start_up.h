@@ -10,6 +10,7 @@
 
 #include "form1.h"
 #include "host/wine_prefixes.h"
+#include "last_window.h"
 #include "open_splash.h"
 #include "read/unit_prod_table.h"
 
@@ -50,6 +51,7 @@ public:
 
 private:
     void ChooseWorkingFolder();
+    void ReadWorkingFolderUnitProd();
     void Enter();
 
     StartOptions options_;
@@ -59,6 +61,7 @@ private:
     std::unique_ptr<ui::Form1> form1_;
     std::unique_ptr<OpenSplash> openSplash_;
     std::unique_ptr<UnitProdTable> unitProd_;
+    LastWindow lastWindow_;  // the program ends with its last window
 };
 
 }  // namespace skald::startup

@@ -21,6 +21,169 @@
     </message>
 </context>
 <context>
+    <name>StandingsWords</name>
+    <message>
+        <source>Rank</source>
+        <translation>Rang</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <translation>Wertung</translation>
+    </message>
+    <message>
+        <source>Clan</source>
+        <translation>Clan</translation>
+    </message>
+    <message>
+        <source>Battles</source>
+        <translation>Schlachten</translation>
+    </message>
+    <message>
+        <source>Attacker</source>
+        <translation>Angreifer</translation>
+    </message>
+    <message>
+        <source>Defender</source>
+        <translation>Verteidiger</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Gewonnen</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Kosten</translation>
+    </message>
+    <message>
+        <source>Worth</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Vict. worth</source>
+        <translation>Sieg-Wert</translation>
+    </message>
+    <message>
+        <source>Battle score</source>
+        <translation>Schlacht-Wert</translation>
+    </message>
+    <message>
+        <source>War Belt score</source>
+        <translation>War-Belt-Wert</translation>
+    </message>
+    <message>
+        <source>Members</source>
+        <translation>Mitglieder</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Einheiten</translation>
+    </message>
+    <message>
+        <source>Soldiers</source>
+        <translation>Soldaten</translation>
+    </message>
+    <message>
+        <source>Victorious</source>
+        <translation>Siegreich</translation>
+    </message>
+    <message>
+        <source>Withdrew</source>
+        <translation>Zurückgezogen</translation>
+    </message>
+    <message>
+        <source>Routed</source>
+        <translation>Geflohen</translation>
+    </message>
+    <message>
+        <source>Captured</source>
+        <translation>Gefangen</translation>
+    </message>
+    <message>
+        <source>Dead</source>
+        <translation>Tot</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Protokoll</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Battle</source>
+        <translation>Schlacht</translation>
+    </message>
+    <message>
+        <source>Side</source>
+        <translation>Seite</translation>
+    </message>
+    <message>
+        <source>%1 log read</source>
+        <translation>%1 Protokoll gelesen</translation>
+    </message>
+    <message>
+        <source>%1 logs read</source>
+        <translation>%1 Protokolle gelesen</translation>
+    </message>
+    <message>
+        <source>, %1 with warnings</source>
+        <translation>, %1 mit Warnungen</translation>
+    </message>
+    <message>
+        <source>, %1 failed</source>
+        <translation>, %1 fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Stopped after %2 of %1 log: %3</source>
+        <translation>Angehalten nach %2 von %1 Protokoll: %3</translation>
+    </message>
+    <message>
+        <source>Stopped after %2 of %1 logs: %3</source>
+        <translation>Angehalten nach %2 von %1 Protokollen: %3</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: failed: %2</source>
+        <translation>%1: fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>%2: read with %1 warning</source>
+        <translation>%2: gelesen mit %1 Warnung</translation>
+    </message>
+    <message>
+        <source>%2: read with %1 warnings</source>
+        <translation>%2: gelesen mit %1 Warnungen</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>und %1 weitere</translation>
+    </message>
+    <message>
+        <source>%2: %1 alias applied</source>
+        <translation>%2: %1 Alias angewandt</translation>
+    </message>
+    <message>
+        <source>%2: %1 aliases applied</source>
+        <translation>%2: %1 Aliasse angewandt</translation>
+    </message>
+</context>
+<context>
     <name>skald::startup::OpenSplash</name>
     <message>
         <source>Enter</source>
@@ -49,6 +212,33 @@
     <message>
         <source>Skald is free of charge and free software under the GNU GPL, version 3 or later.</source>
         <translation>Skald ist kostenlos und freie Software unter der GNU GPL, Version 3 oder später.</translation>
+    </message>
+</context>
+<context>
+    <name>skald::ui::AboutWindow</name>
+    <message>
+        <source>About Skald</source>
+        <translation>Über Skald</translation>
+    </message>
+    <message>
+        <source>Skald %1</source>
+        <translation>Skald %1</translation>
+    </message>
+    <message>
+        <source>Skald reads the battle logs a real-time battle game writes after each multiplayer battle and shows the battle summary, the army table of each player and the War Belt report, which it also puts on the clipboard.</source>
+        <translation>Skald liest die Schlachtprotokolle, die ein Echtzeit-Schlachtenspiel nach jeder Mehrspielerschlacht schreibt, und zeigt die Schlachtübersicht, die Heerestabelle jedes Spielers und den War-Belt-Bericht, den es auch in die Zwischenablage legt.</translation>
+    </message>
+    <message>
+        <source>Skald is free software under the GNU General Public License, version 3 or any later version (GPL-3.0-or-later). Its artwork and the battle logs of its demo folder are under the Creative Commons licence CC BY-SA 4.0.</source>
+        <translation>Skald ist freie Software unter der GNU General Public License, Version 3 oder jeder späteren Version (GPL-3.0-or-later). Seine Bilder und die Schlachtprotokolle seines Demo-Ordners stehen unter der Creative-Commons-Lizenz CC BY-SA 4.0.</translation>
+    </message>
+    <message>
+        <source>The manual is the README that comes with Skald.</source>
+        <translation>Das Handbuch ist die README, die Skald beiliegt.</translation>
+    </message>
+    <message>
+        <source>The manual: &quot;man skald&quot; and &quot;man skald-report&quot;; the licence and the changes are in /usr/share/doc/skald.</source>
+        <translation>Das Handbuch: „man skald“ und „man skald-report“; die Lizenz und die Änderungen stehen in /usr/share/doc/skald.</translation>
     </message>
 </context>
 <context>
@@ -244,6 +434,101 @@ Bleib dran, vielleicht ist das in der nächsten Version behoben.</translation>
     </message>
 </context>
 <context>
+    <name>skald::ui::CoreText</name>
+    <message>
+        <source>Its most likely that you miss a file, named: VIKINGS_UNIT_PROD.txt Please put it in the same folder as this tool!</source>
+        <translation>Höchstwahrscheinlich fehlt eine Datei namens VIKINGS_UNIT_PROD.txt. Bitte legen Sie sie in denselben Ordner wie dieses Programm!</translation>
+    </message>
+    <message>
+        <source>the value of %1 does not fit its field; held at %2</source>
+        <translation>der Wert von %1 passt nicht in sein Feld; gehalten bei %2</translation>
+    </message>
+    <message>
+        <source>the value of %1 is not a number; 0 is taken</source>
+        <translation>der Wert von %1 ist keine Zahl; 0 wird genommen</translation>
+    </message>
+    <message>
+        <source>a soldier column does not fit its field; held at %1</source>
+        <translation>eine Soldatenspalte passt nicht in ihr Feld; gehalten bei %1</translation>
+    </message>
+    <message>
+        <source>a player block beyond the %1 player slots is skipped</source>
+        <translation>ein Spielerblock über die %1 Spielerplätze hinaus wird übersprungen</translation>
+    </message>
+    <message>
+        <source>the log ends inside a player&apos;s key lines, before &quot;General&apos;s Rank::&quot;</source>
+        <translation>das Protokoll endet in den Schlüsselzeilen eines Spielers, vor &quot;General&apos;s Rank::&quot;</translation>
+    </message>
+    <message>
+        <source>the log ends inside a unit&apos;s key lines, before its &quot;Soldier&quot; line</source>
+        <translation>das Protokoll endet in den Schlüsselzeilen einer Einheit, vor ihrer &quot;Soldier&quot;-Zeile</translation>
+    </message>
+    <message>
+        <source>a &quot;Unit Type:&quot; block before any &quot;Player Name::&quot; line is skipped</source>
+        <translation>ein &quot;Unit Type:&quot;-Block vor jeder &quot;Player Name::&quot;-Zeile wird übersprungen</translation>
+    </message>
+    <message>
+        <source>a unit block beyond the %1 unit slots of a player is skipped</source>
+        <translation>ein Einheitenblock über die %1 Einheitenplätze eines Spielers hinaus wird übersprungen</translation>
+    </message>
+    <message>
+        <source>the log ends inside a soldier table, before the empty line that ends it</source>
+        <translation>das Protokoll endet in einer Soldatentabelle, vor der Leerzeile, die sie beendet</translation>
+    </message>
+    <message>
+        <source>soldier rows beyond the %1 of a unit are skipped</source>
+        <translation>Soldatenzeilen über die %1 einer Einheit hinaus werden übersprungen</translation>
+    </message>
+    <message>
+        <source>the log ends before its &quot;%1&quot; line</source>
+        <translation>das Protokoll endet vor seiner &quot;%1&quot;-Zeile</translation>
+    </message>
+    <message>
+        <source>%1 more warnings from here on are not listed</source>
+        <translation>%1 weitere Warnungen ab hier werden nicht aufgeführt</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Datei oder Verzeichnis nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>It is a folder</source>
+        <translation>Es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>It is not a regular file</source>
+        <translation>Es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>It was replaced while it was opened</source>
+        <translation>Es wurde ersetzt, während es geöffnet wurde</translation>
+    </message>
+    <message>
+        <source>A read error occurred</source>
+        <translation>Ein Lesefehler ist aufgetreten</translation>
+    </message>
+    <message>
+        <source>It holds more than the limit of %1</source>
+        <translation>Es enthält mehr als die Grenze von %1</translation>
+    </message>
+    <message>
+        <source>It is %1 bytes, over the limit of %2</source>
+        <translation>Es ist %1 Bytes groß, über der Grenze von %2</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to read it</source>
+        <translation>Es ist nicht genug Speicher da, um es zu lesen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be opened: %2. Skald starts without it.</source>
+        <translation>„%1“ kann nicht geöffnet werden: %2. Skald startet ohne.</translation>
+    </message>
+</context>
+<context>
     <name>skald::ui::Covers</name>
     <message>
         <source>Cover of the battle logs</source>
@@ -325,6 +610,46 @@ Bleib dran, vielleicht ist das in der nächsten Version behoben.</translation>
         <source>Fates chart...</source>
         <translation>Schicksalsdiagramm...</translation>
     </message>
+    <message>
+        <source>Open a battle log...</source>
+        <translation>Schlachtprotokoll öffnen...</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>About Skald...</source>
+        <translation>Über Skald...</translation>
+    </message>
+    <message>
+        <source>Open a battle log</source>
+        <translation>Schlachtprotokoll öffnen</translation>
+    </message>
+    <message>
+        <source>Battle logs (internet*.log)</source>
+        <translation>Schlachtprotokolle (internet*.log)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be opened.</source>
+        <translation>Der Ordner %1 kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Larger</source>
+        <translation>Größer</translation>
+    </message>
+    <message>
+        <source>Smaller</source>
+        <translation>Kleiner</translation>
+    </message>
+    <message>
+        <source>Size that fits the screen</source>
+        <translation>Größe, die zum Bildschirm passt</translation>
+    </message>
 </context>
 <context>
     <name>skald::ui::MessageSplash</name>
@@ -383,6 +708,10 @@ Bleib dran, vielleicht ist das in der nächsten Version behoben.</translation>
         <source>Skald stopped opening new battles</source>
         <translation>Skald öffnet keine neuen Schlachten mehr</translation>
     </message>
+    <message>
+        <source>Opening new battles as they arrive</source>
+        <translation>Neue Schlachten werden geöffnet, sobald sie kommen</translation>
+    </message>
 </context>
 <context>
     <name>skald::ui::PlayerBattlesWindow</name>
@@ -410,6 +739,14 @@ Bleib dran, vielleicht ist das in der nächsten Version behoben.</translation>
         <source>the clan %1</source>
         <translation>Clan %1</translation>
     </message>
+    <message>
+        <source>Battles: %1    Won: %2    Mean War Belt score: %3    Mean Battle score: %4</source>
+        <translation>Schlachten: %1    Gewonnen: %2    Mittlere War-Belt-Wertung: %3    Mittlere Schlachtwertung: %4</translation>
+    </message>
+    <message>
+        <source>    Rating: %1</source>
+        <translation>    Wertungszahl: %1</translation>
+    </message>
 </context>
 <context>
     <name>skald::ui::PlayerSelector</name>
@@ -424,6 +761,21 @@ Bleib dran, vielleicht ist das in der nächsten Version behoben.</translation>
     <message>
         <source>Empty player slot %1</source>
         <translation>Leerer Spielerplatz %1</translation>
+    </message>
+</context>
+<context>
+    <name>skald::ui::PublishFolderDialog</name>
+    <message>
+        <source>Publish as web pages into</source>
+        <translation>Als Webseiten veröffentlichen in</translation>
+    </message>
+    <message>
+        <source>Publish here</source>
+        <translation>Hier veröffentlichen</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>Ordner:</translation>
     </message>
 </context>
 <context>
@@ -443,6 +795,34 @@ Bleib dran, vielleicht ist das in der nächsten Version behoben.</translation>
     <message>
         <source>Scores of %1</source>
         <translation>Ergebnisse von %1</translation>
+    </message>
+    <message>
+        <source>Battle date</source>
+        <translation>Datum der Schlacht</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Wertung</translation>
+    </message>
+    <message>
+        <source>%1
+%2
+%3: %4 %</source>
+        <translation>%1
+%2
+%3: %4 %</translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <translation>Wertung</translation>
+    </message>
+    <message>
+        <source>%1
+%2
+%3: %4</source>
+        <translation>%1
+%2
+%3: %4</translation>
     </message>
 </context>
 <context>
@@ -472,10 +852,6 @@ Bleib dran, vielleicht ist das in der nächsten Version behoben.</translation>
         <translation>%v von %m Protokollen veröffentlicht</translation>
     </message>
     <message>
-        <source>Publish as web pages into</source>
-        <translation>Als Webseiten veröffentlichen in</translation>
-    </message>
-    <message>
         <source>The web pages could not be written into %1: %2</source>
         <translation>Die Webseiten konnten nicht in %1 geschrieben werden: %2</translation>
     </message>
@@ -486,6 +862,21 @@ Bleib dran, vielleicht ist das in der nächsten Version behoben.</translation>
     <message>
         <source>The web pages of %1 are in %2; open index.html there</source>
         <translation>Die Webseiten von %1 liegen in %2; dort index.html öffnen</translation>
+    </message>
+    <message>
+        <source>Open in browser</source>
+        <translation>Im Browser öffnen</translation>
+    </message>
+    <message>
+        <source>Show folder</source>
+        <translation>Ordner zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>skald::ui::StandingsModel</name>
+    <message>
+        <source>Skill (mu) %1, uncertainty (sigma) %2: shown as mu - 3 sigma</source>
+        <translation>Können (mu) %1, Unsicherheit (sigma) %2: gezeigt als mu - 3 sigma</translation>
     </message>
 </context>
 <context>
@@ -521,6 +912,26 @@ Bleib dran, vielleicht ist das in der nächsten Version behoben.</translation>
     <message>
         <source>%1 at %2</source>
         <translation>%1 um %2</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Vergleichen</translation>
+    </message>
+    <message>
+        <source>Logs that warned or failed:</source>
+        <translation>Protokolle mit Warnungen oder Fehlern:</translation>
+    </message>
+    <message>
+        <source>Filter by name or clan</source>
+        <translation>Nach Name oder Clan filtern</translation>
+    </message>
+    <message>
+        <source>Choose two players (Ctrl+click) to compare their record</source>
+        <translation>Zwei Spieler wählen (Strg+Klick), um ihre Bilanz zu vergleichen</translation>
+    </message>
+    <message>
+        <source>The folder cannot be listed: %1</source>
+        <translation>Der Ordner kann nicht aufgelistet werden: %1</translation>
     </message>
 </context>
 <context>
@@ -608,6 +1019,61 @@ Bleib dran, vielleicht ist das in der nächsten Version behoben.</translation>
     <message>
         <source>Koku available</source>
         <translation>Verfügbare Koku</translation>
+    </message>
+</context>
+<context>
+    <name>skald::ui::VersusWindow</name>
+    <message>
+        <source>Attacker</source>
+        <translation>Angreifer</translation>
+    </message>
+    <message>
+        <source>Defender</source>
+        <translation>Verteidiger</translation>
+    </message>
+    <message>
+        <source>both</source>
+        <translation>beide</translation>
+    </message>
+    <message>
+        <source>neither</source>
+        <translation>keiner</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>Battles against each other: %1; won by the side of %2: %3, by the side of %4: %5</source>
+        <translation>Schlachten gegeneinander: %1; gewonnen von der Seite von %2: %3, von der Seite von %4: %5</translation>
+    </message>
+    <message>
+        <source>Battles side by side: %1; won: %2</source>
+        <translation>Schlachten Seite an Seite: %1; gewonnen: %2</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Battle</source>
+        <translation>Schlacht</translation>
+    </message>
+    <message>
+        <source>Won by</source>
+        <translation>Gewonnen von</translation>
+    </message>
+    <message>
+        <source>Score of %1</source>
+        <translation>Wert von %1</translation>
+    </message>
+    <message>
+        <source>War Belt scores of %1 and %2, battle by battle</source>
+        <translation>War-Belt-Werte von %1 und %2, Schlacht für Schlacht</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,169 @@
     </message>
 </context>
 <context>
+    <name>StandingsWords</name>
+    <message>
+        <source>Rank</source>
+        <translation>Rang</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Speler</translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <translation>Waardering</translation>
+    </message>
+    <message>
+        <source>Clan</source>
+        <translation>Clan</translation>
+    </message>
+    <message>
+        <source>Battles</source>
+        <translation>Veldslagen</translation>
+    </message>
+    <message>
+        <source>Attacker</source>
+        <translation>Aanvaller</translation>
+    </message>
+    <message>
+        <source>Defender</source>
+        <translation>Verdediger</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Gewonnen</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Kosten</translation>
+    </message>
+    <message>
+        <source>Worth</source>
+        <translation>Waarde</translation>
+    </message>
+    <message>
+        <source>Vict. worth</source>
+        <translation>Zeg. waarde</translation>
+    </message>
+    <message>
+        <source>Battle score</source>
+        <translation>Slagscore</translation>
+    </message>
+    <message>
+        <source>War Belt score</source>
+        <translation>War Belt-score</translation>
+    </message>
+    <message>
+        <source>Members</source>
+        <translation>Leden</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Eenheid</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Eenheden</translation>
+    </message>
+    <message>
+        <source>Soldiers</source>
+        <translation>Soldaten</translation>
+    </message>
+    <message>
+        <source>Victorious</source>
+        <translation>Zegevierend</translation>
+    </message>
+    <message>
+        <source>Withdrew</source>
+        <translation>Teruggetrokken</translation>
+    </message>
+    <message>
+        <source>Routed</source>
+        <translation>Gevlucht</translation>
+    </message>
+    <message>
+        <source>Captured</source>
+        <translation>Gevangen</translation>
+    </message>
+    <message>
+        <source>Dead</source>
+        <translation>Dood</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Logboek</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tijd</translation>
+    </message>
+    <message>
+        <source>Battle</source>
+        <translation>Veldslag</translation>
+    </message>
+    <message>
+        <source>Side</source>
+        <translation>Kant</translation>
+    </message>
+    <message>
+        <source>%1 log read</source>
+        <translation>%1 logboek gelezen</translation>
+    </message>
+    <message>
+        <source>%1 logs read</source>
+        <translation>%1 logboeken gelezen</translation>
+    </message>
+    <message>
+        <source>, %1 with warnings</source>
+        <translation>, %1 met waarschuwingen</translation>
+    </message>
+    <message>
+        <source>, %1 failed</source>
+        <translation>, %1 mislukt</translation>
+    </message>
+    <message>
+        <source>Stopped after %2 of %1 log: %3</source>
+        <translation>Gestopt na %2 van %1 logboek: %3</translation>
+    </message>
+    <message>
+        <source>Stopped after %2 of %1 logs: %3</source>
+        <translation>Gestopt na %2 van %1 logboeken: %3</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>regel %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: failed: %2</source>
+        <translation>%1: mislukt: %2</translation>
+    </message>
+    <message>
+        <source>%2: read with %1 warning</source>
+        <translation>%2: gelezen met %1 waarschuwing</translation>
+    </message>
+    <message>
+        <source>%2: read with %1 warnings</source>
+        <translation>%2: gelezen met %1 waarschuwingen</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>en nog %1</translation>
+    </message>
+    <message>
+        <source>%2: %1 alias applied</source>
+        <translation>%2: %1 alias toegepast</translation>
+    </message>
+    <message>
+        <source>%2: %1 aliases applied</source>
+        <translation>%2: %1 aliassen toegepast</translation>
+    </message>
+</context>
+<context>
     <name>skald::startup::OpenSplash</name>
     <message>
         <source>Enter</source>
@@ -49,6 +212,33 @@
     <message>
         <source>Skald is free of charge and free software under the GNU GPL, version 3 or later.</source>
         <translation>Skald is gratis en vrije software onder de GNU GPL, versie 3 of later.</translation>
+    </message>
+</context>
+<context>
+    <name>skald::ui::AboutWindow</name>
+    <message>
+        <source>About Skald</source>
+        <translation>Over Skald</translation>
+    </message>
+    <message>
+        <source>Skald %1</source>
+        <translation>Skald %1</translation>
+    </message>
+    <message>
+        <source>Skald reads the battle logs a real-time battle game writes after each multiplayer battle and shows the battle summary, the army table of each player and the War Belt report, which it also puts on the clipboard.</source>
+        <translation>Skald leest de slaglogboeken die een realtime gevechtsspel na elke slag met meerdere spelers schrijft, en toont het slagoverzicht, de legertabel van elke speler en het War Belt-verslag, dat het ook op het klembord zet.</translation>
+    </message>
+    <message>
+        <source>Skald is free software under the GNU General Public License, version 3 or any later version (GPL-3.0-or-later). Its artwork and the battle logs of its demo folder are under the Creative Commons licence CC BY-SA 4.0.</source>
+        <translation>Skald is vrije software onder de GNU General Public License, versie 3 of elke latere versie (GPL-3.0-or-later). De afbeeldingen en de slaglogboeken van de demomap vallen onder de Creative Commons-licentie CC BY-SA 4.0.</translation>
+    </message>
+    <message>
+        <source>The manual is the README that comes with Skald.</source>
+        <translation>De handleiding is de README die bij Skald hoort.</translation>
+    </message>
+    <message>
+        <source>The manual: &quot;man skald&quot; and &quot;man skald-report&quot;; the licence and the changes are in /usr/share/doc/skald.</source>
+        <translation>De handleiding: &quot;man skald&quot; en &quot;man skald-report&quot;; de licentie en de wijzigingen staan in /usr/share/doc/skald.</translation>
     </message>
 </context>
 <context>
@@ -244,6 +434,101 @@ Blijf op de hoogte, misschien is dit in de volgende versie verholpen.</translati
     </message>
 </context>
 <context>
+    <name>skald::ui::CoreText</name>
+    <message>
+        <source>Its most likely that you miss a file, named: VIKINGS_UNIT_PROD.txt Please put it in the same folder as this tool!</source>
+        <translation>Waarschijnlijk ontbreekt een bestand met de naam VIKINGS_UNIT_PROD.txt. Zet het in dezelfde map als dit programma!</translation>
+    </message>
+    <message>
+        <source>the value of %1 does not fit its field; held at %2</source>
+        <translation>de waarde van %1 past niet in zijn veld; vastgehouden op %2</translation>
+    </message>
+    <message>
+        <source>the value of %1 is not a number; 0 is taken</source>
+        <translation>de waarde van %1 is geen getal; 0 wordt genomen</translation>
+    </message>
+    <message>
+        <source>a soldier column does not fit its field; held at %1</source>
+        <translation>een soldatenkolom past niet in zijn veld; vastgehouden op %1</translation>
+    </message>
+    <message>
+        <source>a player block beyond the %1 player slots is skipped</source>
+        <translation>een spelersblok voorbij de %1 spelersplaatsen wordt overgeslagen</translation>
+    </message>
+    <message>
+        <source>the log ends inside a player&apos;s key lines, before &quot;General&apos;s Rank::&quot;</source>
+        <translation>het logboek eindigt in de sleutelregels van een speler, vóór &quot;General&apos;s Rank::&quot;</translation>
+    </message>
+    <message>
+        <source>the log ends inside a unit&apos;s key lines, before its &quot;Soldier&quot; line</source>
+        <translation>het logboek eindigt in de sleutelregels van een eenheid, vóór haar &quot;Soldier&quot;-regel</translation>
+    </message>
+    <message>
+        <source>a &quot;Unit Type:&quot; block before any &quot;Player Name::&quot; line is skipped</source>
+        <translation>een &quot;Unit Type:&quot;-blok vóór elke &quot;Player Name::&quot;-regel wordt overgeslagen</translation>
+    </message>
+    <message>
+        <source>a unit block beyond the %1 unit slots of a player is skipped</source>
+        <translation>een eenheidsblok voorbij de %1 eenheidsplaatsen van een speler wordt overgeslagen</translation>
+    </message>
+    <message>
+        <source>the log ends inside a soldier table, before the empty line that ends it</source>
+        <translation>het logboek eindigt in een soldatentabel, vóór de lege regel die haar afsluit</translation>
+    </message>
+    <message>
+        <source>soldier rows beyond the %1 of a unit are skipped</source>
+        <translation>soldatenregels voorbij de %1 van een eenheid worden overgeslagen</translation>
+    </message>
+    <message>
+        <source>the log ends before its &quot;%1&quot; line</source>
+        <translation>het logboek eindigt vóór zijn &quot;%1&quot;-regel</translation>
+    </message>
+    <message>
+        <source>%1 more warnings from here on are not listed</source>
+        <translation>%1 verdere waarschuwingen vanaf hier worden niet vermeld</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Bestand of map bestaat niet</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Toegang geweigerd</translation>
+    </message>
+    <message>
+        <source>It is a folder</source>
+        <translation>Het is een map</translation>
+    </message>
+    <message>
+        <source>It is not a regular file</source>
+        <translation>Het is geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>It was replaced while it was opened</source>
+        <translation>Het werd vervangen terwijl het werd geopend</translation>
+    </message>
+    <message>
+        <source>A read error occurred</source>
+        <translation>Er trad een leesfout op</translation>
+    </message>
+    <message>
+        <source>It holds more than the limit of %1</source>
+        <translation>Het bevat meer dan de grens van %1</translation>
+    </message>
+    <message>
+        <source>It is %1 bytes, over the limit of %2</source>
+        <translation>Het is %1 bytes, boven de grens van %2</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to read it</source>
+        <translation>Er is niet genoeg geheugen om het te lezen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be opened: %2. Skald starts without it.</source>
+        <translation>&quot;%1&quot; kan niet worden geopend: %2. Skald start zonder.</translation>
+    </message>
+</context>
+<context>
     <name>skald::ui::Covers</name>
     <message>
         <source>Cover of the battle logs</source>
@@ -325,6 +610,46 @@ Blijf op de hoogte, misschien is dit in de volgende versie verholpen.</translati
         <source>Fates chart...</source>
         <translation>Grafiek van de lotgevallen...</translation>
     </message>
+    <message>
+        <source>Open a battle log...</source>
+        <translation>Slaglogboek openen...</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>About Skald...</source>
+        <translation>Over Skald...</translation>
+    </message>
+    <message>
+        <source>Open a battle log</source>
+        <translation>Slaglogboek openen</translation>
+    </message>
+    <message>
+        <source>Battle logs (internet*.log)</source>
+        <translation>Slaglogboeken (internet*.log)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be opened.</source>
+        <translation>De map %1 kan niet worden geopend.</translation>
+    </message>
+    <message>
+        <source>Larger</source>
+        <translation>Groter</translation>
+    </message>
+    <message>
+        <source>Smaller</source>
+        <translation>Kleiner</translation>
+    </message>
+    <message>
+        <source>Size that fits the screen</source>
+        <translation>Grootte die bij het scherm past</translation>
+    </message>
 </context>
 <context>
     <name>skald::ui::MessageSplash</name>
@@ -383,6 +708,10 @@ Blijf op de hoogte, misschien is dit in de volgende versie verholpen.</translati
         <source>Skald stopped opening new battles</source>
         <translation>Skald opent geen nieuwe slagen meer</translation>
     </message>
+    <message>
+        <source>Opening new battles as they arrive</source>
+        <translation>Nieuwe slagen worden geopend zodra ze er zijn</translation>
+    </message>
 </context>
 <context>
     <name>skald::ui::PlayerBattlesWindow</name>
@@ -410,6 +739,14 @@ Blijf op de hoogte, misschien is dit in de volgende versie verholpen.</translati
         <source>the clan %1</source>
         <translation>clan %1</translation>
     </message>
+    <message>
+        <source>Battles: %1    Won: %2    Mean War Belt score: %3    Mean Battle score: %4</source>
+        <translation>Veldslagen: %1    Gewonnen: %2    Gemiddelde War Belt-score: %3    Gemiddelde veldslagscore: %4</translation>
+    </message>
+    <message>
+        <source>    Rating: %1</source>
+        <translation>    Rating: %1</translation>
+    </message>
 </context>
 <context>
     <name>skald::ui::PlayerSelector</name>
@@ -424,6 +761,21 @@ Blijf op de hoogte, misschien is dit in de volgende versie verholpen.</translati
     <message>
         <source>Empty player slot %1</source>
         <translation>Lege spelersplaats %1</translation>
+    </message>
+</context>
+<context>
+    <name>skald::ui::PublishFolderDialog</name>
+    <message>
+        <source>Publish as web pages into</source>
+        <translation>Als webpagina&apos;s publiceren in</translation>
+    </message>
+    <message>
+        <source>Publish here</source>
+        <translation>Hier publiceren</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>Map:</translation>
     </message>
 </context>
 <context>
@@ -443,6 +795,34 @@ Blijf op de hoogte, misschien is dit in de volgende versie verholpen.</translati
     <message>
         <source>Scores of %1</source>
         <translation>Scores van %1</translation>
+    </message>
+    <message>
+        <source>Battle date</source>
+        <translation>Datum van de veldslag</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>%1
+%2
+%3: %4 %</source>
+        <translation>%1
+%2
+%3: %4 %</translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <translation>Waardering</translation>
+    </message>
+    <message>
+        <source>%1
+%2
+%3: %4</source>
+        <translation>%1
+%2
+%3: %4</translation>
     </message>
 </context>
 <context>
@@ -472,10 +852,6 @@ Blijf op de hoogte, misschien is dit in de volgende versie verholpen.</translati
         <translation>%v van %m logboeken gepubliceerd</translation>
     </message>
     <message>
-        <source>Publish as web pages into</source>
-        <translation>Publiceren als webpagina&apos;s in</translation>
-    </message>
-    <message>
         <source>The web pages could not be written into %1: %2</source>
         <translation>De webpagina&apos;s konden niet in %1 worden geschreven: %2</translation>
     </message>
@@ -486,6 +862,21 @@ Blijf op de hoogte, misschien is dit in de volgende versie verholpen.</translati
     <message>
         <source>The web pages of %1 are in %2; open index.html there</source>
         <translation>De webpagina&apos;s van %1 staan in %2; open daar index.html</translation>
+    </message>
+    <message>
+        <source>Open in browser</source>
+        <translation>In browser openen</translation>
+    </message>
+    <message>
+        <source>Show folder</source>
+        <translation>Map tonen</translation>
+    </message>
+</context>
+<context>
+    <name>skald::ui::StandingsModel</name>
+    <message>
+        <source>Skill (mu) %1, uncertainty (sigma) %2: shown as mu - 3 sigma</source>
+        <translation>Vaardigheid (mu) %1, onzekerheid (sigma) %2: getoond als mu - 3 sigma</translation>
     </message>
 </context>
 <context>
@@ -521,6 +912,26 @@ Blijf op de hoogte, misschien is dit in de volgende versie verholpen.</translati
     <message>
         <source>%1 at %2</source>
         <translation>%1 om %2</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Vergelijken</translation>
+    </message>
+    <message>
+        <source>Logs that warned or failed:</source>
+        <translation>Logboeken met waarschuwingen of fouten:</translation>
+    </message>
+    <message>
+        <source>Filter by name or clan</source>
+        <translation>Filteren op naam of clan</translation>
+    </message>
+    <message>
+        <source>Choose two players (Ctrl+click) to compare their record</source>
+        <translation>Kies twee spelers (Ctrl+klik) om hun resultaten te vergelijken</translation>
+    </message>
+    <message>
+        <source>The folder cannot be listed: %1</source>
+        <translation>De map kan niet worden opgesomd: %1</translation>
     </message>
 </context>
 <context>
@@ -608,6 +1019,61 @@ Blijf op de hoogte, misschien is dit in de volgende versie verholpen.</translati
     <message>
         <source>Koku available</source>
         <translation>Beschikbare koku</translation>
+    </message>
+</context>
+<context>
+    <name>skald::ui::VersusWindow</name>
+    <message>
+        <source>Attacker</source>
+        <translation>Aanvaller</translation>
+    </message>
+    <message>
+        <source>Defender</source>
+        <translation>Verdediger</translation>
+    </message>
+    <message>
+        <source>both</source>
+        <translation>beide</translation>
+    </message>
+    <message>
+        <source>neither</source>
+        <translation>geen van beide</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>Battles against each other: %1; won by the side of %2: %3, by the side of %4: %5</source>
+        <translation>Veldslagen tegen elkaar: %1; gewonnen door de kant van %2: %3, door de kant van %4: %5</translation>
+    </message>
+    <message>
+        <source>Battles side by side: %1; won: %2</source>
+        <translation>Veldslagen zij aan zij: %1; gewonnen: %2</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tijd</translation>
+    </message>
+    <message>
+        <source>Battle</source>
+        <translation>Veldslag</translation>
+    </message>
+    <message>
+        <source>Won by</source>
+        <translation>Gewonnen door</translation>
+    </message>
+    <message>
+        <source>Score of %1</source>
+        <translation>Score van %1</translation>
+    </message>
+    <message>
+        <source>War Belt scores of %1 and %2, battle by battle</source>
+        <translation>War Belt-scores van %1 en %2, slag na slag</translation>
     </message>
 </context>
 <context>

@@ -301,7 +301,8 @@ void ArmyPanel::ShowPictures(const ArmyTable& table) {
             continue;
         }
         pic->setPixmap(picture);
-        pic->resize(picture.deviceIndependentSize().toSize());
+        pic->setScaledContents(scale_ != 1);
+        pic->resize((picture.deviceIndependentSize() * scale_).toSize());
         pic->show();
     }
 }

@@ -35,12 +35,16 @@ public:
     void ExplainCells(const PlayerRecord& player, std::string_view decimalSeparator);
 
     QTableWidget* Grid() const { return grid_; }
+    // The factor the layout is scaled by (layout_scale.h), which the unit pictures drawn from
+    // now on are scaled by too.
+    void SetScale(qreal factor) { scale_ = factor; }
     QLabel* Picture(int unit) const { return unitpic_[unit]; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    qreal scale_ = 1;
     void PlaceLabels();
     void ShowPictures(const ArmyTable& table);
     void HidePictures();

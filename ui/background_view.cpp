@@ -16,6 +16,10 @@ BackgroundView::BackgroundView(QWidget* picture1, QWidget* parent)
 }
 
 void BackgroundView::resizeEvent(QResizeEvent*) {
+    PlacePicture1();
+}
+
+void BackgroundView::PlacePicture1() {
     const QSize room = size() - picture1_->size();
     picture1_->move(std::max(0, room.width() / 2), std::max(0, room.height() / 2));
 }

@@ -16,6 +16,9 @@ public:
     // Takes `picture1` as the child it places.
     BackgroundView(QWidget* picture1, QWidget* parent = nullptr);
 
+    // Centres Picture1 again, after its size changed.
+    void PlacePicture1();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -1,6 +1,10 @@
 #include "battle_follower.h"
 
 #include <QDir>
+#include <string>
+#include <vector>
+
+#include "path_text.h"
 
 namespace skald::ui {
 
@@ -12,7 +16,7 @@ BattleFollower::BattleFollower(QObject* parent) : QObject(parent), watch_(this) 
 
 QString BattleFollower::Start(const QString& folder) {
     Stop();
-    LogFollower follower(QDir(folder).absolutePath().toStdString(), times_);
+    LogFollower follower(PathBytes(QDir(folder).absolutePath()), times_);
     const std::string reason = follower.Start(clock_());
     if (!reason.empty()) return QString::fromStdString(reason);
     folder_ = folder;
@@ -39,12 +43,20 @@ void BattleFollower::SetLookIntervals(std::chrono::milliseconds settling,
 void BattleFollower::Look() {
     if (!follower_ || looking_) return;
     looking_ = true;
-    const FollowPoll poll = follower_->Poll(clock_());
     const QString folder = folder_;
-    for (const ArrivedLog& log : poll.arrived) {
-        emit logArrived(QString::fromStdString(log.path));
-        if (!follower_) break;  // stopped while the log was read
-    }
+    FollowPoll poll;
+    // One log at a time, its bytes given back before the window reads it: the window reads
+    // the log by its path, as a click does.
+    do {
+        poll = follower_->Poll(clock_());
+        std::vector<std::string> arrived;
+        for (ArrivedLog& log : poll.arrived) arrived.push_back(std::move(log.path));
+        poll.arrived.clear();
+        for (const std::string& path : arrived) {
+            emit logArrived(PathText(path));
+            if (!follower_) break;  // stopped while the log was read
+        }
+    } while (follower_ && poll.moreDue && poll.folderLost.empty());
     looking_ = false;
     if (!poll.folderLost.empty() && follower_) {
         Stop();

@@ -1,6 +1,7 @@
 #include "chart_view.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QClipboard>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -12,6 +13,23 @@
 #include "message_box.h"
 
 namespace skald::ui {
+namespace {
+
+// Written to a temporary file in one checked write and renamed into place, so that a failed
+// save (a full disk) leaves no cut file and says why.
+QString WriteWhole(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+    if (file.write(bytes) != bytes.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return reason;
+    }
+    if (!file.commit()) return file.errorString();
+    return {};
+}
+
+}  // namespace
 
 ChartView::ChartView(QChart* chart, QWidget* parent) : QChartView(chart, parent) {
     setRenderHint(QPainter::Antialiasing);
@@ -50,20 +68,21 @@ void ChartView::CopyPicture() const {
     QGuiApplication::clipboard()->setImage(Picture());
 }
 
-// Written to a temporary file first, so that a failed save leaves no half-written file.
+// Encoded in memory first: the PNG encoder that fails on a full disk in mid-write loses
+// what it held.
 QString ChartView::SavePng(const QString& path) const {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-    if (!Picture().save(&file, "PNG")) return tr("The picture could not be written");
-    if (!file.commit()) return file.errorString();
-    return {};
+    QBuffer picture;
+    picture.open(QIODevice::WriteOnly);
+    if (!Picture().save(&picture, "PNG")) return tr("The picture could not be written");
+    return WriteWhole(path, picture.data());
 }
 
+// Drawn into memory first: the generator does not tell a write that failed.
 QString ChartView::SaveSvg(const QString& path) const {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+    QBuffer drawing;
+    drawing.open(QIODevice::WriteOnly);
     QSvgGenerator svg;
-    svg.setOutputDevice(&file);
+    svg.setOutputDevice(&drawing);
     svg.setSize(size());
     svg.setViewBox(rect());
     svg.setTitle(chart()->title());
@@ -72,8 +91,7 @@ QString ChartView::SaveSvg(const QString& path) const {
     painter.setRenderHint(QPainter::Antialiasing);
     const_cast<ChartView*>(this)->render(&painter);
     painter.end();
-    if (!file.commit()) return file.errorString();
-    return {};
+    return WriteWhole(path, drawing.data());
 }
 
 void ChartView::AskAndSave(const QString& extension) {

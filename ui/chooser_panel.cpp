@@ -5,6 +5,9 @@
 
 #include "accessible_text.h"
 #include "form1_layout.h"
+#include "room_below.h"
+
+#include <algorithm>
 
 namespace skald::ui {
 
@@ -54,9 +57,11 @@ ChooserPanel::ChooserPanel(QWidget* picture1)
     SetAccessibleDescription(
         readLogfileCheck_,
         tr("Reads the players and their armies too when a battle log is chosen"));
-    // The drive list and the check box stand over the lower edge of the two lists.
+    // The drive list and the check box stand over the lower edge of the two lists, whose last
+    // rows end above them.
     drive2_->raise();
     readLogfileCheck_->raise();
+    KeepListsClear();
 
     Colour(dir2_, layout::kChooserBack, layout::kLightText);
     Colour(file2_, layout::kChooserBack, layout::kLightText);
@@ -70,6 +75,12 @@ ChooserPanel::ChooserPanel(QWidget* picture1)
     connect(dir2_, &FolderList::pathChanged, drive2_, &DriveList::ShowDriveOf);
     connect(file2_, &LogFileList::logChosen, this, &ChooserPanel::logChosen);
     dir2_->SetPath(QDir::currentPath());
+}
+
+void ChooserPanel::KeepListsClear() {
+    dir2_->KeepRoomBelow(RoomBelow(*dir2_, *drive2_));
+    file2_->KeepRoomBelow(
+        std::max(RoomBelow(*file2_, *drive2_), RoomBelow(*file2_, *readLogfileCheck_)));
 }
 
 QList<QWidget*> ChooserPanel::Controls() const {

@@ -24,6 +24,8 @@ public:
     QCheckBox* ReadLogfileCheck() const { return readLogfileCheck_; }
 
     bool ShowStats() const { return readLogfileCheck_->isChecked(); }
+    // Room at the foot of Dir2 and File2 for what lies over them; again after they moved.
+    void KeepListsClear();
     // The controls in the order Tab visits them.
     QList<QWidget*> Controls() const;
 

@@ -112,12 +112,6 @@ void DriveList::SetDrives(const QList<DriveEntry>& drives) {
     setCurrentIndex(0);
 }
 
-void DriveList::SetDrives(const QStringList& roots) {
-    QList<DriveEntry> drives;
-    for (const QString& root : roots) drives.push_back({QDir::toNativeSeparators(root), root});
-    SetDrives(drives);
-}
-
 void DriveList::SetReadyProbe(ReadyProbe probe) {
     ready_ = std::move(probe);
 }

@@ -37,11 +37,9 @@ public:
 
     // Replaces the drives listed; shows the first.
     void SetDrives(const QList<DriveEntry>& drives);
-    void SetDrives(const QStringList& roots);  // each shown as its root
     // Replaces the test of whether a drive can be browsed (by default: mounted and ready).
     void SetReadyProbe(ReadyProbe probe);
 
-    QString Drive() const { return currentText(); }
     // Shows the drive that holds `path`, without telling anyone.
     void ShowDriveOf(const QString& path);
 

@@ -2,11 +2,12 @@
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
-#include <QStackedBarSeries>
+#include <QHorizontalStackedBarSeries>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <array>
 
+#include "battle/fate_colours.h"
 #include "chart_view.h"
 #include "dark_look.h"
 #include "shown_text.h"
@@ -14,10 +15,6 @@
 namespace skald::ui {
 
 namespace {
-
-// One colour per fate, from good to bad, that still tell apart when printed in grey.
-constexpr std::array<QRgb, kFates> kFateColours = {0x2e7d32, 0x9ccc65, 0xffb300, 0x8d6e63,
-                                                   0xc62828};
 
 // A unit type once on the axis: a second unit of the same type is "Huscarls (2)".
 QStringList UnitLabels(const std::vector<UnitOutcome>& units) {
@@ -37,7 +34,7 @@ QStringList UnitLabels(const std::vector<UnitOutcome>& units) {
 FatesChartWindow::FatesChartWindow(QWidget* parent)
     : QWidget(parent, Qt::Window),
       view_(new ChartView(new QChart, this)),
-      bars_(new QStackedBarSeries(view_->chart())),
+      bars_(new QHorizontalStackedBarSeries(view_->chart())),
       units_(new QBarCategoryAxis(view_->chart())) {
     ApplyDarkLook(this);
     setObjectName(QStringLiteral("FatesChartWindow"));
@@ -48,12 +45,14 @@ FatesChartWindow::FatesChartWindow(QWidget* parent)
         fate->setColor(QColor::fromRgb(kFateColours[f]));
         bars_->append(fate);
     }
+    // Bars across, the units' whole names down the left, the first unit on top.
     chart->addSeries(bars_);
-    chart->addAxis(units_, Qt::AlignBottom);
+    chart->addAxis(units_, Qt::AlignLeft);
+    units_->setReverse(true);
     auto* soldiers = new QValueAxis(chart);
     soldiers->setLabelFormat(QStringLiteral("%d"));
     soldiers->setTitleText(tr("Soldiers"));
-    chart->addAxis(soldiers, Qt::AlignLeft);
+    chart->addAxis(soldiers, Qt::AlignBottom);
     bars_->attachAxis(units_);
     bars_->attachAxis(soldiers);
     chart->legend()->setAlignment(Qt::AlignBottom);
@@ -84,7 +83,7 @@ void FatesChartWindow::ShowArmy(const std::string& name, const std::string& batt
         for (long long n : unit.fates) soldiers += n;
         tallest = std::max(tallest, soldiers);
     }
-    for (QAbstractAxis* axis : view_->chart()->axes(Qt::Vertical)) {
+    for (QAbstractAxis* axis : view_->chart()->axes(Qt::Horizontal)) {
         auto* soldiers = static_cast<QValueAxis*>(axis);
         soldiers->setRange(0, static_cast<qreal>(tallest));
         soldiers->applyNiceNumbers();  // whole soldiers at round steps

@@ -10,7 +10,7 @@
 #include "battle/unit_outcome.h"
 
 class QBarCategoryAxis;
-class QStackedBarSeries;
+class QHorizontalStackedBarSeries;
 
 namespace skald::ui {
 
@@ -25,13 +25,13 @@ public:
     void ShowArmy(const std::string& name, const std::string& battleName,
                   const std::vector<UnitOutcome>& units);
 
-    QStackedBarSeries* Bars() const { return bars_; }
+    QHorizontalStackedBarSeries* Bars() const { return bars_; }
     QBarCategoryAxis* Units() const { return units_; }
     ChartView* View() const { return view_; }
 
 private:
     ChartView* view_;
-    QStackedBarSeries* bars_;
+    QHorizontalStackedBarSeries* bars_;
     QBarCategoryAxis* units_;
 };
 

@@ -6,6 +6,8 @@
 #include <QScrollBar>
 #include <QStyle>
 
+#include "room_below.h"
+
 namespace skald::ui {
 
 namespace {
@@ -94,6 +96,11 @@ void FolderList::Fill() {
         item->setData(kPathRole, folder.absoluteFilePath());
         addItem(item);
     }
+}
+
+void FolderList::KeepRoomBelow(int pixels) {
+    setViewportMargins(0, 0, 0, pixels);
+    ShortenScrollBar(*this, pixels);
 }
 
 }  // namespace skald::ui

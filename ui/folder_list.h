@@ -18,6 +18,10 @@ class FolderList : public QListWidget {
 public:
     explicit FolderList(QWidget* parent);
 
+    // Leaves `pixels` empty at the foot of the list, its rows and its scroll bar ending above
+    // them (room_below.h).
+    void KeepRoomBelow(int pixels);
+
     QString Path() const { return path_; }
     // Opens `path`; tells pathChanged when it differs from the folder open before.
     void SetPath(const QString& path);

@@ -13,6 +13,7 @@
 #include "chooser_panel.h"
 #include "fonts.h"
 #include "form1_layout.h"
+#include "layout_scale.h"
 #include "message_splash.h"
 #include "player_selector.h"
 #include "summary_panel.h"
@@ -49,13 +50,15 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     setFont(LayoutFont(QStringLiteral("MS Sans Serif"), 8.25));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    auto* background = new BackgroundView(BuildPicture1(), this);
-    SetAccessibleName(background, tr("Skald"));
-    column->addWidget(background);
+    picture1_ = BuildPicture1();
+    background_ = new BackgroundView(picture1_, this);
+    SetAccessibleName(background_, tr("Skald"));
+    column->addWidget(background_);
     messageSplash_ = new MessageSplash(this);
     ConnectPanels();
     FollowKeyboard();
     AddCommands();
+    AddDesktopCommands();
 }
 
 Form1::~Form1() = default;

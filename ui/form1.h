@@ -18,19 +18,24 @@
 #include <QWidget>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "battle/army_table.h"
 #include "battle/battle_log.h"
+#include "battle/core_host.h"
 #include "battle/forum_format.h"
 #include "covers.h"
 #include "read/battle_records.h"
-#include "read/core_host.h"
 
 class QAction;
+class QFileDialog;
 
 namespace skald::ui {
 
+class AboutWindow;
 class ArmyPanel;
+class BackgroundView;
+class LayoutScale;
 class ChooserPanel;
 class CopyMenu;
 class MessageSplash;
@@ -62,25 +67,48 @@ public:
     void OpenStandings();
     // Opens the chart of the fates of the army drawn in ArmyGrid.
     void OpenFatesChart();
+    // Ctrl+O: a file dialog over the folder File2 shows; the log chosen is shown as ShowLog
+    // shows it.
+    void OpenLogDialog();
+    // F1: "About Skald".
+    void ShowAbout();
+    // The whole layout at `factor` (layout_scale.h) for the rest of the session; 0 for the
+    // factor that fits the screen, which the window takes when first shown. Ctrl+Plus,
+    // Ctrl+Minus and Ctrl+0 call it.
+    void SetScale(qreal factor);
+    qreal Scale() const;
+    // Makes `folder` the working folder, as a folder given on the command line is, and shows
+    // it in the file panel.
+    void EnterFolder(const QString& folder);
 
     bool LogChosen() const { return covers_->State().logChosen; }
     void SetLogChosen(bool chosen);
     const BattleRecords& Records() const { return records_; }
 
+    // A message box with an OK button over the window; on its own while the window is hidden.
+    void ShowMessage(std::string_view text);
+
     // CoreHost.
     void BeginBusy() override;
     void EndBusy() override;
     void Repaint() override;
-    void ClearWarBeltList() override;
-    void AddWarBeltLine(std::string_view line) override;
-    void ClearClipboard() override;
-    void SetClipboardText(std::string_view text) override;
-    void ShowMessage(std::string_view text) override;
     void SummaryRead() override;
     void PlayersTallied() override;
+    void WarBeltReportOutdated() override;
+    void WarBeltReportBegun() override;
+    void WarBeltReportReady(const WarBeltReport& report) override;
+
+signals:
+    // The working folder is now `folder` (a folder was dropped onto the window).
+    void workingFolderChanged(const QString& folder);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A battle log dropped is shown as a click on it shows it; a folder dropped becomes the
+    // working folder.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QWidget* BuildPicture1();
@@ -92,12 +120,20 @@ private:
     // The context menus' commands (form1_commands.cpp), enabled from what is shown.
     void AddCommands();
     void UpdateCommands();
+    // Ctrl+O, Ctrl+Q, F1 and the drops (form1_desktop.cpp).
+    void AddDesktopCommands();
     std::string WarBeltReportText(ForumFormat format) const;
     // What is shown of a battle, kept through a read and put back when it ran out of memory.
     struct ShownBattle;
     std::unique_ptr<ShownBattle> KeepShownBattle(bool playersRead);
     void PutBack(ShownBattle& shown);
     void ShowAgain(ShownBattle& shown);
+
+    QWidget* picture1_ = nullptr;
+    BackgroundView* background_ = nullptr;
+    std::unique_ptr<LayoutScale> scale_;  // taken when the layout is first scaled
+    bool fitted_ = false;                 // to the screen, when first shown
+    bool summaryShown_ = false;           // a log's summary was read
 
     BattleRecords records_;
     ArmyTable shownArmy_;  // the army table ArmyGrid shows
@@ -114,6 +150,8 @@ private:
     QAction* fatesChart_ = nullptr;
     FatesChartWindow* fates_ = nullptr;  // made when first opened
     QHash<QObject*, int> coverOf_;       // the cover over each focusable control
+    AboutWindow* about_ = nullptr;       // made when first opened
+    QFileDialog* openLog_ = nullptr;     // made when first opened
 };
 
 }  // namespace skald::ui

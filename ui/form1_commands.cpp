@@ -18,6 +18,7 @@
 #include "read/windows_1252.h"
 #include "standings_window.h"
 #include "war_belt_list.h"
+#include "window_placement.h"
 
 namespace skald::ui {
 
@@ -61,6 +62,7 @@ void Form1::OpenStandings() {
         connect(standings_, &StandingsWindow::battleChosen, this, &Form1::ShowLog);
     }
     standings_->ShowFolder(chooser_->File2()->Folder());
+    if (!standings_->isVisible()) PlaceOver(standings_, this);
     standings_->show();
     standings_->raise();
     standings_->activateWindow();
@@ -73,6 +75,7 @@ void Form1::OpenFatesChart() {
     if (!fates_) fates_ = new FatesChartWindow(this);
     fates_->ShowArmy(DecodeWindows1252(player.name), DecodeWindows1252(records_.summary.battleName),
                      UnitOutcomes(player));
+    if (!fates_->isVisible()) PlaceOver(fates_, this);
     fates_->show();
     fates_->raise();
     fates_->activateWindow();
@@ -82,14 +85,17 @@ void Form1::ShowLog(const QString& path) {
     const QFileInfo log(path);
     chooser_->Dir2()->SetPath(log.absolutePath());  // File2 follows when the folder changes
     LogFileList* file2 = chooser_->File2();
-    const QList<QListWidgetItem*> found = file2->findItems(log.fileName(), Qt::MatchExactly);
-    if (!found.isEmpty()) {
-        file2->setCurrentItem(found.front());
-        file2->scrollToItem(found.front());
+    // Found by the name it holds, every byte kept: the text shown may stand for several.
+    QListWidgetItem* found = nullptr;
+    for (int i = 0; i < file2->count() && !found; ++i)
+        if (file2->item(i)->data(Qt::UserRole).toString() == log.fileName()) found = file2->item(i);
+    if (found) {
+        file2->setCurrentItem(found);
+        file2->scrollToItem(found);
     }
     raise();
     activateWindow();
-    LoadBattleLog(found.isEmpty() ? path : file2->PathOf(log.fileName()));
+    LoadBattleLog(found ? file2->PathOf(log.fileName()) : path);
 }
 
 }  // namespace skald::ui

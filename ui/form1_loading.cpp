@@ -1,12 +1,13 @@
 // The loading of a log as a click in File2 runs it, and what Form1 does for the core as its
-// host: busy pointer, repaint, War Belt list, clipboard, messages, and the window's steps of
-// the loading sequence.
+// host: busy pointer, repaint, and the window's part in each step of the loading sequence
+// (the summary, the players and their army, the War Belt list and the clipboard).
 #include <QApplication>
 #include <QClipboard>
 
 #include "army_panel.h"
 #include "battle/battle_log.h"
 #include "chooser_panel.h"
+#include "core_texts.h"
 #include "form1.h"
 #include "load_messages.h"
 #include "message_box.h"
@@ -121,28 +122,13 @@ void Form1::Repaint() {
     QCoreApplication::sendEvent(this, &paintNow);
 }
 
-void Form1::ClearWarBeltList() {
-    warBeltList_->clear();
-}
-
-void Form1::AddWarBeltLine(std::string_view line) {
-    warBeltList_->addItem(FromUtf8(line));
-}
-
-void Form1::ClearClipboard() {
-    QGuiApplication::clipboard()->clear();
-}
-
-void Form1::SetClipboardText(std::string_view text) {
-    QGuiApplication::clipboard()->setText(FromUtf8(text));
-}
-
 // While the window is still hidden (at start-up) the box stands on its own, centred.
 void Form1::ShowMessage(std::string_view text) {
-    ShowMessageBox(isVisible() ? this : nullptr, FromUtf8(text));
+    ShowMessageBox(isVisible() ? this : nullptr, CoreText(text));
 }
 
 void Form1::SummaryRead() {
+    summaryShown_ = true;
     FillCommonData();
     summary_->ShowSides(records_.summary);
 }
@@ -151,6 +137,19 @@ void Form1::PlayersTallied() {
     players_->SetCaptions(*records_.players);
     FillCommonData();
     FillArmyGrid();
+}
+
+void Form1::WarBeltReportOutdated() {
+    warBeltList_->clear();
+}
+
+void Form1::WarBeltReportBegun() {
+    QGuiApplication::clipboard()->clear();
+}
+
+void Form1::WarBeltReportReady(const WarBeltReport& report) {
+    for (const std::string& line : report.listLines) warBeltList_->addItem(FromUtf8(line));
+    QGuiApplication::clipboard()->setText(FromUtf8(report.clipboardText));
 }
 
 }  // namespace skald::ui

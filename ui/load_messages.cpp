@@ -5,13 +5,14 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include "core_texts.h"
 #include "shown_text.h"
 
 namespace skald::ui {
 
 QString ReadFailureText(const QString& path, const std::string& reason) {
     return QCoreApplication::translate("Form1", "The battle log %1 cannot be read: %2.")
-        .arg(QDir::toNativeSeparators(path), FromUtf8(reason));
+        .arg(QDir::toNativeSeparators(path), CoreText(reason));
 }
 
 QString WarningsText(const QString& path, const std::vector<ReadWarning>& warnings) {
@@ -24,7 +25,7 @@ QString WarningsText(const QString& path, const std::vector<ReadWarning>& warnin
     for (int i = 0; i < listed; ++i)
         lines << QCoreApplication::translate("Form1", "line %1: %2")
                      .arg(warnings[i].line)
-                     .arg(FromUtf8(warnings[i].message));
+                     .arg(CoreText(warnings[i].message));
     if (static_cast<int>(warnings.size()) > listed)
         lines << QCoreApplication::translate("Form1", "and %1 more")
                      .arg(static_cast<qsizetype>(warnings.size()) - listed);

@@ -2,13 +2,18 @@
 
 #include <QDir>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QScrollBar>
 
 #include <algorithm>
 
+#include "accessible_text.h"
+#include "fonts.h"
+#include "form1_layout.h"
 #include "path_text.h"
 #include "read/battle_log_folder.h"
+#include "room_below.h"
 
 namespace skald::ui {
 
@@ -82,6 +87,51 @@ void LogFileList::mousePressEvent(QMouseEvent* event) {
         return;
     }
     QListWidget::mousePressEvent(event);
+}
+
+void LogFileList::KeepRoomBelow(int pixels) {
+    roomBelow_ = pixels;
+    PlaceNote();
+    ShortenScrollBar(*this, pixels);
+}
+
+void LogFileList::SetNote(const QString& note) {
+    if (!note_) {
+        note_ = new QLabel(this);
+        note_->setObjectName(QStringLiteral("File2Note"));
+        note_->setTextFormat(Qt::PlainText);
+        note_->setAlignment(Qt::AlignCenter);
+        note_->setFont(LayoutFont(QStringLiteral("Arial"), 6.75, true));
+        QPalette palette = note_->palette();
+        palette.setColor(QPalette::Window, QColor(layout::kCheckBack));
+        palette.setColor(QPalette::WindowText, QColor(layout::kWarBeltBack));
+        note_->setPalette(palette);
+        note_->setAutoFillBackground(true);
+    }
+    note_->setToolTip(note);
+    SetAccessibleName(note_, note);
+    note_->setProperty("fullText", note);
+    note_->setVisible(!note.isEmpty());
+    PlaceNote();
+}
+
+QString LogFileList::Note() const {
+    return note_ && note_->isVisible() ? note_->property("fullText").toString() : QString();
+}
+
+// The note stands in a strip of its own above the rows and the scroll bar, which move down
+// to make room; the list itself stays where the layout puts it.
+void LogFileList::PlaceNote() {
+    const bool shown = note_ && !note_->isHidden();
+    const int height = shown ? note_->fontMetrics().height() + 2 : 0;
+    setViewportMargins(0, height, 0, roomBelow_);
+    ShortenScrollBarTop(*this, height);
+    if (!shown) return;
+    const int frame = frameWidth();
+    note_->setGeometry(frame, frame, width() - 2 * frame, height);
+    note_->setText(note_->fontMetrics().elidedText(note_->property("fullText").toString(),
+                                                   Qt::ElideRight, note_->width() - 4));
+    note_->raise();
 }
 
 }  // namespace skald::ui

@@ -5,6 +5,7 @@
 // A click on a log chooses it; so does Enter, and moving to another log with the keys.
 #pragma once
 
+#include <QLabel>
 #include <QListWidget>
 #include <QString>
 
@@ -16,6 +17,14 @@ class LogFileList : public QListWidget {
     Q_OBJECT
 public:
     explicit LogFileList(QWidget* parent);
+
+    // Leaves `pixels` empty at the foot of the list, its rows and its scroll bar ending above
+    // them (room_below.h).
+    void KeepRoomBelow(int pixels);
+    // A line at the head of the list, above its rows, that tells what the list does beside
+    // listing (that new battles are opened as they arrive); none when `note` is empty.
+    void SetNote(const QString& note);
+    QString Note() const;
 
     QString Folder() const { return folder_; }
     // Lists the logs of `folder` and follows it from now on.
@@ -39,8 +48,12 @@ private:
     QStringList LogNames() const;
     QString PathOfItem(const QListWidgetItem* item) const;
 
+    void PlaceNote();
+
     QString folder_;
     FolderWatch watch_;
+    int roomBelow_ = 0;
+    QLabel* note_ = nullptr;  // made when first set
 };
 
 }  // namespace skald::ui

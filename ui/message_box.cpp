@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace skald::ui {
 
@@ -14,12 +15,18 @@ MessageHandler& Handler() {
 
 // A message can come in the middle of a load, while the busy pointer is up; the box itself
 // gets the ordinary pointer so that its OK button looks clickable.
-void ShowInBox(QWidget* parent, const QString& text) {
+void ShowInBox(QWidget* parent, const QString& text,
+               const std::vector<MessageAction>& actions = {}) {
     const bool busy = QApplication::overrideCursor() != nullptr;
     if (busy) QApplication::setOverrideCursor(Qt::ArrowCursor);
     QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text,
                     QMessageBox::Ok, parent);
+    std::vector<QAbstractButton*> buttons;
+    for (const MessageAction& action : actions)
+        buttons.push_back(box.addButton(action.label, QMessageBox::ActionRole));
     box.exec();
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        if (box.clickedButton() == buttons[i]) actions[i].run();
     if (busy) QApplication::restoreOverrideCursor();
 }
 
@@ -37,6 +44,15 @@ void ShowMessageBox(QWidget* parent, const QString& text) {
         return;
     }
     ShowInBox(parent, text);
+}
+
+void ShowMessageBox(QWidget* parent, const QString& text,
+                    const std::vector<MessageAction>& actions) {
+    if (Handler()) {
+        Handler()(parent, text);
+        return;
+    }
+    ShowInBox(parent, text, actions);
 }
 
 }  // namespace skald::ui

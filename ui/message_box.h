@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <functional>
+#include <vector>
 
 class QWidget;
 
@@ -18,5 +19,14 @@ MessageHandler SetMessageHandler(MessageHandler handler);
 // Shows `text` in a message box with an OK button over `parent` (centred on the screen when
 // there is none) and returns once it is closed.
 void ShowMessageBox(QWidget* parent, const QString& text);
+
+// The same with a button per action beside OK ("Open in browser"); a click on one does it and
+// closes the box. A test's handler is told the text alone.
+struct MessageAction {
+    QString label;
+    std::function<void()> run;
+};
+void ShowMessageBox(QWidget* parent, const QString& text,
+                    const std::vector<MessageAction>& actions);
 
 }  // namespace skald::ui

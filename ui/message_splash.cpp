@@ -1,8 +1,10 @@
 #include "message_splash.h"
 
 #include <QScreen>
+#include <QStringList>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
+#include <algorithm>
 
 #include "accessible_text.h"
 #include "art.h"
@@ -42,43 +44,35 @@ private:
     CachedArt art_;
 };
 
-// The pieces a word may be broken into: a web address after its first dot and before each
-// later one ("www." / "warbelt-league" / ".example,"), never at its hyphen; any other word
-// stays whole.
-QStringList Pieces(const QString& word) {
-    QStringList pieces;
-    const qsizetype firstDot = word.indexOf(QLatin1Char('.'));
-    if (firstDot < 0 || firstDot + 1 >= word.size()) return {word};
-    qsizetype start = 0;
-    for (qsizetype i = firstDot + 1; i < word.size(); ++i) {
-        if (i != firstDot + 1 && word[i] != QLatin1Char('.')) continue;
-        pieces << word.mid(start, i - start);
-        start = i;
-    }
-    pieces << word.mid(start);
-    return pieces;
-}
-
 }  // namespace
 
 QString WrapGreeting(const QString& text, const QFontMetrics& metrics, int width) {
     QStringList lines;
     QString line;
-    const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    for (const QString& word : words) {
-        const QStringList pieces = Pieces(word);
-        for (qsizetype p = 0; p < pieces.size(); ++p) {
-            const QString joint = line.isEmpty() || p > 0 ? QString() : QStringLiteral(" ");
-            if (!line.isEmpty() && metrics.horizontalAdvance(line + joint + pieces[p]) > width) {
-                lines << line;
-                line = pieces[p];
-            } else {
-                line += joint + pieces[p];
-            }
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width) {
+            lines << line;
+            line = word;
+        } else {
+            line = longer;
         }
     }
     if (!line.isEmpty()) lines << line;
     return lines.join(QLatin1Char('\n'));
+}
+
+QFont GreetingFont(const QString& text, QFont font, int width) {
+    const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (qreal points = font.pointSizeF(); points > 6; points -= 0.25) {
+        font.setPointSizeF(points);
+        const QFontMetrics metrics(font);
+        if (std::all_of(words.begin(), words.end(), [&](const QString& word) {
+                return metrics.horizontalAdvance(word) <= width;
+            }))
+            break;
+    }
+    return font;
 }
 
 bool IsGreetingName(const QString& caption) {
@@ -117,8 +111,11 @@ MessageSplash::MessageSplash(QWidget* parent)
 }
 
 void MessageSplash::Greet() {
-    messageLabel1_->setText(
-        WrapGreeting(tr(kGreeting), messageLabel1_->fontMetrics(), messageLabel1_->width()));
+    const QString greeting = tr(kGreeting);
+    const QFont font = GreetingFont(greeting, LayoutFont(QStringLiteral("Arial"), 12, true),
+                                    messageLabel1_->width());
+    messageLabel1_->setFont(font);
+    messageLabel1_->setText(WrapGreeting(greeting, QFontMetrics(font), messageLabel1_->width()));
     if (const QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
     show();

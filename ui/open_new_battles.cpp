@@ -7,8 +7,10 @@
 
 #include "battle_follower.h"
 #include "chooser_panel.h"
+#include "core_texts.h"
 #include "form1.h"
 #include "message_box.h"
+#include "path_text.h"
 #include "shown_text.h"
 
 namespace skald::ui {
@@ -70,11 +72,18 @@ OpenNewBattles::OpenNewBattles(Form1& form, ChooserPanel& chooser)
 
 OpenNewBattles::~OpenNewBattles() = default;
 
+// While following, File2 says so at its head.
 void OpenNewBattles::Toggle(bool on) {
     if (on)
         FollowFolder(chooser_.File2()->Folder());
     else
         follower_->Stop();
+    ShowFollowing();
+}
+
+void OpenNewBattles::ShowFollowing() {
+    chooser_.File2()->SetNote(action_->isChecked() ? tr("Opening new battles as they arrive")
+                                                   : QString());
 }
 
 // The folder File2 shows is the one followed: browsing to another one follows that one,
@@ -84,7 +93,8 @@ void OpenNewBattles::FollowFolder(const QString& folder) {
     const QString reason = follower_->Start(folder);
     if (reason.isEmpty()) return;
     Uncheck();
-    ShowMessageBox(&form_, tr("New battles cannot be followed in %1: %2").arg(folder, reason));
+    ShowMessageBox(&form_,
+                   tr("New battles cannot be followed in %1: %2").arg(ShownPath(folder), reason));
 }
 
 // The log is marked in File2 and read as a click on it reads it; what the read would tell in
@@ -101,7 +111,7 @@ void OpenNewBattles::ReadArrived(const QString& path) {
     const BattleLogRead read = form_.LoadBattleLog(path);
     if (read.status != FileStatus::Read) {
         notifier_->Notify(tr("Skald could not read %1").arg(QFileInfo(path).fileName()),
-                          FromUtf8(read.reason));
+                          CoreText(read.reason));
         return;
     }
     const BattleSummary& summary = form_.Records().summary;
@@ -118,7 +128,7 @@ void OpenNewBattles::ReadArrived(const QString& path) {
 void OpenNewBattles::Stopped(const QString& folder, const QString& reason) {
     Uncheck();
     const QString text = tr("New battles are no longer opened: the folder %1 cannot be read (%2).")
-                             .arg(folder, reason);
+                             .arg(ShownPath(folder), reason);
     notifier_->Notify(tr("Skald stopped opening new battles"), text);
     ShowMessageBox(&form_, text);
 }
@@ -127,6 +137,7 @@ void OpenNewBattles::Uncheck() {
     const QSignalBlocker quiet(action_);
     action_->setChecked(false);
     follower_->Stop();
+    ShowFollowing();
 }
 
 }  // namespace skald::ui

@@ -35,6 +35,7 @@ private:
     void ReadArrived(const QString& path);
     void Stopped(const QString& folder, const QString& reason);
     void Uncheck();
+    void ShowFollowing();
 
     Form1& form_;
     ChooserPanel& chooser_;

@@ -1,12 +1,16 @@
 #include "player_battles_window.h"
 
 #include <QHeaderView>
+#include <QLabel>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "dark_look.h"
+#include "path_text.h"
 #include "score_chart.h"
+#include "season/battle_series.h"
 #include "season/standings_cells.h"
 #include "shown_text.h"
 #include "standings_model.h"
@@ -17,12 +21,29 @@ namespace skald::ui {
 namespace {
 
 constexpr int kPathRole = Qt::UserRole;
+constexpr int kBattleNameColumn = 3;
+
+// The mean of the scores the battles have, with one decimal; a dash when none has one.
+QString MeanText(const std::vector<PlayerBattle>& battles, bool warBelt, const QString& separator) {
+    double sum = 0;
+    int count = 0;
+    for (const PlayerBattle& b : battles) {
+        const std::optional<double> score = warBelt ? b.sums.WarBeltScore() : b.sums.BattleScore();
+        if (!score) continue;
+        sum += *score;
+        ++count;
+    }
+    if (count == 0) return QStringLiteral("-");
+    return QString::number(sum / count, 'f', 1).replace(QLatin1Char('.'), separator) +
+           QStringLiteral(" %");
+}
 
 }  // namespace
 
 PlayerBattlesWindow::PlayerBattlesWindow(std::string decimalSeparator, QWidget* parent)
     : QWidget(parent, Qt::Window),
       decimalSeparator_(std::move(decimalSeparator)),
+      summary_(new QLabel(this)),
       tabs_(new QTabWidget(this)),
       list_(new QTreeWidget(tabs_)),
       units_(new StandingsView(decimalSeparator_, tabs_)),
@@ -36,14 +57,25 @@ PlayerBattlesWindow::PlayerBattlesWindow(std::string decimalSeparator, QWidget* 
     QStringList headings;
     for (std::string_view heading : kPlayerBattleHeadings) headings << FromUtf8(heading);
     list_->setHeaderLabels(headings);
+    // The battle's name takes the room the figures leave, so that the columns fill the width.
     list_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    list_->header()->setSectionResizeMode(kBattleNameColumn, QHeaderView::Stretch);
     list_->header()->setStretchLastSection(false);
+    summary_->setObjectName(QStringLiteral("PlayerBattlesSummary"));
+    summary_->setTextFormat(Qt::PlainText);
+    QFont bold = summary_->font();
+    bold.setBold(true);
+    summary_->setFont(bold);
     units_->setObjectName(QStringLiteral("PlayerUnitsTable"));
+    // Every figure in view at the window's size: the columns share the width between them.
+    units_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    units_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     tabs_->setObjectName(QStringLiteral("PlayerBattlesTabs"));
     tabs_->addTab(list_, tr("Battles"));
     tabs_->addTab(units_, tr("Units"));
     tabs_->addTab(chart_, tr("Scores chart"));
     auto* column = new QVBoxLayout(this);
+    column->addWidget(summary_);
     column->addWidget(tabs_);
     connect(list_, &QTreeWidget::itemActivated, this, &PlayerBattlesWindow::OnActivated);
     connect(chart_, &ScoreChart::battleChosen, this, &PlayerBattlesWindow::battleChosen);
@@ -52,25 +84,30 @@ PlayerBattlesWindow::PlayerBattlesWindow(std::string decimalSeparator, QWidget* 
 
 void PlayerBattlesWindow::ShowPlayer(const std::string& name,
                                      const std::vector<PlayerBattle>& battles,
-                                     const std::vector<UnitStanding>& units) {
+                                     const std::vector<UnitStanding>& units,
+                                     const std::optional<Rating>& rating) {
     setWindowTitle(tr("Battles of %1").arg(InWindowTitle(FromUtf8(name))));
-    Show(FromUtf8(name), battles, units, UnitOwner::Player);
+    Show(FromUtf8(name), battles, units, UnitOwner::Player, rating);
 }
 
 void PlayerBattlesWindow::ShowClan(const std::string& tag, const std::vector<PlayerBattle>& battles,
                                    const std::vector<UnitStanding>& units) {
     setWindowTitle(tr("Battles of the clan %1").arg(InWindowTitle(FromUtf8(tag))));
-    Show(tr("the clan %1").arg(FromUtf8(tag)), battles, units, UnitOwner::Clan);
+    Show(tr("the clan %1").arg(FromUtf8(tag)), battles, units, UnitOwner::Clan, std::nullopt);
 }
 
 void PlayerBattlesWindow::Show(const QString& name, const std::vector<PlayerBattle>& battles,
-                               const std::vector<UnitStanding>& units, UnitOwner owner) {
+                               const std::vector<UnitStanding>& units, UnitOwner owner,
+                               const std::optional<Rating>& rating) {
     units_->Source()->SetTable(UnitsTable(units, owner));
     units_->setColumnHidden(0, true);  // the window's title names the owner
-    units_->resizeColumnsToContents();
     chart_->ShowBattles(name, battles);
+    ShowSummary(battles, rating);
     list_->clear();
-    for (const PlayerBattle& battle : battles) {
+    // Newest first: the chart's date order, the other way round.
+    const std::vector<ScorePoint> dated = ScoreSeries(battles);
+    for (auto point = dated.rbegin(); point != dated.rend(); ++point) {
+        const PlayerBattle& battle = battles[point->battle];
         auto* item = new QTreeWidgetItem(list_);
         const auto cells = PlayerBattleCells(battle, decimalSeparator_);
         for (int c = 0; c < kPlayerBattleColumns; ++c) {
@@ -78,10 +115,24 @@ void PlayerBattlesWindow::Show(const QString& name, const std::vector<PlayerBatt
             if (c >= kPlayerBattleCostColumn)
                 item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
         }
-        item->setData(0, kPathRole, FromUtf8(battle.file));
+        item->setData(0, kPathRole, PathText(battle.file));
         item->setToolTip(0, FromUtf8(battle.file));
     }
     if (list_->topLevelItemCount() > 0) list_->setCurrentItem(list_->topLevelItem(0));
+}
+
+void PlayerBattlesWindow::ShowSummary(const std::vector<PlayerBattle>& battles,
+                                      const std::optional<Rating>& rating) {
+    const auto won =
+        std::count_if(battles.begin(), battles.end(), [](const PlayerBattle& b) { return b.won; });
+    const QString separator = FromUtf8(decimalSeparator_);
+    QString text =
+        tr("Battles: %1    Won: %2    Mean War Belt score: %3    Mean Battle score: %4")
+            .arg(battles.size())
+            .arg(won)
+            .arg(MeanText(battles, true, separator), MeanText(battles, false, separator));
+    if (rating) text += tr("    Rating: %1").arg(FromUtf8(OrdinalText(*rating, decimalSeparator_)));
+    summary_->setText(text);
 }
 
 void PlayerBattlesWindow::OnActivated(QTreeWidgetItem* item) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "season/standings.h"
 #include "season/standings_table.h"
 
+class QLabel;
 class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -29,8 +31,10 @@ public:
     PlayerBattlesWindow(std::string decimalSeparator, QWidget* parent);
 
     // Shows the battles of the player `name` (UTF-8), in the order of the logs, and its units.
+    // The list runs newest first; the line above it sums them up, with `rating` when given.
     void ShowPlayer(const std::string& name, const std::vector<PlayerBattle>& battles,
-                    const std::vector<UnitStanding>& units = {});
+                    const std::vector<UnitStanding>& units = {},
+                    const std::optional<Rating>& rating = {});
     // The same for the clan `tag`: its battles are its members' armies together.
     void ShowClan(const std::string& tag, const std::vector<PlayerBattle>& battles,
                   const std::vector<UnitStanding>& units);
@@ -39,16 +43,20 @@ public:
     const StandingsView* Units() const { return units_; }
     ScoreChart* Chart() const { return chart_; }
     QTabWidget* Tabs() const { return tabs_; }
+    const QLabel* Summary() const { return summary_; }
 
 signals:
     void battleChosen(const QString& path);
 
 private:
     void Show(const QString& name, const std::vector<PlayerBattle>& battles,
-              const std::vector<UnitStanding>& units, UnitOwner owner);
+              const std::vector<UnitStanding>& units, UnitOwner owner,
+              const std::optional<Rating>& rating);
+    void ShowSummary(const std::vector<PlayerBattle>& battles, const std::optional<Rating>& rating);
     void OnActivated(QTreeWidgetItem* item);
 
     std::string decimalSeparator_;
+    QLabel* summary_;
     QTabWidget* tabs_;
     QTreeWidget* list_;
     StandingsView* units_;

@@ -1,17 +1,18 @@
 #include "site_publish.h"
 
+#include <QDesktopServices>
 #include <QDir>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QUrl>
 
 #include "message_box.h"
-#include "read/battle_log_folder.h"
+#include "path_text.h"
+#include "publish_folder_dialog.h"
 #include "season/aliases.h"
 #include "shown_text.h"
-#include "site/battle_site.h"
-#include "site/site_folder.h"
+#include "site/publish_site.h"
 
 namespace skald::ui {
 
@@ -32,26 +33,23 @@ SitePublish::~SitePublish() {
 }
 
 void SitePublish::run() {
-    const FolderLogs logs = BattleLogsInFolder(folder_);
-    emit listed(static_cast<int>(logs.paths.size()));
-    if (!logs.reason.empty()) {
-        failure_ = "The folder cannot be listed: " + logs.reason;
+    // A long alias file is read until Cancel; the site's folder is not opened then.
+    AliasFile aliases = ReadAliasFile(AliasFileOf(folder_), &cancelled_);
+    if (cancelled_) {
+        stopped_ = true;
         return;
     }
-    SiteFolder out;
-    failure_ = out.Open(outdir_);
-    if (!failure_.empty()) return;
-    BattleSite site(out, ReadAliasFile(AliasFileOf(folder_)).aliases, ".");
-    for (const std::string& path : logs.paths) {
-        if (cancelled_) {
-            stopped_ = true;
-            break;
-        }
-        site.AddLog(path);
-        emit progressed(++written_);
-    }
-    site.Finish();
-    failure_ = out.Close();
+    SitePublishSteps steps;
+    steps.cancelled = &cancelled_;
+    steps.listed = [this](int total) { emit listed(total); };
+    steps.added = [this](int added) {
+        written_ = added;
+        emit progressed(added);
+    };
+    const SiteRequest request{{folder_}, outdir_, std::move(aliases.aliases), ".", true};
+    const PublishedSite site = PublishSite(request, steps);
+    failure_ = site.FailureSentence();
+    stopped_ = site.stopped;
 }
 
 SitePublishRow::SitePublishRow(std::function<QString()> folder, QWidget* parent)
@@ -75,9 +73,7 @@ SitePublishRow::SitePublishRow(std::function<QString()> folder, QWidget* parent)
     row->addStretch();
     progress_->hide();
     cancel_->hide();
-    chooser_ = [](QWidget* parent) {
-        return QFileDialog::getExistingDirectory(parent, tr("Publish as web pages into"));
-    };
+    chooser_ = [](QWidget* parent) { return PublishFolderDialog::Ask(parent); };
     connect(button_, &QPushButton::clicked, this, &SitePublishRow::Publish);
     connect(cancel_, &QPushButton::clicked, this, &SitePublishRow::Cancel);
 }
@@ -89,7 +85,7 @@ void SitePublishRow::Publish() {
     if (publish_ || folder.isEmpty()) return;
     outdir_ = chooser_(window());
     if (outdir_.isEmpty()) return;
-    publish_ = new SitePublish(folder.toStdString(), outdir_.toStdString(), this);
+    publish_ = new SitePublish(PathBytes(folder), PathBytes(outdir_), this);
     connect(publish_, &SitePublish::listed, this, [this](int total) {
         progress_->setRange(0, total);
         progress_->setValue(0);
@@ -113,7 +109,7 @@ void SitePublishRow::OnFinished() {
     progress_->hide();
     cancel_->hide();
     button_->setEnabled(true);
-    const QString where = QDir::toNativeSeparators(outdir_);
+    const QString where = QDir::toNativeSeparators(ShownPath(outdir_));
     QString text;
     if (!done->Failure().empty())
         text = tr("The web pages could not be written into %1: %2")
@@ -123,8 +119,18 @@ void SitePublishRow::OnFinished() {
     else
         text = tr("The web pages of %1 are in %2; open index.html there")
                    .arg(Logs(done->Written()), where);
+    std::vector<MessageAction> actions;
+    if (done->Failure().empty()) {
+        const QString site = outdir_;
+        actions.push_back({tr("Open in browser"), [site] {
+                               QDesktopServices::openUrl(QUrl::fromLocalFile(
+                                   QDir(site).filePath(QStringLiteral("index.html"))));
+                           }});
+        actions.push_back(
+            {tr("Show folder"), [site] { QDesktopServices::openUrl(QUrl::fromLocalFile(site)); }});
+    }
     done->deleteLater();
-    ShowMessageBox(window(), text);
+    ShowMessageBox(window(), text, actions);
     emit published();
 }
 

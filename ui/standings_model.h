@@ -1,7 +1,8 @@
 // A table of the standings as a table model: the columns and texts the core gives
-// (StandingsTable, FieldText) for players, clans or units. Each cell also holds its figure
-// under kSortRole, so that a sorting proxy orders numbers as numbers and puts rows without a
-// score last.
+// (StandingsTable, FieldText) for players, clans or units, the headings in the window's
+// language. Each cell also holds its figure under kSortRole, so that a sorting proxy orders
+// numbers as numbers and puts rows without a score last; a rating's tooltip tells its mu and
+// sigma.
 #pragma once
 
 #include <QAbstractTableModel>
@@ -22,12 +23,14 @@ public:
 
     // Shows `table`, its rows in their order (the core's).
     void SetTable(StandingsTable table);
-    // Shows the players' table of `rows` (the core's order: War Belt score, then name).
+    // Shows the players' table of `rows` (the core's order: by rating, then War Belt score).
     void SetRows(std::vector<PlayerStanding> rows);
     // The player of a row shown by SetRows.
     const PlayerStanding& Row(int row) const { return players_.at(static_cast<std::size_t>(row)); }
-    // The first field of a row: the name of its player or the tag of its clan.
+    // The first text of a row: the name of its player or the tag of its clan.
     std::string Key(int row) const;
+    // The texts of a row a filter searches (names, tags, members), folded for a search.
+    QString SearchText(int row) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -37,10 +40,12 @@ public:
 
 private:
     bool IsText(int column) const;
+    QString ShownText(int column, const StandingsField& field) const;
 
     std::string decimalSeparator_;
     StandingsTable table_;
     std::vector<PlayerStanding> players_;
+    std::vector<QString> searchTexts_;  // by row
 };
 
 }  // namespace skald::ui

@@ -19,7 +19,12 @@ void StandingsRead::run() {
     outcome_.total = static_cast<int>(logs.paths.size());
     emit listed(outcome_.total);
     if (!logs.reason.empty()) return;
-    outcome_.aliases = ReadAliasFile(AliasFileOf(folder_));
+    // A long alias file is read until Cancel, like the logs.
+    outcome_.aliases = ReadAliasFile(AliasFileOf(folder_), &cancelled_);
+    if (cancelled_) {
+        outcome_.stopped = true;
+        return;
+    }
     outcome_.standings = Standings(outcome_.aliases.aliases);
 
     StandingsPoolSteps steps;

@@ -1,8 +1,9 @@
 #include "standings_view.h"
 
 #include <QHeaderView>
-#include <QSortFilterProxyModel>
 
+#include "sorted_header.h"
+#include "standings_filter.h"
 #include "standings_model.h"
 
 namespace skald::ui {
@@ -10,10 +11,11 @@ namespace skald::ui {
 StandingsView::StandingsView(std::string decimalSeparator, QWidget* parent)
     : QTableView(parent),
       source_(new StandingsModel(std::move(decimalSeparator), this)),
-      sorted_(new QSortFilterProxyModel(this)) {
+      sorted_(new StandingsFilter(this)) {
     sorted_->setSourceModel(source_);
     sorted_->setSortRole(StandingsModel::kSortRole);
     sorted_->setSortCaseSensitivity(Qt::CaseInsensitive);
+    setHorizontalHeader(new SortedHeader(this));
     setModel(sorted_);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -31,6 +33,10 @@ StandingsView::StandingsView(std::string decimalSeparator, QWidget* parent)
 
 int StandingsView::SourceRow(const QModelIndex& index) const {
     return sorted_->mapToSource(index).row();
+}
+
+void StandingsView::SetFilter(const QString& text) {
+    sorted_->SetText(text);
 }
 
 }  // namespace skald::ui

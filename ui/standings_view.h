@@ -1,15 +1,15 @@
 // A table of the standings as the windows show it: a StandingsModel behind a sorting proxy,
 // whole rows selected, sortable by any column. Until a column is chosen the rows keep the
-// core's order; a third click on a column's heading goes back to it.
+// core's order; a third click on a column's heading goes back to it. A filter narrows the rows
+// to those that hold a text.
 #pragma once
 
 #include <QTableView>
 #include <string>
 
-class QSortFilterProxyModel;
-
 namespace skald::ui {
 
+class StandingsFilter;
 class StandingsModel;
 
 class StandingsView : public QTableView {
@@ -20,10 +20,12 @@ public:
     StandingsModel* Source() const { return source_; }
     // The row of the model under `index` of the view.
     int SourceRow(const QModelIndex& index) const;
+    // Shows only the rows that hold `text` (StandingsFilter).
+    void SetFilter(const QString& text);
 
 private:
     StandingsModel* source_;
-    QSortFilterProxyModel* sorted_;
+    StandingsFilter* sorted_;
 };
 
 }  // namespace skald::ui

@@ -1,14 +1,17 @@
 // The standings of a folder's battle logs, in a window of its own beside the main window: one
 // row per player name across the folder's "internet*.log" files, and in a second tab one row
-// per clan, sortable by any column. The folder's skald-aliases.txt, when there is one, is
-// applied and told of. The logs are read off the window's thread, on every core, with a
-// progress bar and a Cancel button; the footer counts the logs read, with warnings and
+// per clan, sortable by any column, the players ranked by their rating. A filter box above
+// the tables narrows their rows to the names and clans that hold what is typed; choosing two
+// players and "Compare" opens their record in a window of its own. The folder's skald-aliases.txt,
+// when there is one, is applied and told of. The logs are read off the window's thread, on every
+// core, with a progress bar and a Cancel button; the footer counts the logs read, with warnings and
 // failed, and the logs that warned or failed are listed with their reasons. Activating a
 // player or a clan (double click, Enter) lists its battles; activating a battle there asks
 // for it to be shown in the main window.
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <string>
 
@@ -16,6 +19,7 @@
 #include "standings_read.h"
 
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QProgressBar;
 class QPushButton;
@@ -27,6 +31,7 @@ class PlayerBattlesWindow;
 class SitePublishRow;
 class StandingsModel;
 class StandingsView;
+class VersusWindow;
 
 class StandingsWindow : public QWidget {
     Q_OBJECT
@@ -47,13 +52,12 @@ public:
     const StandingsModel* Model() const;
     const StandingsModel* ClansModel() const;
     PlayerBattlesWindow* BattlesWindow() const { return battlesWindow_; }
+    VersusWindow* CompareWindow() const { return versusWindow_; }
     SitePublishRow* PublishRow() const { return publishRow_; }
 
 signals:
     // A battle was activated in a player's list: the main window is to show this log.
     void battleChosen(const QString& path);
-    // The read ended (its last log read, cancelled, or the folder not listed) and is shown.
-    void readFinished();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -65,9 +69,14 @@ private:
     void OnFinished();
     void ShowOutcome(StandingsOutcome& outcome);
     void ShowAliases(const AliasFile& aliases);
-    void AddProblem(const std::vector<std::string>& lines, const std::string& path);
+    void AddProblem(const QStringList& lines, const std::string& path);
     void OnPlayerActivated(const QModelIndex& index);
     void OnClanActivated(const QModelIndex& index);
+    void OnFilterEdited(const QString& text);
+    // The names of the players chosen in the players' table, in the order shown.
+    std::vector<std::string> ChosenPlayers() const;
+    void UpdateCompare();
+    void Compare();
 
     const std::string decimalSeparator_;
     QString folder_;
@@ -80,6 +89,8 @@ private:
     QLabel* aliases_;
     QProgressBar* progress_;
     QPushButton* cancel_;
+    QLineEdit* filter_;
+    QPushButton* compare_;
     QTabWidget* tabs_;
     StandingsView* table_;
     StandingsView* clans_;
@@ -87,6 +98,7 @@ private:
     QLabel* problemsHeading_;
     QListWidget* problems_;
     PlayerBattlesWindow* battlesWindow_;
+    VersusWindow* versusWindow_;
     SitePublishRow* publishRow_ = nullptr;
 };
 

@@ -10,7 +10,7 @@ _skald_report() {
         --by)
             mapfile -t COMPREPLY < <(compgen -W $'player\nclan\nunit' -- "$cur")
             return ;;
-        --width)
+        --width | --jobs)
             COMPREPLY=()
             return ;;
         --unit-prod | --aliases)
@@ -21,7 +21,7 @@ _skald_report() {
             return ;;
     esac
     if [[ $cur == -?* ]]; then
-        mapfile -t COMPREPLY < <(compgen -W $'--format\n--json\n--width\n--standings\n--by\n--aliases\n--follow\n--from-start\n--html\n--unit-prod\n--help\n--version' -- "$cur")
+        mapfile -t COMPREPLY < <(compgen -W $'--format\n--json\n--width\n--jobs\n--standings\n--by\n--aliases\n--versus\n--follow\n--from-start\n--html\n--unit-prod\n--help\n--version' -- "$cur")
         return
     fi
     mapfile -t COMPREPLY < <(compgen -f -X '!*.[lL][oO][gG]' -- "$cur"; compgen -d -- "$cur")

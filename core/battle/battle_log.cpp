@@ -70,7 +70,7 @@ void ApplyToSummary(void* context, std::string_view regel, int lineNumber) {
 std::vector<ReadWarning> ReadFull(std::string_view bytes, BattleRecords& records, CoreHost& host) {
     ReadWarnings summaryWarnings, playerWarnings;
     SummaryPass pass{records.summary, summaryWarnings};
-    ClearPlayers(*records.players);
+    ClearWrittenPlayers(*records.players);
     LineCursor log(bytes);
     bool headerEnded = false;
     std::size_t headerBytes = 0;

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/core_host.h"
 #include "read/battle_records.h"
-#include "read/core_host.h"
 #include "read/file_bytes.h"
 #include "read/read_warnings.h"
 
@@ -27,9 +27,6 @@ struct ReadOptions {
     std::string decimalSeparator = ".";  // for the scores of the report
     std::uint64_t fileLimit = kMaxFileBytes;  // a larger file is refused before it is read
 };
-
-// The reason given when memory ran out during a read.
-inline constexpr std::string_view kOutOfMemoryReason = "There is not enough memory to read it";
 
 // Reads the log at `path` into `records`. When the file cannot be read nothing is touched
 // and the status says why. `host` sees the summary read (SummaryRead), the players tallied

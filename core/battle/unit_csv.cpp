@@ -1,12 +1,11 @@
 #include "battle/unit_csv.h"
 
 #include <ostream>
-#include <sstream>
-#include <utility>
 
 #include "battle/score_ratio.h"
 #include "read/iso_date.h"
 #include "read/text_rules.h"
+#include "read/utf8_text.h"
 #include "read/windows_1252.h"
 
 namespace skald {
@@ -128,13 +127,14 @@ std::string UnitCsvHeader() {
 
 void WriteUnitCsvLines(const std::string& file, const BattleRecords& records, std::ostream& out) {
     const Players& players = *records.players;
+    const std::string shownFile = ReplacedUtf8(file);  // CSV is UTF-8
     for (int slot = 0; slot < kShownPlayers; ++slot) {
         const PlayerRecord& player = players[slot];
         if (!player.InUse()) continue;
         for (int u = 0; u < kShownUnits; ++u) {
             if (!player.units[u].InUse()) continue;
             const std::vector<RowField> fields =
-                UnitFields(file, records.summary, slot, player, u, player.units[u]);
+                UnitFields(shownFile, records.summary, slot, player, u, player.units[u]);
             for (std::size_t i = 0; i < fields.size(); ++i) {
                 if (i > 0) out << ',';
                 if (fields[i].logText)
@@ -145,12 +145,6 @@ void WriteUnitCsvLines(const std::string& file, const BattleRecords& records, st
             out << "\r\n";
         }
     }
-}
-
-std::string UnitCsvLines(const std::string& file, const BattleRecords& records) {
-    std::ostringstream lines;
-    WriteUnitCsvLines(file, records, lines);
-    return std::move(lines).str();
 }
 
 }  // namespace skald

@@ -25,13 +25,10 @@ std::string CsvLine(const std::vector<std::string>& fields);
 // warBeltScore.
 std::string UnitCsvHeader();
 
-// The lines of one read log (`file` as given). isoDate is the log's date as YYYY-MM-DD (empty
-// when the date is not dd/mm/yy, see IsoDate). Slots are numbered from 0, as in the records;
-// the two scores are percentages with a point and one decimal at most, and empty for a unit
-// that cost nothing.
-std::string UnitCsvLines(const std::string& file, const BattleRecords& records);
-
-// The same lines written to `out` as they go: a long text of the log is not copied whole.
+// The lines of one read log (`file` as given), written to `out` as they go: a long text of
+// the log is not copied whole. isoDate is the log's date as YYYY-MM-DD (empty when the date is
+// not dd/mm/yy, see IsoDate). Slots are numbered from 0, as in the records; the two scores are
+// percentages with a point and one decimal at most, and empty for a unit that cost nothing.
 void WriteUnitCsvLines(const std::string& file, const BattleRecords& records, std::ostream& out);
 
 }  // namespace skald

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "battle/core_host.h"
 #include "battle/score_ratio.h"
 #include "read/text_rules.h"
 #include "read/windows_1252.h"
@@ -97,12 +98,11 @@ WarBeltReport BuildWarBeltReport(const Players& players, std::string_view decima
 
 WarBeltReport FillWarBeltList(const Players& players, CoreHost& host,
                               std::string_view decimalSeparator) {
-    host.ClearWarBeltList();
+    host.WarBeltReportOutdated();
     host.Repaint();
-    host.ClearClipboard();
+    host.WarBeltReportBegun();
     WarBeltReport report = BuildWarBeltReport(players, decimalSeparator);
-    for (const std::string& line : report.listLines) host.AddWarBeltLine(line);
-    host.SetClipboardText(report.clipboardText);
+    host.WarBeltReportReady(report);
     return report;
 }
 

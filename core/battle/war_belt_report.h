@@ -8,9 +8,10 @@
 #include <vector>
 
 #include "read/battle_records.h"
-#include "read/core_host.h"
 
 namespace skald {
+
+class CoreHost;
 
 inline constexpr std::string_view kWarBeltHeading =
     "Clan War Belt Scores of all players in the battle: ";
@@ -26,8 +27,8 @@ struct WarBeltReport {
 // exactly "Attacker" or "Defender" take part; attackers come first, each side in slot order.
 WarBeltReport BuildWarBeltReport(const Players& players, std::string_view decimalSeparator = ".");
 
-// Builds the report and hands it to the War Belt list and the clipboard: the list and the
-// clipboard are cleared first (with a repaint), then filled. Returns what it handed over.
+// Builds the report and hands it to `host`: the report shown before is told outdated (and the
+// window repainted) and the new one begun, then the report is told ready. Returns it.
 WarBeltReport FillWarBeltList(const Players& players, CoreHost& host,
                               std::string_view decimalSeparator = ".");
 

@@ -1,10 +1,14 @@
 #include "host/log_follower.h"
 
+#include <filesystem>
 #include <map>
+#include <optional>
+#include <system_error>
 #include <utility>
 
 #include "host/log_finished.h"
 #include "read/battle_log_folder.h"
+#include "read/utf8_path.h"
 
 namespace skald {
 
@@ -13,6 +17,15 @@ namespace {
 std::string NameOf(const std::string& path) {
     const std::size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The size of the file at `path` as the folder tells it, without reading it; none when it
+// cannot be learnt.
+std::optional<std::uintmax_t> FileSize(const std::string& path) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(PathOf(path), error);
+    if (error) return std::nullopt;
+    return size;
 }
 
 }  // namespace
@@ -32,8 +45,8 @@ std::string LogFollower::Start(FollowClock::time_point now, bool fromStart) {
     return {};
 }
 
-// The logs still waited for are read whole at every look: their size and whether they end
-// where a log ends come from the same bytes, and the bytes handed over are those judged.
+// The logs waited for are only looked at for their size; a log is read when it is due, and
+// only the first due is kept: the bytes handed over are those judged finished.
 FollowPoll LogFollower::Poll(FollowClock::time_point now) {
     FollowPoll poll;
     const FolderLogs logs = BattleLogsInFolder(folder_);
@@ -41,26 +54,37 @@ FollowPoll LogFollower::Poll(FollowClock::time_point now) {
         poll.folderLost = logs.reason;
         return poll;
     }
-    std::map<std::string, ArrivedLog> looked;
+    std::map<std::string, std::string> pathOf;
     std::vector<SizeSeen> present;
     for (const std::string& path : logs.paths) {
         const std::string name = NameOf(path);
         SizeSeen seen{name, std::nullopt};
         if (!queue_.Done(name)) {
-            ArrivedLog log{path, ReadFileBytes(path)};
-            if (log.file.status == FileStatus::Read) seen.size = log.file.bytes.size();
-            looked.emplace(name, std::move(log));
+            seen.size = FileSize(path);
+            pathOf.emplace(name, path);
         }
         present.push_back(std::move(seen));
     }
     queue_.Observe(present, now);
+    std::erase_if(unfinished_, [&](const auto& judged) { return !pathOf.contains(judged.first); });
+
     for (const auto& [name, settled] : queue_.Queued(now)) {
         if (settled == Settled::Growing) continue;
-        ArrivedLog& log = looked.at(name);
-        const bool finished = log.file.status == FileStatus::Read && IsLogFinished(log.file.bytes);
-        if (settled == Settled::Quiet && !finished) continue;
-        poll.arrived.push_back(std::move(log));
+        const auto judged = unfinished_.find(name);
+        const std::optional<std::uintmax_t> size = FileSize(pathOf.at(name));
+        if (settled == Settled::Quiet && judged != unfinished_.end() && size == judged->second)
+            continue;
+        ArrivedLog log{pathOf.at(name), ReadFileBytes(pathOf.at(name))};
+        const bool read = log.file.status == FileStatus::Read;
+        if (settled == Settled::Quiet && !(read && IsLogFinished(log.file.bytes))) {
+            if (read) unfinished_[name] = log.file.bytes.size();
+            continue;  // its bytes are given back before the next log is read
+        }
+        unfinished_.erase(name);
         queue_.Taken(name);
+        poll.arrived.push_back(std::move(log));
+        poll.moreDue = true;
+        break;
     }
     return poll;
 }

@@ -6,6 +6,8 @@
 // chooses how often to look and tests can step the clock.
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,8 +22,11 @@ struct ArrivedLog {
 };
 
 struct FollowPoll {
-    std::vector<ArrivedLog> arrived;  // to be read in this order
-    std::string folderLost;           // why the folder can no longer be listed; following ends
+    // At most one log: the first due. Only it is held whole; the logs waited for are known by
+    // their sizes until they are due, and each is read only then, one at a time.
+    std::vector<ArrivedLog> arrived;
+    bool moreDue = false;    // another log may be due already: look again without a pause
+    std::string folderLost;  // why the folder can no longer be listed; following ends
 };
 
 class LogFollower {
@@ -33,8 +38,11 @@ public:
     // Looks at the folder for the first time; returns why it cannot be listed, or "".
     std::string Start(FollowClock::time_point now, bool fromStart = false);
 
-    // Looks at the folder again: the logs whose size has stayed the same for the quiet time
-    // and that end where a log ends, and those unchanged for the longest wait.
+    // Looks at the folder again: the first log, in the order of arrival, whose size has stayed
+    // the same for the quiet time and that ends where a log ends, or that stayed unchanged for
+    // the longest wait. At most one log's bytes are held at any time, whatever arrives: the
+    // memory of following is one log (kMaxFileBytes at most) and a name and size per log
+    // waited for.
     FollowPoll Poll(FollowClock::time_point now);
 
     // Whether a log is still being waited for (the caller keeps polling meanwhile).
@@ -44,6 +52,9 @@ public:
 private:
     std::string folder_;
     ArrivalQueue queue_;
+    // Quiet logs read and found not to end where a log ends, by the size they had then: read
+    // again only once the size changes or the longest wait is over.
+    std::map<std::string, std::uintmax_t> unfinished_;
 };
 
 }  // namespace skald

@@ -108,11 +108,35 @@ struct PlayerRecord {
     bool operator==(const PlayerRecord&) const = default;
 };
 
-using Players = std::array<PlayerRecord, kPlayerSlots>;
+// How far reads have written into a table of players since it was last cleared: player slots
+// below `players`, a player's unit slots below units[p], a unit's soldier slots up to
+// rows[p][u]. Every other slot is as a clear leaves it.
+struct WrittenSlots {
+    uint8_t players = 0;
+    std::array<uint8_t, kPlayerSlots> units{};
+    std::array<std::array<uint8_t, kUnitSlots>, kPlayerSlots> rows{};
+
+    bool operator==(const WrittenSlots&) const = default;
+};
+
+// The table of players, with what the reader wrote into it (log_reader.h): a clear between
+// two reads then empties only what the first read wrote, a few slots for a small log instead
+// of the two thousand soldier slots of the table. Compared as the table alone.
+struct Players : std::array<PlayerRecord, kPlayerSlots> {
+    WrittenSlots written;
+
+    bool operator==(const Players& other) const {
+        return static_cast<const std::array<PlayerRecord, kPlayerSlots>&>(*this) == other;
+    }
+};
 
 // Resets every player, unit and soldier slot to empty texts and zero numbers, in place (no
 // memory is given back, so the next read allocates nothing for texts of the same length).
 void ClearPlayers(Players& players);
+
+// The same for the slots `players.written` names, the only ones a read has written into
+// since the table was last cleared: what it leaves is what ClearPlayers leaves.
+void ClearWrittenPlayers(Players& players);
 
 // The records one run of the tool owns: the summary is never reset between logs, the players
 // are cleared before each full read. Players live on the heap (about a megabyte).

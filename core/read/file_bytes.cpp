@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <istream>
+#include <new>
 #include <system_error>
 
 #if defined(_WIN32)
@@ -69,6 +70,16 @@ FileBytes ReadToEnd(ReadSome readSome, std::uint64_t expected, std::uint64_t lim
     if (filled > limit) return OverLimit(limit);
     bytes.resize(filled);
     return result;
+}
+
+// The same, with memory that runs out for the bytes told as the reason the file cannot be read.
+template <typename ReadSome>
+FileBytes ReadToEndOrOutOfMemory(ReadSome readSome, std::uint64_t expected, std::uint64_t limit) {
+    try {
+        return ReadToEnd(readSome, expected, limit);
+    } catch (const std::bad_alloc&) {
+        return Failure(FileStatus::CannotRead, std::string(kOutOfMemoryReason));
+    }
 }
 
 }  // namespace
@@ -148,7 +159,7 @@ FileBytes ReadFileBytes(const std::string& path, std::uint64_t limit) {
         if (!ReadFile(file.get(), to, asked, &got, nullptr)) return -1;
         return static_cast<long long>(got);
     };
-    return ReadToEnd(readSome, size, limit);
+    return ReadToEndOrOutOfMemory(readSome, size, limit);
 }
 
 #else
@@ -232,7 +243,7 @@ FileBytes ReadFileBytes(const std::string& path, std::uint64_t limit) {
             if (errno != EINTR) return -1;
         }
     };
-    return ReadToEnd(readSome, size, limit);
+    return ReadToEndOrOutOfMemory(readSome, size, limit);
 }
 
 #endif

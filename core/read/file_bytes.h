@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <string>
+#include <string_view>
 
 namespace skald {
 
@@ -13,6 +14,9 @@ namespace skald {
 // worst a hostile file can then cost the tools (the bytes, the texts read from them, one
 // text decoded for the screen or the output) stays at a few hundred megabytes.
 inline constexpr std::uint64_t kMaxFileBytes = std::uint64_t{16} << 20;
+
+// The reason given when memory ran out during a read.
+inline constexpr std::string_view kOutOfMemoryReason = "There is not enough memory to read it";
 
 enum class FileStatus { Read, NotFound, CannotRead, TooLarge };
 
@@ -27,7 +31,8 @@ struct FileBytes {
 // checks have not seen; the checks then look at what was opened: only a regular file of at
 // most `limit` bytes is read. A folder, a pipe, a device or a larger file is refused with its
 // reason, and nothing of it is read. A file that grows past `limit` while it is read is
-// refused too.
+// refused too. When memory for the bytes runs out, the file cannot be read, with
+// kOutOfMemoryReason.
 FileBytes ReadFileBytes(const std::string& path, std::uint64_t limit = kMaxFileBytes);
 
 // Reads `in` to its end, for what is read on purpose although it is not a regular file

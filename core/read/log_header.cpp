@@ -48,6 +48,13 @@ const std::array<bool, 256>& HeaderKeyFirstBytes() {
     return firstBytes;
 }
 
+bool StartsWithHeaderKey(std::string_view regel) {
+    if (regel.empty() || !HeaderKeyFirstBytes()[static_cast<unsigned char>(regel[0])]) return false;
+    for (const KeyField<S>& k : kHeaderKeys)
+        if (StartsWithKey(regel, k.key)) return true;
+    return false;
+}
+
 void ReadDataOverall(std::string_view regel, BattleSummary& summary, ReadWarnings* warnings,
                      int lineNumber) {
     // Most lines of a log (soldier rows) begin with a digit and are passed over at once.

@@ -186,6 +186,8 @@ private:
         unitBlocks_ = 0;
         player_ = playerBlocks_ <= kPlayerSlots ? &players_[playerBlocks_ - 1] : nullptr;
         if (player_) {
+            WrittenSlots& written = players_.written;
+            written.players = std::max(written.players, static_cast<uint8_t>(playerBlocks_));
             player_->name.assign(Trimmed(ValueFrom(regel_, kPlayerNameFrom, kPlayerNameLength)));
         } else {
             Warn(warnings_, log_.lineNumber(),
@@ -217,7 +219,17 @@ private:
             }
             regel_ = log_.Next();
         }
+        if (!unit) {
+            ReadDataSoldier(regel_, log_, nullptr, warnings_);
+            return true;
+        }
+        // Marked as written in full while the rows are read, so that a read stopped on the
+        // way (memory running out) leaves nothing behind the next clear.
+        uint8_t& rows = players_.written.rows[playerBlocks_ - 1][unitBlocks_ - 1];
+        const uint8_t before = rows;
+        rows = kMaxSoldierRows;
         ReadDataSoldier(regel_, log_, unit, warnings_);
+        rows = std::max(before, static_cast<uint8_t>(unit->soldierCount));
         return true;
     }
 
@@ -236,6 +248,8 @@ private:
             return nullptr;
         }
         ++unitBlocks_;
+        uint8_t& units = players_.written.units[playerBlocks_ - 1];
+        units = std::max(units, static_cast<uint8_t>(unitBlocks_));
         player_->unitsRead = static_cast<int16_t>(unitBlocks_);
         return &player_->units[unitBlocks_ - 1];
     }

@@ -73,11 +73,10 @@ UnitProdLoad ReadUnitProdBytes(std::string_view bytes, UnitProdTable& table) {
     }
 }
 
-UnitProdLoad ReadUnitProd(const std::string& path, UnitProdTable& table, CoreHost& host) {
+UnitProdLoad ReadUnitProd(const std::string& path, UnitProdTable& table) {
     const FileBytes file = ReadFileBytes(path);
     if (file.status == FileStatus::NotFound) {
         table = UnitProdTable{};
-        host.ShowMessage(kUnitProdMissingMessage);
         return UnitProdLoad::Missing;
     }
     if (file.status != FileStatus::Read) {

@@ -8,15 +8,13 @@
 #include <string>
 #include <string_view>
 
-#include "read/core_host.h"
-
 namespace skald {
 
 inline constexpr std::string_view kUnitProdFileName = "VIKINGS_UNIT_PROD.txt";
 inline constexpr int kUnitProdSlots = 151;  // slots 0 to 150; rows are stored from 1
 inline constexpr int kMaxUnitProdRows = 150;
 
-// The one message a missing file gives.
+// What the user is told when the file is missing.
 inline constexpr std::string_view kUnitProdMissingMessage =
     "Its most likely that you miss a file, named: VIKINGS_UNIT_PROD.txt Please put it in the "
     "same folder as this tool!";
@@ -45,7 +43,7 @@ struct UnitProdTable {
 
 enum class UnitProdLoad {
     Complete,  // ended at a "KHorse" row
-    Missing,   // the file was not found; the message was shown
+    Missing,   // the file was not found; the caller tells kUnitProdMissingMessage
     Stopped,   // ended quietly: unreadable, cut short, malformed or full
 };
 
@@ -53,9 +51,9 @@ enum class UnitProdLoad {
 // everything stored so far stays, a row cut short keeping the columns already cut.
 UnitProdLoad ReadUnitProdBytes(std::string_view bytes, UnitProdTable& table);
 
-// Loads the table from `path`. A missing file is told once through `host.ShowMessage` and
-// leaves an empty table.
-UnitProdLoad ReadUnitProd(const std::string& path, UnitProdTable& table, CoreHost& host);
+// Loads the table from `path`. A missing file leaves an empty table and gives Missing; telling
+// the user (kUnitProdMissingMessage) is the caller's part, in a message box or on stderr.
+UnitProdLoad ReadUnitProd(const std::string& path, UnitProdTable& table);
 
 // Cuts the next column of a data row. `position` is the 1-based position of the tab that
 // ended the previous column (0 at the start of a row); the column runs from position + 1 to

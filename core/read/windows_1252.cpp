@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "read/utf8_text.h"
+
 namespace skald {
 
 namespace {
@@ -14,19 +16,6 @@ constexpr std::array<char16_t, 32> kHighControls = {
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90-97
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98-9F
 };
-
-void AppendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
 
 std::size_t Utf8Length(std::string_view text) {
     std::size_t length = 0;
@@ -48,7 +37,9 @@ std::string DecodeWindows1252(std::string_view text) {
     // Exactly as long as it will be: a text that grew as it went would hold twice its
     // length for a while, a long name's bytes and the larger copy they move to.
     out.reserve(Utf8Length(text));
-    for (const char c : text) AppendUtf8(out, Windows1252CodePoint(static_cast<uint8_t>(c)));
+    char utf8[3];
+    for (const char c : text)
+        out.append(utf8, EncodeUtf8(Windows1252CodePoint(static_cast<uint8_t>(c)), utf8));
     return out;
 }
 

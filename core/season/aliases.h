@@ -8,6 +8,7 @@
 // a warning with its line number; the other entries still apply.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <map>
 #include <string>
@@ -27,14 +28,20 @@ public:
     const std::string& NameOf(const std::string& name) const;
     // How many aliases apply.
     std::size_t Count() const { return nameOf_.size(); }
-    // Every alias that applies, with the name it stands for, by alias.
-    const std::map<std::string, std::string>& Entries() const { return nameOf_; }
+    // Every alias that applies, with the name it stands for, by alias (a copy, for a look at
+    // them all).
+    std::map<std::string, std::string> Entries() const;
 
-    // Reads the text of an alias file: the aliases that apply, the warnings by line.
-    static Aliases Parse(std::string_view bytes, std::vector<ReadWarning>& warnings);
+    // Reads the text of an alias file: the aliases that apply, the warnings by line. Once
+    // `cancelled` is set the read stops soon, with no aliases.
+    static Aliases Parse(std::string_view bytes, std::vector<ReadWarning>& warnings,
+                         const std::atomic<bool>* cancelled = nullptr);
 
 private:
-    std::map<std::string, std::string> nameOf_;  // chains already followed to their end
+    // Chains already followed to their end: each end's name is held once, however many
+    // aliases lead to it, so that a long name at the end of many aliases costs its length once.
+    std::map<std::string, std::size_t> nameOf_;
+    std::vector<std::string> names_;
 };
 
 struct AliasFile {
@@ -48,8 +55,9 @@ struct AliasFile {
 };
 
 // Reads the alias file at `path` (UTF-8). A file that is not there is told apart from one
-// that cannot be read; either way there are no aliases.
-AliasFile ReadAliasFile(const std::string& path);
+// that cannot be read; either way there are no aliases. Once `cancelled` is set the read
+// stops soon, with no aliases.
+AliasFile ReadAliasFile(const std::string& path, const std::atomic<bool>* cancelled = nullptr);
 
 // The path of the alias file of a folder of logs: `folder`, '/', skald-aliases.txt.
 std::string AliasFileOf(const std::string& folder);

@@ -1,6 +1,6 @@
 #include "season/battle_digest.h"
 
-#include "read/core_host.h"
+#include "battle/core_host.h"
 #include "read/record_fields.h"
 #include "read/windows_1252.h"
 
@@ -55,6 +55,8 @@ LogDigest DigestBattle(std::string file, const BattleRecords& records,
     log.date = DecodeWindows1252(records.summary.date);
     log.time = DecodeWindows1252(records.summary.time);
     log.battleName = DecodeWindows1252(records.summary.battleName);
+    const std::string& winners = records.summary.victoryFor;
+    if (winners == "Attackers" || winners == "Defenders") log.victoryFor = winners;
     for (int slot = 0; slot < kShownPlayers; ++slot)
         if ((*records.players)[slot].InUse())
             log.armies.push_back(DigestArmy(records.summary, (*records.players)[slot]));

@@ -35,6 +35,9 @@ struct LogDigest {
     std::string date;                   // UTF-8, as the summary shows them
     std::string time;
     std::string battleName;
+    // "Victory for::" when it names a side, "Attackers" or "Defenders", for the ratings; empty
+    // for any other value, which the digest need not keep (a hostile one may be megabytes).
+    std::string victoryFor;
     std::vector<ArmyDigest> armies;  // the player slots 0 to 7 in use, in slot order
 
     bool Read() const { return status == FileStatus::Read; }

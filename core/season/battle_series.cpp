@@ -40,7 +40,8 @@ std::vector<ScorePoint> ScoreSeries(const std::vector<PlayerBattle>& battles) {
         if (!time.empty()) label += " " + time;
         dated.push_back({IsoDate(b.date),
                          std::move(time),
-                         {i, std::move(label), b.BattleScore(), b.WarBeltScore()}});
+                         {i, std::move(label), b.sums.BattleScore(), b.sums.WarBeltScore(),
+                          b.rating ? std::optional(b.rating->Ordinal()) : std::nullopt}});
     }
     std::stable_sort(dated.begin(), dated.end(), Earlier);
     std::vector<ScorePoint> series;

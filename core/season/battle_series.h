@@ -1,5 +1,6 @@
 // The battles of a player (or a clan) as a series in date order, for the chart of their War
-// Belt and Battle scores: the log's "dd/mm/yy" date and "hh:mm:ss" time put them in order.
+// Belt and Battle scores and the rating after each: the log's "dd/mm/yy" date and "hh:mm:ss" time
+// put them in order.
 #pragma once
 
 #include <cstddef>
@@ -16,6 +17,7 @@ struct ScorePoint {
     std::string label;       // the date and time, as the log writes them
     std::optional<double> battleScore;
     std::optional<double> warBeltScore;
+    std::optional<double> rating;  // the ordinal after the battle, when it was rated
 };
 
 // Every battle, ordered by its date (as IsoDate reads it) and then its time; battles whose

@@ -4,25 +4,24 @@
 // their scores.
 #pragma once
 
-#include <optional>
 #include <string>
+
+#include <optional>
+
+#include "battle/army_sums.h"
+#include "season/weng_lin_rating.h"
 
 namespace skald {
 
 struct PlayerBattle {
-    std::string file;        // the path of the log, as given
-    std::string date;        // UTF-8, as the summary shows it
-    std::string time;        // UTF-8
-    std::string battleName;  // UTF-8
-    std::string stance;      // UTF-8, as written; a clan's members' stances, " and " between
-    bool won = false;        // on the winning side, as OnWinningSide tells it
-    long long cost = 0;
-    long long worth = 0;
-    long long victoriousWorth = 0;
-
-    // Over the army's sums; none while the cost is 0.
-    std::optional<double> BattleScore() const;
-    std::optional<double> WarBeltScore() const;
+    std::string file;              // the path of the log, as given
+    std::string date;              // UTF-8, as the summary shows it
+    std::string time;              // UTF-8
+    std::string battleName;        // UTF-8
+    std::string stance;            // UTF-8, as written; a clan's members' stances, " and " between
+    bool won = false;              // on the winning side, as OnWinningSide tells it
+    ArmySums sums;                 // of the army (a clan's: its members' armies together)
+    std::optional<Rating> rating;  // the player's after this battle, when it was rated
 
     bool operator==(const PlayerBattle&) const = default;
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "battle/score_ratio.h"
 #include "season/clan_tag.h"
 
 namespace skald {
@@ -10,11 +9,27 @@ namespace skald {
 namespace {
 
 // Higher scores first; a row without a score after every row with one.
-bool RanksBefore(const PlayerStanding& a, const PlayerStanding& b) {
-    const std::optional<double> sa = a.WarBeltScore(), sb = b.WarBeltScore();
+bool ScoresBefore(const PlayerStanding& a, const PlayerStanding& b) {
+    const std::optional<double> sa = a.sums.WarBeltScore(), sb = b.sums.WarBeltScore();
     if (sa.has_value() != sb.has_value()) return sa.has_value();
     if (sa && *sa != *sb) return *sa > *sb;
     return a.name < b.name;
+}
+
+// Rated players first, by ordinal; the others by score.
+bool RanksBefore(const PlayerStanding& a, const PlayerStanding& b) {
+    if (a.rating.has_value() != b.rating.has_value()) return a.rating.has_value();
+    if (a.rating && a.rating->Ordinal() != b.rating->Ordinal())
+        return a.rating->Ordinal() > b.rating->Ordinal();
+    return ScoresBefore(a, b);
+}
+
+// Ranks in the order of a sorted table: an equal ordinal shares the rank before it.
+void Rank(std::vector<PlayerStanding>& table) {
+    for (std::size_t i = 0; i < table.size() && table[i].rating; ++i) {
+        const bool level = i > 0 && table[i].rating->Ordinal() == table[i - 1].rating->Ordinal();
+        table[i].rank = level ? table[i - 1].rank : static_cast<int>(i + 1);
+    }
 }
 
 void CountBattle(PlayerStanding& row, bool attacker, bool defender, bool won) {
@@ -24,18 +39,17 @@ void CountBattle(PlayerStanding& row, bool attacker, bool defender, bool won) {
     if (won) ++row.won;
 }
 
-template <typename To, typename From>
-void AddSums(To& to, const From& from) {
-    to.cost += from.cost;
-    to.worth += from.worth;
-    to.victoriousWorth += from.victoriousWorth;
+// The sums of an army or a unit of a log's digest added to `to`.
+template <typename From>
+void AddSums(ArmySums& to, const From& from) {
+    to += ArmySums{from.cost, from.worth, from.victoriousWorth};
 }
 
 // A clan's share of one battle: its members' armies together.
 struct ClanBattle {
     bool attacker = false, defender = false, won = false;
     std::vector<std::string> stances;  // each once, as first met
-    PlayerBattle sums;
+    ArmySums sums;
     std::vector<std::size_t> armies;  // of the log's armies
 
     std::string Stance() const {
@@ -64,42 +78,59 @@ void WithType(std::vector<UnitStanding>& table, const std::string& type, const U
 
 }  // namespace
 
-std::optional<double> PlayerStanding::BattleScore() const {
-    return ScorePercent(worth, cost);
-}
-
-std::optional<double> PlayerStanding::WarBeltScore() const {
-    return ScorePercent(victoriousWorth, cost);
-}
-
-std::optional<double> UnitStanding::BattleScore() const {
-    return ScorePercent(worth, cost);
-}
-
-std::optional<double> UnitStanding::WarBeltScore() const {
-    return ScorePercent(victoriousWorth, cost);
-}
-
 void Standings::Add(const LogDigest& log) {
-    AddDigest(log, {0, log.date, log.time, log.battleName});
+    std::vector<std::string> names = NamesOf(log);
+    AddDigest(log, {0, log.date, log.time, log.battleName, RatedBattleOf(log, names)}, names);
 }
 
 void Standings::Add(LogDigest&& log) {
-    BattleTexts texts{0, std::move(log.date), std::move(log.time), std::move(log.battleName)};
-    AddDigest(log, std::move(texts));
+    // Whether it is rated is told before its texts are taken over: the date is one of them.
+    std::vector<std::string> names = NamesOf(log);
+    std::optional<RatedBattle> rated = RatedBattleOf(log, names);
+    BattleTexts texts{0, std::move(log.date), std::move(log.time), std::move(log.battleName),
+                      std::move(rated)};
+    AddDigest(log, std::move(texts), names);
 }
 
-void Standings::AddDigest(const LogDigest& log, BattleTexts texts) {
+std::vector<std::string> Standings::NamesOf(const LogDigest& log) const {
+    std::vector<std::string> names;
+    for (const ArmyDigest& army : log.armies) names.push_back(aliases_.NameOf(army.name));
+    return names;
+}
+
+void Standings::AddDigest(const LogDigest& log, BattleTexts texts,
+                          const std::vector<std::string>& names) {
     AddStatus(log);
     if (!log.Read()) return;
     texts.log = logs_.size() - 1;
+    if (texts.rated) ForgetRatings();
     battles_.push_back(std::move(texts));
-    std::vector<std::string> names;
-    for (const ArmyDigest& army : log.armies) {
-        names.push_back(aliases_.NameOf(army.name));
-        AddArmy(army, names.back());
-    }
+    for (std::size_t i = 0; i < names.size(); ++i) AddArmy(log.armies[i], names[i]);
     AddClans(log, names);
+}
+
+void Standings::ForgetRatings() {
+    if (!ratings_) ratings_ = std::make_unique<RatingsCache>();
+    const std::lock_guard lock(ratings_->mutex);
+    ratings_->ratings.reset();
+}
+
+std::shared_ptr<const SeasonRatings> Standings::RateSeason() const {
+    std::vector<SeasonBattle> rated;
+    for (std::size_t b = 0; b < battles_.size(); ++b) {
+        const BattleTexts& texts = battles_[b];
+        if (texts.rated)
+            rated.push_back(
+                {b, OrderOf(texts.date, texts.time, logs_[texts.log].file), *texts.rated});
+    }
+    return std::make_shared<const SeasonRatings>(std::move(rated));
+}
+
+std::shared_ptr<const SeasonRatings> Standings::Ratings() const {
+    if (!ratings_) return RateSeason();
+    const std::lock_guard lock(ratings_->mutex);
+    if (!ratings_->ratings) ratings_->ratings = RateSeason();
+    return ratings_->ratings;
 }
 
 void Standings::AddStatus(const LogDigest& log) {
@@ -125,13 +156,13 @@ void Standings::AddArmy(const ArmyDigest& army, const std::string& name) {
     PlayerStanding& row = player.row;
     if (row.battles == 0) row.name = name;
     CountBattle(row, army.attacker, army.defender, army.won);
-    AddSums(row, army);
+    AddSums(row.sums, army);
     AddUnits(player.units, name, army.units);
     Appearance& battle = player.battles.emplace_back();
     battle.battle = static_cast<std::uint32_t>(battles_.size() - 1);
     battle.stance = army.stance;
     battle.won = army.won;
-    AddSums(battle, army);
+    AddSums(battle.sums, army);
 }
 
 void Standings::AddClans(const LogDigest& log, const std::vector<std::string>& names) {
@@ -144,14 +175,13 @@ void Standings::AddClans(const LogDigest& log, const std::vector<std::string>& n
         Clan& clan = clans_[tag];
         if (clan.row.battles == 0) clan.row.name = tag;
         CountBattle(clan.row, battle.attacker, battle.defender, battle.won);
-        AddSums(clan.row, battle.sums);
+        clan.row.sums += battle.sums;
         for (const std::size_t member : battle.armies) {
             clan.members.insert(names[member]);
             AddUnits(clan.units, tag, log.armies[member].units);
         }
         clan.battles.push_back({static_cast<std::uint32_t>(battles_.size() - 1), battle.Stance(),
-                                battle.won, battle.sums.cost, battle.sums.worth,
-                                battle.sums.victoriousWorth});
+                                battle.won, battle.sums});
     }
 }
 
@@ -164,7 +194,7 @@ void Standings::AddUnits(std::map<std::string, UnitStanding>& rows, const std::s
         ++row.fielded;
         row.soldiers += unit.soldiers;
         for (int f = 0; f < kFates; ++f) row.fates[f] += unit.fates[f];
-        AddSums(row, unit);
+        AddSums(row.sums, unit);
     }
 }
 
@@ -191,9 +221,51 @@ LogDigest Standings::AddLogFile(const std::string& path) {
 std::vector<PlayerStanding> Standings::Table() const {
     std::vector<PlayerStanding> table;
     table.reserve(players_.size());
-    for (const auto& [name, player] : players_) table.push_back(player.row);
+    const std::shared_ptr<const SeasonRatings> ratings = Ratings();
+    for (const auto& [name, player] : players_) {
+        table.push_back(player.row);
+        table.back().rating = ratings->Of(name);
+    }
     std::sort(table.begin(), table.end(), RanksBefore);  // names are unique: one order
+    Rank(table);
     return table;
+}
+
+std::vector<Meeting> Standings::Meetings() const {
+    std::vector<Meeting> meetings;
+    meetings.reserve(battles_.size());
+    for (const BattleTexts& texts : battles_) {
+        const std::string& file = logs_[texts.log].file;
+        meetings.push_back({file,
+                            texts.date,
+                            texts.time,
+                            texts.battleName,
+                            OrderOf(texts.date, texts.time, file),
+                            {}});
+    }
+    for (const auto& [name, player] : players_) {
+        for (const Appearance& a : player.battles) {
+            std::vector<Participant>& players = meetings[a.battle].players;
+            // A name in two slots of one battle is one participant: its appearances follow
+            // each other.
+            if (players.empty() || players.back().name != name) {
+                players.emplace_back();
+                players.back().name = name;
+            }
+            Participant& p = players.back();
+            p.attacker |= a.stance == "Attacker";
+            p.defender |= a.stance == "Defender";
+            p.won |= a.won;
+            p.sums += a.sums;
+        }
+    }
+    for (Meeting& m : meetings)
+        std::sort(m.players.begin(), m.players.end(),
+                  [](const Participant& a, const Participant& b) { return a.name < b.name; });
+    std::stable_sort(meetings.begin(), meetings.end(), [](const Meeting& a, const Meeting& b) {
+        return EarlierBattle(a.order, b.order);
+    });
+    return meetings;
 }
 
 std::vector<ClanStanding> Standings::Clans() const {
@@ -203,7 +275,7 @@ std::vector<ClanStanding> Standings::Clans() const {
         table.push_back(clan.row);
         table.back().members.assign(clan.members.begin(), clan.members.end());
     }
-    std::sort(table.begin(), table.end(), RanksBefore);
+    std::sort(table.begin(), table.end(), ScoresBefore);
     return table;
 }
 
@@ -245,25 +317,31 @@ std::vector<UnitStanding> Standings::UnitsOfClan(const std::string& tag) const {
 }
 
 template <typename Entries>
-std::vector<PlayerBattle> Standings::Battles(const Entries& entries, const std::string& key) const {
+std::vector<PlayerBattle> Standings::Battles(const Entries& entries, const std::string& key,
+                                             const std::vector<RatingStep>& steps) const {
     std::vector<PlayerBattle> list;
     const auto found = entries.find(key);
     if (found == entries.end()) return list;
+    std::unordered_map<std::size_t, Rating> after;
+    for (const RatingStep& step : steps) after[step.battle] = step.after;
     list.reserve(found->second.battles.size());
     for (const Appearance& a : found->second.battles) {
         const BattleTexts& texts = battles_[a.battle];
         list.push_back({logs_[texts.log].file, texts.date, texts.time, texts.battleName, a.stance,
-                        a.won, a.cost, a.worth, a.victoriousWorth});
+                        a.won, a.sums, std::nullopt});
+        if (const auto rated = after.find(a.battle); rated != after.end())
+            list.back().rating = rated->second;
     }
     return list;
 }
 
 std::vector<PlayerBattle> Standings::BattlesOf(const std::string& name) const {
-    return Battles(players_, name);
+    const std::shared_ptr<const SeasonRatings> ratings = Ratings();
+    return Battles(players_, name, ratings->StepsOf(name));
 }
 
 std::vector<PlayerBattle> Standings::ClanBattlesOf(const std::string& tag) const {
-    return Battles(clans_, tag);
+    return Battles(clans_, tag, {});
 }
 
 }  // namespace skald

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -23,13 +24,17 @@
 #include <utility>
 #include <vector>
 
+#include "battle/army_sums.h"
 #include "battle/unit_outcome.h"
 #include "read/battle_records.h"
 #include "read/read_warnings.h"
 #include "season/aliases.h"
 #include "season/battle_digest.h"
 #include "season/log_counts.h"
+#include "season/meetings.h"
 #include "season/player_battles.h"
+#include "season/rated_battle.h"
+#include "season/season_ratings.h"
 
 namespace skald {
 
@@ -39,13 +44,9 @@ struct PlayerStanding {
     int asAttacker = 0;
     int asDefender = 0;
     int won = 0;  // battles on the winning side
-    long long cost = 0;
-    long long worth = 0;
-    long long victoriousWorth = 0;
-
-    // Over the sums; none while the cost is 0.
-    std::optional<double> BattleScore() const;
-    std::optional<double> WarBeltScore() const;
+    ArmySums sums;
+    std::optional<Rating> rating;  // after the player's last rated battle; none if never rated
+    int rank = 0;                  // by the rating's ordinal, 1 the best; 0 without a rating
 
     bool operator==(const PlayerStanding&) const = default;
 };
@@ -66,12 +67,7 @@ struct UnitStanding {
     int fielded = 0;       // units of this type, across the battles
     long long soldiers = 0;
     std::array<long long, kFates> fates{};  // by kFateNames
-    long long cost = 0;
-    long long worth = 0;
-    long long victoriousWorth = 0;
-
-    std::optional<double> BattleScore() const;
-    std::optional<double> WarBeltScore() const;
+    ArmySums sums;
 
     bool operator==(const UnitStanding&) const = default;
 };
@@ -108,10 +104,16 @@ public:
     // and adds it. Returns its digest, so that the caller can tell its warnings or failure.
     LogDigest AddLogFile(const std::string& path);
 
-    // The players sorted by War Belt score, highest first (players without a score last),
-    // then by name.
+    // The players ranked by their rating's ordinal, highest first, players with an equal
+    // ordinal sharing a rank; then the players never rated, by War Belt score, highest first
+    // (players without a score last). Names break the ties.
     std::vector<PlayerStanding> Table() const;
-    // The clans, in the same order.
+    // Every battle of the logs read with the players who fought it, in the season's order
+    // (EarlierBattle); their texts are the standings' own (see Meeting).
+    std::vector<Meeting> Meetings() const;
+    // Every rated battle of the logs added, applied in the season's order.
+    std::shared_ptr<const SeasonRatings> Ratings() const;
+    // The clans, by War Belt score, highest first (clans without a score last), then by tag.
     std::vector<ClanStanding> Clans() const;
     // The unit types of every player (of every clan), by name (tag), then unit type.
     std::vector<UnitStanding> PlayerUnits() const;
@@ -119,7 +121,8 @@ public:
     // Those of one player or clan; none for a name never added.
     std::vector<UnitStanding> UnitsOfPlayer(const std::string& name) const;
     std::vector<UnitStanding> UnitsOfClan(const std::string& tag) const;
-    // The battles of a player (a clan) in the order of the logs; none for a name never added.
+    // The battles of a player (a clan) in the order of the logs, a player's with the rating
+    // after each rated one; none for a name never added.
     std::vector<PlayerBattle> BattlesOf(const std::string& name) const;
     std::vector<PlayerBattle> ClanBattlesOf(const std::string& tag) const;
 
@@ -135,13 +138,18 @@ private:
         std::uint32_t battle = 0;  // in battles_
         std::string stance;
         bool won = false;
-        long long cost = 0;
-        long long worth = 0;
-        long long victoriousWorth = 0;
+        ArmySums sums;
     };
     struct BattleTexts {
         std::size_t log = 0;  // in logs_
         std::string date, time, battleName;
+        std::optional<RatedBattle> rated;
+    };
+    // The ratings are worked out when first asked for after a log was added; the standings
+    // may be read from several threads at once.
+    struct RatingsCache {
+        std::mutex mutex;
+        std::shared_ptr<const SeasonRatings> ratings;
     };
     // Everything of one player name or clan tag, found with one look-up a battle.
     template <typename Row>
@@ -156,7 +164,8 @@ private:
     using Players = std::unordered_map<std::string, Entry<PlayerStanding>>;
     using ClanEntries = std::unordered_map<std::string, Clan>;
 
-    void AddDigest(const LogDigest& log, BattleTexts texts);
+    std::vector<std::string> NamesOf(const LogDigest& log) const;
+    void AddDigest(const LogDigest& log, BattleTexts texts, const std::vector<std::string>& names);
     void AddStatus(const LogDigest& log);
     void AddArmy(const ArmyDigest& army, const std::string& name);
     void AddClans(const LogDigest& log, const std::vector<std::string>& names);
@@ -167,7 +176,10 @@ private:
     template <typename Entries>
     static std::vector<UnitStanding> UnitsOf(const Entries& entries, const std::string& key);
     template <typename Entries>
-    std::vector<PlayerBattle> Battles(const Entries& entries, const std::string& key) const;
+    std::vector<PlayerBattle> Battles(const Entries& entries, const std::string& key,
+                                      const std::vector<RatingStep>& steps) const;
+    void ForgetRatings();
+    std::shared_ptr<const SeasonRatings> RateSeason() const;
 
     Aliases aliases_;
     Players players_;
@@ -175,7 +187,9 @@ private:
     std::vector<BattleTexts> battles_;
     std::vector<LogStatus> logs_;
     LogCounts counts_;
-    std::unique_ptr<BattleRecords> scratch_;  // the records AddLogFile reads into, once needed
+    std::unique_ptr<BattleRecords> scratch_;
+    std::unique_ptr<RatingsCache> ratings_ =
+        std::make_unique<RatingsCache>();  // the records AddLogFile reads into, once needed
 };
 
 }  // namespace skald

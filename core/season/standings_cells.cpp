@@ -5,51 +5,35 @@
 
 #include "battle/score_ratio.h"
 #include "read/text_rules.h"
+#include "read/utf8_text.h"
 
 namespace skald {
 
 namespace {
 
-std::array<std::string_view, kStandingsColumns> PlayerHeadings() {
-    const std::vector<std::string_view> headings = Headings(PlayersTable({}));
-    std::array<std::string_view, kStandingsColumns> array;
-    std::copy(headings.begin(), headings.end(), array.begin());
-    return array;
-}
-
 std::string ShownName(std::string_view path, LogNaming naming) {
-    return std::string(naming == LogNaming::Path ? path : LogFileName(path));
+    return ReplacedUtf8(naming == LogNaming::Path ? path : LogFileName(path));
 }
 
 }  // namespace
-
-const std::array<std::string_view, kStandingsColumns> kStandingsHeadings = PlayerHeadings();
 
 const std::array<std::string_view, kPlayerBattleColumns> kPlayerBattleHeadings = {
     "Log", "Date", "Time",  "Battle",      "Side",
     "Won", "Cost", "Worth", "Vict. worth", "War Belt score",
 };
 
-std::array<std::string, kStandingsColumns> StandingCells(const PlayerStanding& player,
-                                                         std::string_view separator) {
-    const StandingsTable table = PlayersTable({player});
-    std::array<std::string, kStandingsColumns> cells;
-    for (int c = 0; c < kStandingsColumns; ++c) cells[c] = FieldText(table.rows[0][c], separator);
-    return cells;
-}
-
 std::array<std::string, kPlayerBattleColumns> PlayerBattleCells(const PlayerBattle& battle,
                                                                 std::string_view separator) {
-    return {std::string(LogFileName(battle.file)),
+    return {ReplacedUtf8(LogFileName(battle.file)),
             battle.date,
             battle.time,
             battle.battleName,
             battle.stance,
             battle.won ? "yes" : "no",
-            NumberText(battle.cost),
-            NumberText(battle.worth),
-            NumberText(battle.victoriousWorth),
-            ScoreText(battle.WarBeltScore(), separator)};
+            NumberText(battle.sums.cost),
+            NumberText(battle.sums.worth),
+            NumberText(battle.sums.victoriousWorth),
+            ScoreText(battle.sums.WarBeltScore(), separator)};
 }
 
 std::string_view LogFileName(std::string_view path) {
@@ -82,7 +66,10 @@ std::string StoppedReadText(const LogCounts& counts, int total) {
 }
 
 std::vector<std::string> AliasFileLines(const AliasFile& file, LogNaming naming) {
-    if (!file.Read()) return {};
+    if (file.status == FileStatus::NotFound) return {};
+    if (!file.Read())
+        return {ShownName(file.path, naming) + ": cannot be read: " + file.reason +
+                "; no aliases applied"};
     const auto count = static_cast<long long>(file.aliases.Count());
     std::vector<std::string> lines{ShownName(file.path, naming) + ": " +
                                    CountedText(count, "alias", "aliases") + " applied"};

@@ -1,6 +1,6 @@
 // The standings as the standings window and skald-report's text show them: the headings and
-// cell texts of the players' table and of one player's battles, the lines that tell why a
-// log warned or failed, and the footers. Texts are UTF-8; scores are written as the army
+// cell texts of one player's battles, the lines that tell why a log warned or failed, and the
+// footers (the players' table is a StandingsTable). Texts are UTF-8; scores are written as the army
 // table writes them.
 #pragma once
 
@@ -16,15 +16,6 @@
 #include "season/standings_table.h"
 
 namespace skald {
-
-inline constexpr int kStandingsColumns = 10;
-inline constexpr int kStandingsNameColumn = 0;
-extern const std::array<std::string_view, kStandingsColumns> kStandingsHeadings;
-
-// One player's row: name, battles, as attacker, as defender, won, cost, worth, victorious
-// worth, Battle score, War Belt score; a score cell is empty while the cost is 0.
-std::array<std::string, kStandingsColumns> StandingCells(const PlayerStanding& player,
-                                                         std::string_view decimalSeparator = ".");
 
 inline constexpr int kPlayerBattleColumns = 10;
 inline constexpr int kPlayerBattleCostColumn = 6;  // the figures from here on
@@ -52,7 +43,8 @@ std::vector<std::string> LogProblemLines(const LogStatus& log,
 inline constexpr std::string_view kLogProblemsHeading = "Logs that warned or failed";
 
 // The lines about an alias file that was read: "skald-aliases.txt: 3 aliases applied", then
-// its warnings ("line 4: ..."). None when no file was read.
+// its warnings ("line 4: ..."); one line with the reason for a file that is there but cannot
+// be read (a pipe, a device, no permission). None when there is no file.
 std::vector<std::string> AliasFileLines(const AliasFile& file, LogNaming naming);
 
 // The footer of a read cancelled before its end: "Stopped after 10 of 200 logs: 10 logs

@@ -16,7 +16,7 @@
 namespace skald {
 
 struct StandingsPoolSteps {
-    // Reading threads; 0 for one per core.
+    // Reading threads; 0 for one per CPU the process may run on.
     int threads = 0;
     // Checked before each log is added: once set, no more logs are added.
     const std::atomic<bool>* cancelled = nullptr;
@@ -29,7 +29,7 @@ struct StandingsPoolSteps {
 };
 
 // The number of reading threads `threads` asks for on this machine: itself when above 0,
-// else one per core (at least one).
+// else one per CPU the process may run on (at least one).
 int PoolThreads(int threads);
 
 // Reads the logs at `paths` and adds them to `standings` in their order. Returns how many

@@ -2,14 +2,23 @@
 // wrote is refused, so that no other file is ever overwritten. A site written before is
 // written again in place, and those of its files that the new site no longer has are
 // removed: only files its list names, nothing else in the folder.
+//
+// Nothing outside the folder is ever written or removed: every step is taken relative to the
+// opened folder and no symbolic link is followed. A site whose folder holds a link (a site
+// kept under version control can carry one) is refused before anything is written, and a
+// link put there meanwhile is refused where it is met. Each file is written under a
+// temporary name beside it and renamed into place, and the old list stays until the new one
+// is written, so that a run that fails (a full disk, say) leaves a site the next run takes.
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "site/battle_site.h"
+#include "site/opened_folder.h"
+#include "site/site_writer.h"
 
 namespace skald {
 
@@ -30,7 +39,13 @@ public:
     std::string Close();
 
 private:
-    std::string folder_;
+    std::string TakeSite();
+    const OpenedFolder* FolderOf(std::string_view path, bool make, std::string& reason);
+    std::string WriteList(const std::set<std::string>& files);
+    void Failed(std::string_view path, std::string_view what, const std::string& reason);
+
+    OpenedFolder top_;
+    std::map<std::string, OpenedFolder, std::less<>> subFolders_;
     std::vector<std::string> oldFiles_;
     std::set<std::string> written_;
     std::string firstFailure_;

@@ -69,6 +69,35 @@ document.querySelectorAll("table.sortable").forEach(function (table) {
 });
 )";
 
+// Works the filter box: shown once the script runs, it hides the rows of the "filtered"
+// tables whose text cells do not hold what is typed, case and accents folded.
+constexpr std::string_view kFilterScript = R"(
+(function () {
+  var box = document.getElementById("filter");
+  if (!box) return;
+  box.closest("p").hidden = false;
+  var spelt = {"\u00e6": "ae", "\u0153": "oe", "\u00f8": "o", "\u00fe": "th", "\u00f0": "d",
+               "\u0111": "d", "\u0142": "l", "\u00df": "ss"};
+  function fold(text) {
+    return text.normalize("NFKD").replace(/[\u0300-\u036f]/g, "").toLowerCase()
+               .replace(/[\u00e6\u0153\u00f8\u00fe\u00f0\u0111\u0142\u00df]/g,
+                        function (c) { return spelt[c]; });
+  }
+  var rows = [];
+  document.querySelectorAll("table.filtered").forEach(function (table) {
+    Array.prototype.forEach.call(table.tBodies[0].rows, function (row) {
+      var text = Array.prototype.map.call(row.querySelectorAll("td.text"),
+                                          function (cell) { return cell.textContent; });
+      rows.push({row: row, text: fold(text.join("\n"))});
+    });
+  });
+  box.addEventListener("input", function () {
+    var needle = fold(box.value.trim());
+    rows.forEach(function (r) { r.row.hidden = needle !== "" && r.text.indexOf(needle) < 0; });
+  });
+})();
+)";
+
 std::uint32_t Fnv1a(std::string_view text) {
     std::uint32_t hash = 2166136261u;
     for (const char c : text) {
@@ -86,8 +115,12 @@ std::string Cell(const StandingsField& field, FieldKind kind, const std::string&
     const std::string text = FieldText(field);
     std::string td = IsTextKind(kind) ? "<td class=\"text\"" : "<td";
     if (const std::optional<double> figure = FieldNumber(field); figure && !IsTextKind(kind)) {
-        // A missing score sorts below every score.
-        td += " data-sort=\"" + (text.empty() ? std::string("-1") : FieldCsv(field)) + "\"";
+        // A missing score or rating sorts below every one, a missing rank after every rank.
+        const char* missing = kind == FieldKind::Rank    ? "1e9"
+                              : kind == FieldKind::Rated ? "-1e9"
+                                                         : "-1";
+        td +=
+            " data-sort=\"" + (text.empty() ? std::string(missing) : FieldCsv(field).back()) + "\"";
     }
     td += ">";
     td += link.empty() ? HtmlEscaped(text) : LinkHtml(link, text);
@@ -119,8 +152,9 @@ std::string SiteSlug(std::string_view name) {
 }
 
 std::string StandingsTableHtml(const StandingsTable& table, const CellLink& linkOf,
-                               std::string_view caption) {
-    std::string html = "<div class=\"scroll\"><table class=\"sortable\">";
+                               std::string_view caption, bool filtered) {
+    std::string html = filtered ? "<div class=\"scroll\"><table class=\"sortable filtered\">"
+                                : "<div class=\"scroll\"><table class=\"sortable\">";
     if (!caption.empty()) html += "<caption>" + HtmlEscaped(caption) + "</caption>";
     html += "<thead><tr>";
     for (const StandingsColumn& column : table.columns) {
@@ -138,6 +172,41 @@ std::string StandingsTableHtml(const StandingsTable& table, const CellLink& link
     return html + "</tbody></table></div>";
 }
 
+std::string TextTableHtml(const std::vector<std::string_view>& headings,
+                          const std::vector<std::vector<std::string>>& rows,
+                          std::size_t figuresFrom, const CellLink& linkOf) {
+    std::string html = "<div class=\"scroll\"><table class=\"sortable\"><thead><tr>";
+    for (std::size_t c = 0; c < headings.size(); ++c)
+        html += std::string(c < figuresFrom ? "<th class=\"text\" scope=\"col\">"
+                                            : "<th scope=\"col\">") +
+                "<button type=\"button\">" + HtmlEscaped(headings[c]) + "</button></th>";
+    html += "</tr></thead><tbody>";
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        html += "<tr>";
+        for (std::size_t c = 0; c < rows[r].size(); ++c) {
+            const std::string& text = rows[r][c];
+            if (c < figuresFrom)
+                html += "<td class=\"text\">";
+            else
+                html += "<td data-sort=\"" +
+                        (text.empty() ? std::string("-1") : HtmlEscaped(text)) + "\">";
+            const std::string link = linkOf ? linkOf(r, c) : "";
+            html += (link.empty() ? HtmlEscaped(text) : LinkHtml(link, text)) + "</td>";
+        }
+        html += "</tr>";
+    }
+    return html + "</tbody></table></div>";
+}
+
+std::string FilterBoxHtml() {
+    return "<p class=\"filter\" hidden><label>Filter by name or clan "
+           "<input type=\"search\" id=\"filter\" autocomplete=\"off\"></label></p>";
+}
+
+std::string HeadingHtml(std::string_view level, std::string_view text) {
+    return "<" + std::string(level) + ">" + HtmlEscaped(text) + "</" + std::string(level) + ">";
+}
+
 std::string PageHtml(const SitePage& page) {
     std::string html =
         "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
@@ -149,6 +218,7 @@ std::string PageHtml(const SitePage& page) {
         HtmlEscaped(page.title) + "</h1></header>\n<main>\n" + page.body +
         "\n</main>\n<footer>Written by Skald from the battle logs.</footer>\n";
     if (page.sortable) html += "<script>" + std::string(kSortScript) + "</script>\n";
+    if (page.filtered) html += "<script>" + std::string(kFilterScript) + "</script>\n";
     return html + "</body>\n</html>\n";
 }
 

@@ -12,11 +12,17 @@
 
 namespace skald {
 
+// The decimal separator of the site's scores: the site reads the same in every locale.
+inline constexpr std::string_view kSiteSeparator = ".";
+
 struct SitePage {
     std::string title;      // UTF-8
     std::string root;       // the way from the page to the site's top folder: "" or "../"
     std::string body;       // HTML
     bool sortable = false;  // the page has tables that sort (and so the small sort script)
+    // The page has a filter box (FilterBoxHtml) over its tables of class "filtered", and the
+    // small script that works it; without scripts the box stays hidden and every row shown.
+    bool filtered = false;
 };
 
 // The whole page as HTML.
@@ -26,7 +32,20 @@ std::string PageHtml(const SitePage& page);
 // `linkOf(row, column)` gives the link of a cell, none when empty.
 using CellLink = std::function<std::string(std::size_t row, std::size_t column)>;
 std::string StandingsTableHtml(const StandingsTable& table, const CellLink& linkOf = {},
-                               std::string_view caption = "");
+                               std::string_view caption = "", bool filtered = false);
+
+// The filter box of a page: the rows of its "filtered" tables whose texts (names, tags,
+// members) hold what is typed stay, case and accents folded.
+std::string FilterBoxHtml();
+
+// A table of texts under `headings`: the columns from `figuresFrom` on sort by their figure
+// (an empty cell below every figure), the others by their text.
+std::string TextTableHtml(const std::vector<std::string_view>& headings,
+                          const std::vector<std::vector<std::string>>& rows,
+                          std::size_t figuresFrom, const CellLink& linkOf);
+
+// A heading of `level` ("h2") with `text` escaped.
+std::string HeadingHtml(std::string_view level, std::string_view text);
 
 // A link: the text escaped, the address as given (the site's own, already safe).
 std::string LinkHtml(std::string_view href, std::string_view text);

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "battle/fate_colours.h"
 #include "site/html_text.h"
 
 namespace skald {
@@ -16,8 +17,7 @@ constexpr int kScoreHeight = 260;
 constexpr int kLeft = 48, kRight = 16, kTop = 28, kBottom = 64;
 constexpr std::string_view kWarBeltColour = "#b5651d";
 constexpr std::string_view kBattleColour = "#3a6ea5";
-constexpr std::array<std::string_view, kFates> kFateColours = {"#2e7d32", "#81c784", "#f9a825",
-                                                               "#8e24aa", "#c62828"};
+constexpr std::string_view kRatingColour = "#880000";
 
 std::string Lower(std::string_view text) {
     std::string lower(text);
@@ -53,16 +53,17 @@ double Highest(const std::vector<ChartPoint>& points) {
     return std::ceil(highest / 20) * 20;
 }
 
-std::string Axis(double highest) {
+// Five grid lines from `lowest` (at the bottom) to `lowest` + `span`, labelled with `unit`.
+std::string Axis(double span, double lowest = 0, std::string_view unit = " %") {
     std::string svg;
     const double plotHeight = kScoreHeight - kTop - kBottom;
     for (int step = 0; step <= 4; ++step) {
-        const double value = highest * step / 4;
+        const double value = lowest + span * step / 4;
         const double y = kTop + plotHeight - plotHeight * step / 4;
         svg += "<line class=\"grid\" x1=\"" + ChartNumber(kLeft) + "\" x2=\"" +
                ChartNumber(kWidth - kRight) + "\" y1=\"" + ChartNumber(y) + "\" y2=\"" +
                ChartNumber(y) + "\" stroke=\"#ccc\"/>";
-        svg += Text(kLeft - 4, y + 4, "end", ChartNumber(value) + " %");
+        svg += Text(kLeft - 4, y + 4, "end", ChartNumber(value) + std::string(unit));
     }
     return svg;
 }
@@ -72,6 +73,8 @@ struct Series {
     std::string_view cssClass;
     std::string_view colour;
     std::optional<double> ChartPoint::*score;
+    double lowest = 0;             // the value at the bottom of the chart
+    std::string_view unit = " %";  // after a value in a point's title
 };
 
 std::string Line(const std::vector<ChartPoint>& points, const Series& series, double highest) {
@@ -84,13 +87,13 @@ std::string Line(const std::vector<ChartPoint>& points, const Series& series, do
         if (!score) continue;
         const double x =
             points.size() > 1 ? kLeft + step * static_cast<double>(i) : kLeft + plotWidth / 2;
-        const double y = kTop + plotHeight - plotHeight * (*score / highest);
+        const double y = kTop + plotHeight - plotHeight * ((*score - series.lowest) / highest);
         path += (path.empty() ? "" : " ") + ChartNumber(x) + "," + ChartNumber(y);
         std::string dot = "<circle class=\"point " + std::string(series.cssClass) + "\" cx=\"" +
                           ChartNumber(x) + "\" cy=\"" + ChartNumber(y) + "\" r=\"4\" fill=\"" +
                           std::string(series.colour) + "\"><title>" + HtmlEscaped(points[i].label) +
                           ": " + std::string(series.name) + " " + ChartNumber(*score) +
-                          " %</title></circle>";
+                          std::string(series.unit) + "</title></circle>";
         if (!points[i].link.empty())
             dot = "<a href=\"" + HtmlEscaped(points[i].link) + "\">" + dot + "</a>";
         dots += dot;
@@ -143,6 +146,22 @@ std::string ScoreChartSvg(const std::vector<ChartPoint>& points, std::string_vie
     return svg + "</svg>";
 }
 
+std::string RatingChartSvg(const std::vector<ChartPoint>& points, std::string_view title) {
+    double lowest = 0, highest = 5;
+    for (const ChartPoint& p : points)
+        if (p.rating) {
+            lowest = std::min(lowest, std::floor(*p.rating / 5) * 5);
+            highest = std::max(highest, std::ceil(*p.rating / 5) * 5);
+        }
+    std::string svg = Open(title, kScoreHeight);
+    svg += Axis(highest - lowest, lowest, "");
+    const Series rating{"Rating", "rating", kRatingColour, &ChartPoint::rating, lowest, ""};
+    svg += Line(points, rating, highest - lowest);
+    svg += XLabels(points);
+    svg += Legend(kLeft, 16, kRatingColour, "Rating (mu - 3 sigma) after the battle");
+    return svg + "</svg>";
+}
+
 std::string FatesChartSvg(const std::vector<UnitOutcome>& units, std::string_view title) {
     constexpr int kBar = 18, kGap = 6, kLabel = 150, kLegend = 28;
     const int height = kLegend + static_cast<int>(units.size()) * (kBar + kGap) + kGap;
@@ -152,7 +171,8 @@ std::string FatesChartSvg(const std::vector<UnitOutcome>& units, std::string_vie
         static_cast<double>(kWidth - kLabel - kRight) / static_cast<double>(largest);
 
     std::string svg = Open(title, height);
-    for (int f = 0; f < kFates; ++f) svg += Legend(8 + 100 * f, 16, kFateColours[f], kFateNames[f]);
+    for (int f = 0; f < kFates; ++f)
+        svg += Legend(8 + 100 * f, 16, kFateColourNames[f], kFateNames[f]);
     for (std::size_t u = 0; u < units.size(); ++u) {
         const UnitOutcome& unit = units[u];
         const double y = kLegend + static_cast<double>(u) * (kBar + kGap);
@@ -163,7 +183,7 @@ std::string FatesChartSvg(const std::vector<UnitOutcome>& units, std::string_vie
             const double w = static_cast<double>(unit.fates[f]) * scale;
             svg += "<rect class=\"bar fate-" + Lower(kFateNames[f]) + "\" x=\"" + ChartNumber(x) +
                    "\" y=\"" + ChartNumber(y) + "\" width=\"" + ChartNumber(w) + "\" height=\"" +
-                   std::to_string(kBar) + "\" fill=\"" + std::string(kFateColours[f]) +
+                   std::to_string(kBar) + "\" fill=\"" + std::string(kFateColourNames[f]) +
                    "\"><title>" + HtmlEscaped(unit.unitType) + ": " +
                    std::to_string(unit.fates[f]) + " " + Lower(kFateNames[f]) + "</title></rect>";
             x += w;

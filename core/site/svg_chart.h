@@ -16,12 +16,17 @@ struct ChartPoint {
     std::string label;  // UTF-8: the battle's date and time
     std::optional<double> warBeltScore;
     std::optional<double> battleScore;
-    std::string link;  // where a click on the point leads; none when empty
+    std::string link;              // where a click on the point leads; none when empty
+    std::optional<double> rating;  // the ordinal after the battle, when it was rated
 };
 
 // The War Belt score and the Battle score of each battle, in the order given, as two lines
 // over a percentage axis; a battle without a score (its cost was 0) has no point.
 std::string ScoreChartSvg(const std::vector<ChartPoint>& points, std::string_view title);
+
+// A player's rating (its ordinal) after each rated battle, in the order given, over an axis
+// that takes in every ordinal; a battle that was not rated has no point.
+std::string RatingChartSvg(const std::vector<ChartPoint>& points, std::string_view title);
 
 // One bar per unit, its soldiers stacked by fate (victorious, withdrew, routed, captured,
 // dead), bars to the scale of the largest unit.

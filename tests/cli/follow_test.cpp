@@ -168,6 +168,28 @@ TEST_F(FollowTest, FromStartReportsTheLogsAlreadyThereFirst) {
     EXPECT_EQ(outBuf.str(), expected);
 }
 
+// One table for the whole follow: the header line once, before the first log, however
+// many logs arrive and in however many looks.
+TEST_F(FollowTest, CsvHasItsHeaderLineOnceBeforeTheLogsAsTheyArrive) {
+    fs::copy_file(Fixture("internet_second.log"), folder / "internet_1.log");
+    std::vector<std::function<void()>> script;
+    Wait(script, 10);
+    script.push_back(
+        [this] { fs::copy_file(Fixture("internet_duel.log"), folder / "internet_2.log"); });
+    Wait(script, 10);
+    EXPECT_EQ(Follow({"--from-start", "--format", "csv"}, script), kExitSuccess);
+    const std::string expected = RunReport({"--format", "csv", AsNamed(folder / "internet_1.log"),
+                                            AsNamed(folder / "internet_2.log")})
+                                     .out;
+    EXPECT_EQ(outBuf.str(), expected);
+    const std::string header = expected.substr(0, expected.find('\n') + 1);
+    ASSERT_GT(header.size(), 1u);
+    std::size_t headers = 0;
+    for (std::size_t at = 0; (at = outBuf.str().find(header, at)) != std::string::npos; ++at)
+        ++headers;
+    EXPECT_EQ(headers, 1u);
+}
+
 // A log that stops growing without its end (the game stopped in the middle) is read after
 // the longest wait, as far as it goes.
 TEST_F(FollowTest, AnUnfinishedLogIsReportedAfterTheLongestWait) {

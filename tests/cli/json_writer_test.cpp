@@ -15,6 +15,7 @@
 #include "json_report.h"
 #include "json_writer.h"
 #include "read/windows_1252.h"
+#include "run_report.h"
 
 namespace skald::cli::test {
 namespace {

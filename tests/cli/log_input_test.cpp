@@ -52,11 +52,12 @@ TEST(StandardInput, StandsBesideFilesAndCountsInTheStandings) {
     EXPECT_THAT(standings.err, HasSubstr("2 logs read"));
 }
 
-// A second "-" finds standard input at its end: an empty log, read with its warning.
-TEST(StandardInput, ReadTwiceGivesAnEmptyLogTheSecondTime) {
+// A second "-" finds standard input at its end: nothing there is a battle log.
+TEST(StandardInput, ReadTwiceFindsNoLogTheSecondTime) {
     const ReportRun run = RunReport({"--json", "-", "-"}, FileText(kDuel));
-    EXPECT_EQ(run.status, kExitSuccess);
-    EXPECT_THAT(run.err, HasSubstr("-:1: "));
+    EXPECT_EQ(run.status, kExitFileFailure);
+    EXPECT_THAT(run.err, HasSubstr("skald-report: -: not a battle log\n"));
+    EXPECT_EQ(run.out, RunReport({"--json", "-"}, FileText(kDuel)).out);
 }
 
 TEST(StandardInput, LargerThanALogCanBeIsRefused) {

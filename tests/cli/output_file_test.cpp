@@ -33,7 +33,7 @@ ReportRun RunOnto(int fd, const std::vector<std::string>& logs) {
     std::ostream out(&file);
     std::ostringstream err;
     ReportRun run;
-    run.status = ReportCommand(options, out, err).Run();
+    run.status = cli::RunReport(options, out, err);
     run.err = err.str();
     return run;
 }

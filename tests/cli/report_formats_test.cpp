@@ -81,7 +81,7 @@ TEST(ForumFormats, SeveralLogsAreSetApartByAnEmptyLine) {
 TEST(BatchDiagnostics, MoreThanOneLogEndsWithTheCountsOnStandardError) {
     const ReportRun run = RunReport({kDuel, kMissing, kSecond});
     EXPECT_THAT(run.err, EndsWith("\nskald-report: 2 logs read, 1 with warnings, 1 failed\n"));
-    EXPECT_THAT(RunReport({"--json", kSecond, kSecond}).err,
+    EXPECT_THAT(RunReport({"--json", "--verbose", kSecond, kSecond}).err,
                 EndsWith("skald-report: 2 logs read, 0 with warnings, 0 failed\n"));
     EXPECT_EQ(RunReport({kMissing}).err,
               "skald-report: cannot read " + kMissing + ": No such file or directory\n");

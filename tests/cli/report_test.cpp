@@ -110,7 +110,7 @@ TEST_P(Arguments, GiveTheirExitStatusAndOutput) {
         EXPECT_THAT(run.err, HasSubstr(c.err));
 }
 
-const std::string kUsage = "Usage: skald-report [--json] [--width N] LOG...\n";
+const std::string kUsage = "Usage: skald-report [--json] [--width N] [--verbose] LOG|FOLDER...\n";
 
 // What a bad argument writes: one line in the tool's own words, then where help is.
 std::string Bad(const std::string& reason) {
@@ -165,12 +165,17 @@ INSTANTIATE_TEST_SUITE_P(
                       Bad("--width: '12x' is not a number of columns from 1 to 10000")},
         ArgumentsCase{
             "--width 0", {"--width", "0", kDuel}, 2, "", "'0' is not a number of columns"},
+        ArgumentsCase{"--width widest",
+                      {"--width", "10000", kDuel},
+                      0,
+                      "Unit Name",
+                      "internet_duel.log:57: "},
         ArgumentsCase{"--width too wide", {"--width", "10001", kDuel}, 2, "", "'10001' is not"},
         ArgumentsCase{"a folder",
-                      {SKALD_CLI_FIXTURES},
-                      1,
-                      "",
-                      std::string("cannot read ") + SKALD_CLI_FIXTURES + ": It is a folder"},
+                      {"--format", "csv", SKALD_CLI_FIXTURES},
+                      0,
+                      std::string(SKALD_CLI_FIXTURES) + "/internet_sixteen.log,",
+                      "skald-report: 5 logs read, 1 with warnings, 0 failed\n"},
         ArgumentsCase{"a log named like an option",
                       {"--", "-x.log"},
                       1,

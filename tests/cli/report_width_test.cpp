@@ -18,10 +18,14 @@ TEST(ReportWidthFor, TakesTheTerminalsWidthThenColumnsThen120) {
         const char* columns;
         std::size_t width;
     } cases[] = {
-        {true, 80, nullptr, 80}, {true, 80, "200", 80},    {true, 0, "200", 200},
-        {true, 0, nullptr, 120}, {true, 0, "", 120},       {true, 0, "wide", 120},
-        {true, 0, "90x", 120},   {true, 0, "0", 120},      {true, 0, "-5", 120},
-        {false, 80, "200", 120}, {false, 0, nullptr, 120}, {true, 0, "99999999999999999999", 120},
+        {true, 80, nullptr, 80},     {true, 80, "200", 80},
+        {true, 0, "200", 200},       {true, 0, nullptr, 120},
+        {true, 0, "", 120},          {true, 0, "wide", 120},
+        {true, 0, "90x", 120},       {true, 0, "0", 120},
+        {true, 0, "-5", 120},        {false, 80, "200", 120},
+        {false, 0, nullptr, 120},    {true, 0, "99999999999999999999", 120},
+        {true, 10000, "200", 10000}, {true, 10001, "200", 200},
+        {true, 0, "10000", 10000},   {true, 0, "10001", 120},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ReportWidthFor(c.onTerminal, c.terminalColumns, c.columns), c.width)

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "report_command.h"
+#include "battle_report.h"
+#include "read/file_bytes.h"
 #include "report_options.h"
+#include "report_run.h"
 
 namespace skald::cli::test {
 
@@ -26,10 +28,15 @@ inline ReportRun RunReport(const std::vector<std::string>& args,
     std::istringstream in(standardInput);
     const CommandLine line = ParseCommandLine(static_cast<int>(argv.size()), argv.data(), out, err);
     ReportRun run;
-    run.status = line.exitCode ? *line.exitCode : ReportCommand(line.options, out, err, in).Run();
+    run.status = line.exitCode ? *line.exitCode : cli::RunReport(line.options, out, err, in);
     run.out = out.str();
     run.err = err.str();
     return run;
+}
+
+// The report of the readable log at `path`.
+inline BattleReport ReadBattleReport(const std::string& path, std::string_view decimalSeparator) {
+    return ReadBattleReportBytes(path, ReadFileBytes(path), decimalSeparator);
 }
 
 inline std::string Fixture(const std::string& name) {

@@ -61,6 +61,38 @@ TEST_F(SiteCommand, WritesANewFolderAndWritesItAgainInPlace) {
     EXPECT_EQ(Read(out / "index.html"), index);
 }
 
+// A list edited by hand, or written by another program under Skald's mark, may name files
+// that are no page of a site: a way out of the folder, an absolute path, a hidden file. The
+// rewrite that drops the old site's pages removes none of them.
+TEST_F(SiteCommand, ARewriteLeavesEveryFileThatIsNoPageOfTheSiteInPlace) {
+    const fs::path out = root / "site";
+    ASSERT_EQ(RunReport({"--html", out.string(), Fixture("internet_duel.log"),
+                         Fixture("internet_second.log")})
+                  .status,
+              kExitSuccess);
+    const fs::path outside = fs::absolute(root / "outside.txt");
+    const struct {
+        std::string line;  // as the list names it
+        fs::path file;     // the user's file it could be taken for
+    } named[] = {
+        {"../beside.txt", root / "beside.txt"},
+        {outside.generic_string(), outside},
+        {outside.generic_string(), out / outside.relative_path()},
+        {".keep", out / ".keep"},
+    };
+    std::string list = Read(out / kSiteListName);
+    for (const auto& n : named) {
+        fs::create_directories(n.file.parent_path());
+        std::ofstream(n.file) << "the user's own " << n.line;
+        list += n.line + "\n";
+    }
+    std::ofstream(out / kSiteListName, std::ios::binary) << list;
+
+    const ReportRun again = RunReport({"--html", out.string(), Fixture("internet_duel.log")});
+    EXPECT_EQ(again.status, kExitSuccess) << again.err;
+    for (const auto& n : named) EXPECT_EQ(Read(n.file), "the user's own " + n.line) << n.file;
+}
+
 TEST_F(SiteCommand, RefusesAFolderThatHoldsOtherFiles) {
     const fs::path out = root / "holiday";
     fs::create_directories(out);
@@ -77,6 +109,27 @@ TEST_F(SiteCommand, RefusesAFolderThatHoldsOtherFiles) {
     std::ofstream(fake / kSiteListName) << "index.html\n";
     EXPECT_EQ(RunReport({"--html", fake.string(), Fixture("internet_duel.log")}).status,
               kExitFileFailure);
+}
+
+// A folder among the logs that cannot be listed is told and fails the run, as it does for the
+// standings; the site of the other logs is written.
+TEST_F(SiteCommand, AFolderThatCannotBeListedFailsTheRun) {
+    const fs::path locked = root / "locked";
+    fs::create_directories(locked);
+    fs::permissions(locked, fs::perms::none);
+    std::error_code error;
+    fs::directory_iterator listing(locked, error);
+    if (!error) {
+        fs::permissions(locked, fs::perms::owner_all);
+        GTEST_SKIP() << "this user lists folders without permission";
+    }
+    const fs::path out = root / "site";
+    const ReportRun run =
+        RunReport({"--html", out.string(), locked.string(), Fixture("internet_duel.log")});
+    fs::permissions(locked, fs::perms::owner_all);
+    EXPECT_EQ(run.status, kExitFileFailure);
+    EXPECT_NE(run.err.find("cannot read " + locked.string() + ": "), std::string::npos) << run.err;
+    EXPECT_TRUE(fs::exists(out / "index.html"));
 }
 
 TEST_F(SiteCommand, TakesOnlyAliasesBesideTheLogs) {

@@ -41,11 +41,17 @@ TEST(StandingsJson, HoldsThePlayersTheLogsAndTheCounts) {
     EXPECT_THAT(run.err, EndsWith(kCounts));
     const Json document = Json::parse(run.out);
     ASSERT_EQ(document["players"].size(), 5u);
-    EXPECT_EQ(document["players"][1],
-              Json::parse(R"({"name": "[Wolf]Asgeir", "battles": 2, "asAttacker": 1,
+    // The rating at full precision: the figures of the openskill package for Asgeir's two
+    // wins, and none for Orm, who stood on neither side.
+    EXPECT_EQ(document["players"][0], Json::parse(R"({"name": "[Wolf]Asgeir",
+                              "rating": {"mu": 29.656297488526157, "sigma": 7.82288719288111,
+                                         "ordinal": 6.187635909882829},
+                              "battles": 2, "asAttacker": 1,
                               "asDefender": 1, "won": 2, "cost": 800, "worth": 550,
                               "victoriousWorth": 450, "battleScore": 68.8,
                               "warBeltScore": 56.2})"));
+    EXPECT_EQ(document["players"][4]["name"], "Orm");
+    EXPECT_EQ(document["players"][4]["rating"], nullptr);
     ASSERT_EQ(document["logs"].size(), 5u);
     EXPECT_EQ(document["logs"][1]["status"], "warned");
     EXPECT_EQ(document["logs"][1]["warnings"][0]["line"], 23);
@@ -62,13 +68,17 @@ TEST(StandingsCsv, OneLinePerPlayerWithScoresWithAPoint) {
     const ReportRun run = RunReport({"--standings", "--format", "csv", kStandings});
     EXPECT_EQ(run.status, kExitSuccess);
     EXPECT_EQ(run.out,
-              "name,battles,asAttacker,asDefender,won,cost,worth,victoriousWorth,battleScore,"
-              "warBeltScore\r\n"
-              "Orm,1,0,0,0,50,50,50,100,100\r\n"
-              "[Wolf]Asgeir,2,1,1,2,800,550,450,68.8,56.2\r\n"
-              "Bjorn,2,1,1,0,350,290,188,82.9,53.7\r\n"
-              "Sigrid,2,2,0,1,400,300,200,75,50\r\n"
-              "Ulf,1,0,1,0,100,0,0,0,0\r\n");
+              "name,ratingMu,ratingSigma,ratingOrdinal,battles,asAttacker,asDefender,won,cost,"
+              "worth,victoriousWorth,battleScore,warBeltScore\r\n"
+              "[Wolf]Asgeir,29.656297488526157,7.82288719288111,6.187635909882829,"
+              "2,1,1,2,800,550,450,68.8,56.2\r\n"
+              "Sigrid,27.635389493140497,8.06590141354368,3.437685252509457,"
+              "2,2,0,1,400,300,200,75,50\r\n"
+              "Ulf,22.364610506859503,8.06590141354368,-1.8330937337715376,"
+              "1,0,1,0,100,0,0,0,0\r\n"
+              "Bjorn,20.343702511473843,7.82288719288111,-3.1249590671694847,"
+              "2,1,1,0,350,290,188,82.9,53.7\r\n"
+              "Orm,,,,1,0,0,0,50,50,50,100,100\r\n");
     EXPECT_THAT(run.err, EndsWith("skald-report: 4 logs read, 1 with warnings, 0 failed\n"));
 }
 
@@ -78,11 +88,11 @@ TEST(Standings, TextScoresTakeTheDecimalSeparatorAndOneLogNoCountOnStandardError
     options.logs = {kStandings + "/internet_ford.log"};
     options.decimalSeparator = ",";
     std::ostringstream out, err;
-    EXPECT_EQ(ReportCommand(options, out, err).Run(), kExitSuccess);
-    EXPECT_THAT(out.str(), HasSubstr("[Wolf]Asgeir        1         1         0    1   500    "
-                                     "400          300          80 %            60 %"));
-    EXPECT_THAT(out.str(), HasSubstr("Bjorn               1         0         1    0   250    "
-                                     "250          188         100 %          75,2 %"));
+    EXPECT_EQ(cli::RunReport(options, out, err), kExitSuccess);
+    EXPECT_THAT(out.str(), HasSubstr("   1  [Wolf]Asgeir     3,4        1         1         0    1"
+                                     "   500    400          300          80 %            60 %"));
+    EXPECT_THAT(out.str(), HasSubstr("   2  Bjorn           -1,8        1         0         1    0"
+                                     "   250    250          188         100 %          75,2 %"));
     EXPECT_THAT(out.str(), EndsWith("\n\n1 log read, 0 with warnings, 0 failed\n"));
     EXPECT_EQ(err.str(), "");
 }
@@ -131,7 +141,8 @@ TEST(StandingsAliases, TheFileGivenHoldsAndAMissingOneFails) {
     const ReportRun apart =
         RunReport({"--standings", "--format", "csv", "--aliases", none, kClans});
     EXPECT_EQ(apart.status, kExitSuccess);
-    EXPECT_THAT(apart.out, HasSubstr("\r\nAsgeir,1,0,1,1,400,200,200,50,50\r\n"));
+    EXPECT_THAT(apart.out, HasSubstr("\r\nAsgeir,25.746116583375226,8.207298168569771,"
+                                     "1.1242220776659124,1,0,1,1,400,200,200,50,50\r\n"));
 
     const ReportRun missing = RunReport({"--standings", "--aliases", kClans + "/none.txt", kClans});
     EXPECT_EQ(missing.status, kExitFileFailure);

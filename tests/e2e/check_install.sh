@@ -29,7 +29,9 @@ case " $* " in
     need share/applications/skald.desktop
     need share/icons/hicolor/scalable/apps/skald.svg
     grep -qx 'Exec=skald %f' "$root/share/applications/skald.desktop" || { echo "the desktop entry does not start skald with the file chosen" >&2; status=1; }
-    for size in 48 64 128 256; do
+    need share/mime/packages/skald.xml
+    grep -qx 'MimeType=text/x-battle-log;' "$root/share/applications/skald.desktop" || { echo "the desktop entry names no battle log type" >&2; status=1; }
+    for size in 16 22 24 32 48 64 128 256; do
       need "share/icons/hicolor/${size}x${size}/apps/skald.png"
     done
     need share/metainfo/example.skald.Skald.metainfo.xml

@@ -4,11 +4,14 @@
 #   check_package.sh build BUILD_DIR OUT_DIR
 #       makes the .deb with cpack into OUT_DIR and unpacks it into OUT_DIR/root, as the
 #       package installs it (the end-to-end test of the installed package starts from there)
-#   check_package.sh check VERSION OUT_DIR
+#   check_package.sh check VERSION OUT_DIR MIME_TYPE_OF
 #       lintian reports no error and no warning; the AppStream data and the desktop entry
 #       validate; the manual pages format without a warning and name every option --help
 #       names; and the package, --version, the AppStream release and the manual pages all
-#       carry VERSION, the project's
+#       carry VERSION, the project's; the MIME database built from the package names a battle
+#       log's type (as Qt's MIME database, asked by the program MIME_TYPE_OF, answers) and the
+#       desktop entry offers skald for it; skald with a bad argument and no
+#       display answers as skald-report does
 set -eu
 
 mode=$1
@@ -26,8 +29,8 @@ case $mode in
     echo "made and unpacked $(basename "$deb")"
     exit 0
     ;;
-  check) version=$2 out=$3 ;;
-  *) echo "usage: check_package.sh build BUILD_DIR OUT_DIR | check VERSION OUT_DIR" >&2; exit 2 ;;
+  check) version=$2 out=$3 mime_type_of=$4 ;;
+  *) echo "usage: check_package.sh build BUILD_DIR OUT_DIR | check VERSION OUT_DIR MIME_TYPE_OF" >&2; exit 2 ;;
 esac
 
 deb=$(ls "$out"/skald_*.deb)
@@ -84,5 +87,41 @@ if need_tool man; then
   done
 fi
 
-[ $status -eq 0 ] && echo "package $(basename "$deb") checked: lintian, AppStream, desktop entry, version $version, manual pages"
+# The battle logs' MIME type: the database built from the package alone (beside the system's,
+# for text/plain) gives a battle log its type, in any letter case, as a sub-class of text/plain,
+# and the desktop entry names that type. GLib's lookup takes a suffix glob (*.log) before any
+# other glob whatever their weights, so its file managers see text/x-log; Qt's follows the
+# weights, as the shared MIME database's specification asks.
+if need_tool update-mime-database; then
+  mime=$(mktemp -d "${TMPDIR:-/tmp}/skald-mime-XXXXXX")
+  mkdir -p "$mime/data/mime/packages" "$mime/home" "$mime/logs"
+  cp "$root"/usr/share/mime/packages/*.xml "$mime/data/mime/packages/"
+  update-mime-database "$mime/data/mime" >/dev/null 2>&1 || fail "update-mime-database fails on the package's MIME types"
+  printf 'Battle Type:: Internet\r\n' >"$mime/logs/internet_x.log"
+  cp "$mime/logs/internet_x.log" "$mime/logs/INTERNET_Y.LOG"
+  cp "$mime/logs/internet_x.log" "$mime/logs/notes.log"
+  said=$(XDG_DATA_HOME=$mime/home XDG_DATA_DIRS=$mime/data:/usr/share QT_QPA_PLATFORM=offscreen \
+    "$mime_type_of" "$mime/logs/internet_x.log" "$mime/logs/INTERNET_Y.LOG" "$mime/logs/notes.log")
+  expected="text/x-battle-log text/plain
+text/x-battle-log text/plain
+text/x-log text/plain"
+  [ "$said" = "$expected" ] || fail "the MIME database answers for internet_x.log, INTERNET_Y.LOG and notes.log:
+$said
+not:
+$expected"
+  grep -qx 'text/x-battle-log text/plain' "$mime/data/mime/subclasses" ||
+    fail "text/x-battle-log is not a sub-class of text/plain"
+  grep -qx 'MimeType=text/x-battle-log;' "$root/usr/share/applications/skald.desktop" ||
+    fail "the desktop entry does not offer skald for text/x-battle-log"
+  rm -rf "$mime"
+fi
+
+# skald reads its arguments before it needs a display: a bad one is told as skald-report tells
+# it, with exit status 2, where no display is.
+said=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/skald" --no-such-option 2>&1) && code=0 || code=$?
+[ "$code" = 2 ] || fail "skald --no-such-option without a display exits with $code, not 2: $said"
+[ "$said" = "skald: unknown option '--no-such-option'
+Try 'skald --help'." ] || fail "skald --no-such-option without a display says: $said"
+
+[ $status -eq 0 ] && echo "package $(basename "$deb") checked: lintian, AppStream, desktop entry, version $version, manual pages, MIME type, usage without a display"
 exit $status

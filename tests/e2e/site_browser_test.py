@@ -39,7 +39,7 @@ def log(msg):
 def write_site(args, out):
     logs = [os.path.abspath(args.demo)] + [os.path.abspath(p) for p in args.extra]
     run = subprocess.run([args.report, "--html", out] + logs, cwd=args.demo, capture_output=True,
-                         timeout=120)
+                         timeout=60)
     if run.returncode != 0:
         raise Failure(f"skald-report --html failed ({run.returncode}): {run.stderr.decode(errors='replace')}")
 
@@ -162,28 +162,46 @@ FIRST_COLUMN = """Array.from(document.querySelectorAll('table.sortable')[%d].tBo
 def check_index(browser, out, artifacts):
     url = "file://" + os.path.join(out, "index.html")
     browser.open(url, 1280, 900)
-    names = browser.evaluate(FIRST_COLUMN % (0, 0))
+    # Rank, Player, Rating, Battles, ... War Belt score.
+    names = browser.evaluate(FIRST_COLUMN % (0, 1))
     if len(names) < 5 or "[Wolf]Asgeir" not in names:
         raise Failure(f"the players' table shows {names}")
-    scores = browser.evaluate(FIRST_COLUMN % (0, 9))
+    scores = browser.evaluate(FIRST_COLUMN % (0, 11))
     log(f"index: {len(names)} players, first {names[0]!r} at {scores[0]}")
     browser.screenshot(os.path.join(artifacts, "site-index-desktop.png"))
 
     # A click on "Player" sorts the rows by name, highest first; a second click reverses.
-    browser.evaluate("document.querySelector('table.sortable thead th button').click()")
-    down = browser.evaluate(FIRST_COLUMN % (0, 0))
-    browser.evaluate("document.querySelector('table.sortable thead th button').click()")
-    up = browser.evaluate(FIRST_COLUMN % (0, 0))
+    player = "document.querySelectorAll('table.sortable thead th button')[1].click()"
+    browser.evaluate(player)
+    down = browser.evaluate(FIRST_COLUMN % (0, 1))
+    browser.evaluate(player)
+    up = browser.evaluate(FIRST_COLUMN % (0, 1))
     collate = browser.evaluate("(function(){var c=new Intl.Collator();return %s.slice().sort(c.compare);})()"
                                % json.dumps(names))
     if up != collate or down != list(reversed(collate)):
         raise Failure(f"sorting by name gave {down} then {up}")
     # A click on "Battles" sorts by the figure, most first.
-    browser.evaluate("document.querySelectorAll('table.sortable thead th button')[1].click()")
-    battles = [int(v) for v in browser.evaluate(FIRST_COLUMN % (0, 1))]
+    browser.evaluate("document.querySelectorAll('table.sortable thead th button')[3].click()")
+    battles = [int(v) for v in browser.evaluate(FIRST_COLUMN % (0, 3))]
     if battles != sorted(battles, reverse=True):
         raise Failure(f"sorting by battles gave {battles}")
     log("index: the headings sort their columns")
+
+    # The filter box, shown by its script, keeps the rows whose names hold what is typed,
+    # case and accents folded, in the players' and the clans' tables alike.
+    shown_rows = """(function(){var box=document.getElementById('filter');box.value=%s;
+        box.dispatchEvent(new Event('input'));return Array.from(document.querySelectorAll(
+        'table.filtered')).map(t=>Array.from(t.tBodies[0].rows).filter(r=>!r.hidden)
+        .map(r=>r.querySelector('td.text').textContent));})()"""
+    if browser.evaluate("document.querySelector('p.filter').hidden"):
+        raise Failure("the filter box stays hidden")
+    wolf = browser.evaluate(shown_rows % json.dumps("WOLF"))
+    if not wolf[0] or any("[Wolf]" not in n for n in wolf[0]) or wolf[1] != ["Wolf"]:
+        raise Failure(f"filtering by WOLF shows {wolf}")
+    everyone = browser.evaluate(shown_rows % json.dumps(""))
+    if len(everyone[0]) != len(names):
+        raise Failure(f"an empty filter shows {len(everyone[0])} of {len(names)} players")
+    log("index: the filter box narrows the players and clans")
 
     browser.open(url, 390, 844, mobile=True)
     overflow = browser.evaluate("document.documentElement.scrollWidth")

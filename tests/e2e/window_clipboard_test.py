@@ -5,11 +5,15 @@ Starts skald under Xvfb in a fresh working folder that holds two battle logs, th
 production table and the unit pictures; enters through the opening window; uncovers the
 file panel with a real mouse move; chooses the first log with a click, the second with the
 Down key, and the second again with Return; after each, reads the X clipboard and compares
-it byte for byte with the War Belt report that skald-report gives for the same log (or
-with a hand-checked file). With --seen it also reads, through the accessibility tree, what
-the window shows after each choice (the summary beside its captions, the side labels, the
-player buttons, the War Belt list, every army grid cell) and compares it with skald-report's
-JSON of the same log.
+it byte for byte with the hand-checked War Belt report of that log (<log>.clipboard in
+--expected-dir). With --seen it also reads, through the accessibility tree, what the window
+shows after each choice (the summary beside its captions, the side labels, the player
+buttons, the War Belt list, every army grid cell) and compares it with the hand-checked
+<log>.shown.json.
+
+The hand-checked files come first: the window and skald-report share the core, so a fault
+there changes both alike, and only a file written down before can see it. With --report,
+what the window shows is then compared with skald-report's JSON of the same log as well.
 
 Exit status: 0 pass, 1 fail, 77 skipped (a tool it needs is missing).
 """
@@ -93,6 +97,9 @@ class Session:
                         LC_ALL="C.UTF-8", LANG="C.UTF-8")
         for key in ("WAYLAND_DISPLAY", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR"):
             self.env.pop(key, None)
+        # A scale factor chosen keeps the layout from being fitted to the screen: the clicks go
+        # to the places the layout gives, on this screen larger than 1024 x 768.
+        self.env["QT_SCALE_FACTOR"] = "1"
         log(f"Xvfb on display {display}")
 
     def start_accessibility(self):
@@ -261,10 +268,8 @@ def first_difference(got, want):
     return "they differ only in their line ends"
 
 
-def expected_report(args, log_path):
-    """skald-report's JSON of the log, or None without skald-report."""
-    if not args.report:
-        return None
+def report_json(args, log_path):
+    """skald-report's JSON of the log."""
     out = subprocess.run([args.report, "--json", log_path], capture_output=True, timeout=60,
                          env=dict(os.environ, LC_ALL="C.UTF-8", LANG="C.UTF-8"))
     if out.returncode != 0:
@@ -272,22 +277,39 @@ def expected_report(args, log_path):
     return json.loads(out.stdout)
 
 
-def expected_clipboard(args, log_name, log_path):
-    if args.report:
-        text = expected_report(args, log_path)["clipboard"].encode("utf-8")
-    else:
-        with open(os.path.join(args.expected_dir, os.path.splitext(log_name)[0] + ".clipboard"), "rb") as f:
-            text = f.read()
-    if not text:
-        raise Failure(f"the expected clipboard text of {log_name} is empty")
-    return text
+def hand_checked(args, log_name, suffix):
+    """The bytes of the hand-checked file <log name without .log><suffix>."""
+    path = os.path.join(args.expected_dir, os.path.splitext(log_name)[0] + suffix)
+    with open(path, "rb") as f:
+        data = f.read()
+    if not data:
+        raise Failure(f"the hand-checked file {path} is empty")
+    return data
+
+
+class Expected:
+    """What the window must show for one log: first the hand-checked files, then, with
+    --report, skald-report's JSON of the same log. Each is (where it comes from, value)."""
+
+    def __init__(self, args, log_name, log_path):
+        self.clipboards = [("the hand-checked " + log_name.replace(".log", ".clipboard"),
+                            hand_checked(args, log_name, ".clipboard"))]
+        self.shown = []
+        if args.seen:
+            self.shown.append(("the hand-checked " + log_name.replace(".log", ".shown.json"),
+                               json.loads(hand_checked(args, log_name, ".shown.json"))))
+        if args.report:
+            report = report_json(args, log_path)
+            self.clipboards.append(("skald-report --json", report["clipboard"].encode("utf-8")))
+            self.shown.append(("skald-report --json", report))
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--skald", required=True, help="the skald executable")
-    parser.add_argument("--report", help="the skald-report executable (gives the expected clipboard)")
-    parser.add_argument("--expected-dir", help="hand-checked <log name>.clipboard files, when there is no skald-report")
+    parser.add_argument("--expected-dir", required=True,
+                        help="the hand-checked <log name>.clipboard and <log name>.shown.json files")
+    parser.add_argument("--report", help="the skald-report executable, a second check after the hand-checked files")
     parser.add_argument("--demo", required=True, help="the demo folder")
     parser.add_argument("--logs", required=True, nargs=2, metavar="LOG",
                         help="the names of two demo logs, in the order the file list shows them")
@@ -297,10 +319,6 @@ def main():
                         help="also compare what the window shows, read through its accessibility tree")
     parser.add_argument("--timeout", type=float, default=15, help="seconds to wait for each step")
     args = parser.parse_args()
-    if not args.report and not args.expected_dir:
-        parser.error("give --report or --expected-dir")
-    if args.seen and not args.report:
-        parser.error("--seen needs --report")
     # skald runs in a folder of its own: every path given must hold from there too.
     for name in ("skald", "report", "expected_dir", "demo", "artifacts"):
         if getattr(args, name):
@@ -324,16 +342,16 @@ def main():
 
     session = Session(workdir, args.artifacts)
     try:
-        want = [expected_clipboard(args, name, os.path.join(workdir, name)) for name in args.logs]
-        if want[0] == want[1]:
+        want = [Expected(args, name, os.path.join(workdir, name)) for name in args.logs]
+        if want[0].clipboards[0][1] == want[1].clipboards[0][1]:
             raise Failure("the two logs give the same report: choose logs that tell the steps apart")
         session.start_x()
         if args.seen:
             session.start_accessibility()
-            args.reports = [expected_report(args, os.path.join(workdir, name)) for name in args.logs]
         run_scenario(session, args, want)
         log("PASS: after each choice the clipboard held that log's War Belt report, byte for byte"
-            + (", and the window showed that log" if args.seen else ""))
+            + (", and the window showed that log" if args.seen else "")
+            + ", as the hand-checked files" + (" and skald-report" if args.report else "") + " say")
         return 0
     except Failure as e:
         shot = session.screenshot("e2e-failure.png") if session.env else "(no X server)"
@@ -394,14 +412,14 @@ def run_scenario(session, args, want):
     session.xdotool("mousemove", "--sync", str(cx + lx + 50), str(cy + ly + 9))
     session.xdotool("click", "1")
     expect_clipboard(session, args, want[0], f"clicking {args.logs[0]}")
-    expect_shown(session, args, 0, f"clicking {args.logs[0]}")
+    expect_shown(session, args, want[0], f"clicking {args.logs[0]}")
     poll("the file panel's cover to come back after the click", covered, t)
 
     # The second log: the Down key moves to it and chooses it, and uncovers the file panel.
     session.xdotool("windowfocus", "--sync", mid)
     session.xdotool("key", "Down")
     expect_clipboard(session, args, want[1], f"pressing Down onto {args.logs[1]}")
-    expect_shown(session, args, 1, f"pressing Down onto {args.logs[1]}")
+    expect_shown(session, args, want[1], f"pressing Down onto {args.logs[1]}")
     poll("the file panel to be uncovered by the key", lambda: not covered(), t)
 
     # Return chooses it again: empty the clipboard from outside, and the report comes back.
@@ -426,30 +444,42 @@ def run_scenario(session, args, want):
 
 
 def expect_clipboard(session, args, want, step):
+    """The clipboard holds, after `step`, the first of `want.clipboards` (waited for), and
+    then every other one."""
+    (source, first), others = want.clipboards[0], want.clipboards[1:]
     got = b""
 
     def clipboard_matches():
         nonlocal got
         got = session.clipboard()
-        return got == want
+        return got == first
+
+    def fail(source, text):
+        with open(os.path.join(args.artifacts, "e2e-clipboard-got.txt"), "wb") as f:
+            f.write(got)
+        with open(os.path.join(args.artifacts, "e2e-clipboard-want.txt"), "wb") as f:
+            f.write(text)
+        raise Failure(f"after {step} the clipboard differs from {source}: got {len(got)} bytes, "
+                      f"want {len(text)} (both written to e2e-clipboard-got.txt and e2e-clipboard-want.txt "
+                      f"in {args.artifacts}); {first_difference(got, text)}")
 
     try:
         poll(f"the clipboard to hold the War Belt report after {step}", clipboard_matches, args.timeout,
              interval=0.25)
     except Failure:
-        with open(os.path.join(args.artifacts, "e2e-clipboard-got.txt"), "wb") as f:
-            f.write(got)
-        with open(os.path.join(args.artifacts, "e2e-clipboard-want.txt"), "wb") as f:
-            f.write(want)
-        raise Failure(f"after {step} the clipboard differs from the War Belt report: got {len(got)} bytes, "
-                      f"want {len(want)} (both written to e2e-clipboard-got.txt and e2e-clipboard-want.txt "
-                      f"in {args.artifacts}); {first_difference(got, want)}")
+        fail(source, first)
+    for source, text in others:
+        if got != text:
+            fail(source, text)
     log(f"clipboard right after {step}")
 
-def expect_shown(session, args, index, step):
-    """With --seen: what the window shows equals skald-report's JSON of the log chosen."""
+
+def expect_shown(session, args, want, step):
+    """With --seen: what the window shows after `step` is what the first of `want.shown` says
+    (waited for), and then what every other one says."""
     if not args.seen:
         return
+    (source, first), others = want.shown[0], want.shown[1:]
     seen, differences = None, ["nothing read yet"]
 
     def shown_right():
@@ -457,16 +487,23 @@ def expect_shown(session, args, index, step):
         session.check_alive()
         seen = session.a11y.dump(session.app.pid)
         differences = ["the window is not on the accessibility bus"] if seen is None else \
-            seen_on_screen.shown_differences(seen, args.reports[index])
+            seen_on_screen.shown_differences(seen, first)
         return not differences
+
+    def fail(source):
+        with open(os.path.join(args.artifacts, "e2e-seen.json"), "w") as f:
+            json.dump(seen, f, indent=1)
+        raise Failure(f"after {step} the window shows otherwise than {source}: "
+                      + "; ".join(differences[:8]) + f" (what it showed: e2e-seen.json in {args.artifacts})")
 
     try:
         poll(f"the window to show the log after {step}", shown_right, args.timeout, interval=0.5)
     except Failure:
-        with open(os.path.join(args.artifacts, "e2e-seen.json"), "w") as f:
-            json.dump(seen, f, indent=1)
-        raise Failure(f"after {step} the window shows otherwise than skald-report: "
-                      + "; ".join(differences[:8]) + f" (what it showed: e2e-seen.json in {args.artifacts})")
+        fail(source)
+    for source, report in others:
+        differences = seen_on_screen.shown_differences(seen, report)
+        if differences:
+            fail(source)
     log(f"window shows the log after {step}")
 
 

@@ -126,8 +126,10 @@ namespace {
 std::atomic<std::size_t> failFrom{SIZE_MAX};
 std::atomic<int> allowedLeft{0};
 std::atomic<int> refused{0};
+std::atomic<long long> newCalls{0};
 
 void* Allocate(std::size_t size) {
+    newCalls.fetch_add(1, std::memory_order_relaxed);
     if (size >= failFrom.load(std::memory_order_relaxed) &&
         allowedLeft.fetch_sub(1, std::memory_order_relaxed) <= 0) {
         refused.fetch_add(1, std::memory_order_relaxed);
@@ -190,6 +192,12 @@ FailingLargeAllocations::~FailingLargeAllocations() {
 
 int FailingLargeAllocations::Refused() {
     return refused;
+}
+
+NewCount::NewCount() : start_(newCalls.load()) {}
+
+long long NewCount::Calls() const {
+    return newCalls.load() - start_;
 }
 
 HeapPeak::HeapPeak() : start_(liveBytes.load()) {

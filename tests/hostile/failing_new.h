@@ -26,6 +26,17 @@ public:
     static int Refused();
 };
 
+// How many times operator new was called since it was made: the work a step does, counted
+// whatever the machine's speed.
+class NewCount {
+public:
+    NewCount();
+    long long Calls() const;
+
+private:
+    long long start_;
+};
+
 class HeapPeak {
 public:
     HeapPeak();

@@ -19,9 +19,9 @@
 
 #include "battle/army_table.h"
 #include "battle/battle_log.h"
+#include "battle/core_host.h"
 #include "battle/war_belt_report.h"
 #include "read/battle_records.h"
-#include "read/core_host.h"
 #include "read/file_bytes.h"
 #include "read/windows_1252.h"
 #include "record_text.h"

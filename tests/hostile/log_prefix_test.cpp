@@ -27,8 +27,8 @@
 
 #include "battle/army_table.h"
 #include "battle/battle_log.h"
+#include "battle/core_host.h"
 #include "read/battle_records.h"
-#include "read/core_host.h"
 #include "record_text.h"
 #include "test_files.h"
 

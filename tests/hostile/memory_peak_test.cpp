@@ -13,14 +13,15 @@
 
 #include <filesystem>
 #include <ostream>
+#include <random>
 #include <streambuf>
 #include <string>
 #include <vector>
 
 #include "failing_new.h"
 #include "memory_peak_logs.h"
-#include "report_command.h"
 #include "report_options.h"
+#include "report_run.h"
 #include "test_files.h"
 
 namespace skald::test {
@@ -37,7 +38,8 @@ class MemoryPeakTest : public ::testing::TestWithParam<HugeValue> {
 protected:
     void SetUp() override {
         folder_ =
-            std::filesystem::temp_directory_path() / ("skald-peak-" + std::string(GetParam().name));
+            std::filesystem::temp_directory_path() / ("skald-peak-" + std::string(GetParam().name) +
+                                                      "-" + std::to_string(std::random_device{}()));
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
         log_ = (folder_ / "internet_huge.log").string();
@@ -59,7 +61,7 @@ protected:
             cli::ParseCommandLine(static_cast<int>(argv.size()), argv.data(), out, err);
         EXPECT_FALSE(line.exitCode);
         const HeapPeak peak;
-        EXPECT_EQ(cli::ReportCommand(line.options, out, err).Run(), cli::kExitSuccess);
+        EXPECT_EQ(cli::RunReport(line.options, out, err), cli::kExitSuccess);
         return peak.Bytes();
     }
 

@@ -2,18 +2,20 @@
 // pointer is given back, and whatever reads the next log reads it as usual.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "battle/battle_log.h"
+#include "battle/core_host.h"
 #include "failing_new.h"
+#include "follow_command.h"
 #include "read/battle_records.h"
-#include "read/core_host.h"
 #include "record_text.h"
-#include "report_command.h"
 #include "report_options.h"
+#include "report_run.h"
 #include "season/standings.h"
 #include "test_files.h"
 
@@ -98,7 +100,7 @@ TEST_F(OutOfMemoryTest, SkaldReportTellsTheLogAndReadsTheOthers) {
         int status;
         {
             const auto failing = NameCannotBeCopied();
-            status = cli::ReportCommand(line.options, out, err).Run();
+            status = cli::RunReport(line.options, out, err);
         }
         EXPECT_EQ(status, cli::kExitFileFailure) << format;
         EXPECT_NE(err.str().find("cannot read " + large_ + ": " + std::string(kOutOfMemoryReason)),
@@ -107,6 +109,56 @@ TEST_F(OutOfMemoryTest, SkaldReportTellsTheLogAndReadsTheOthers) {
         EXPECT_NE(out.str().find("Ulf"), std::string::npos) << format << ": " << out.str();
         EXPECT_EQ(out.str().find("xxxxxxxx"), std::string::npos) << format;
     }
+}
+
+// The site and the follow tell the log that ran out of memory and go on with the next, as
+// the reports do.
+TEST_F(OutOfMemoryTest, TheSiteTellsTheLogAndWritesThePagesOfTheOthers) {
+    const std::string site = (folder_ / "site").string();
+    std::ostringstream out, err;
+    const cli::CommandLine line =
+        cli::ParseCommandLine(std::vector<std::string>{"--html", site, large_, small_}, out, err);
+    ASSERT_FALSE(line.exitCode);
+    int status;
+    {
+        const auto failing = NameCannotBeCopied();
+        status = cli::RunReport(line.options, out, err);
+    }
+    EXPECT_EQ(status, cli::kExitFileFailure);
+    EXPECT_NE(err.str().find("cannot read " + large_ + ": " + std::string(kOutOfMemoryReason)),
+              std::string::npos)
+        << err.str();
+    EXPECT_TRUE(std::filesystem::exists(folder_ / "site" / "index.html"));
+    EXPECT_NE(ReadAll(folder_ / "site" / "index.html").find("Ulf"), std::string::npos);
+}
+
+TEST_F(OutOfMemoryTest, TheFollowTellsTheLogAndReportsTheNext) {
+    const std::filesystem::path logs = folder_ / "logs";
+    std::filesystem::create_directories(logs);
+    std::filesystem::copy_file(large_, logs / "internet_a_large.log");
+    std::filesystem::copy_file(small_, logs / "internet_b_small.log");
+    std::ostringstream out, err;
+    const cli::CommandLine line = cli::ParseCommandLine(
+        std::vector<std::string>{"--follow", logs.string(), "--from-start", "--format", "json"},
+        out, err);
+    ASSERT_FALSE(line.exitCode);
+    FollowClock::time_point now{};
+    int pauses = 0;
+    cli::FollowHooks hooks;
+    hooks.now = [&] { return now; };
+    hooks.pause = [&] {
+        ++pauses;
+        now += std::chrono::seconds(2);
+    };
+    hooks.stopRequested = [&] { return pauses > 2; };
+    {
+        const auto failing = NameCannotBeCopied();
+        cli::FollowCommand(line.options, out, err, hooks).Run();
+    }
+    EXPECT_NE(err.str().find("internet_a_large.log: " + std::string(kOutOfMemoryReason)),
+              std::string::npos)
+        << err.str();
+    EXPECT_NE(out.str().find("Ulf"), std::string::npos) << out.str();
 }
 
 }  // namespace

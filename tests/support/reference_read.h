@@ -9,8 +9,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "battle/core_host.h"
 #include "read/battle_records.h"
-#include "read/core_host.h"
 #include "read/read_warnings.h"
 
 namespace skald::reference {

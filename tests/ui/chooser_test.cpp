@@ -5,8 +5,10 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
+#include <algorithm>
 #include <set>
 
 #include "drive_list.h"
@@ -88,7 +90,8 @@ TEST_F(ChooserTest, ADriveThatIsNotReadyIsRefusedAndTheListGoesBack) {
     const QString other = folder.File("other");
     QDir(folder.Path()).mkdir("other");
     folder.CopyLog("internet_duel.log", other);
-    drive2->SetDrives({QDir::rootPath(), other});
+    drive2->SetDrives({{QDir::toNativeSeparators(QDir::rootPath()), QDir::rootPath()},
+                       {QDir::toNativeSeparators(other), other}});
     bool ready = false;
     drive2->SetReadyProbe([&](const QString&) { return ready; });
     const QString shownBefore = dir2->Path();
@@ -126,6 +129,38 @@ TEST_F(ChooserTest, TabReachesEveryControlAndUncoversItsPanel) {
     for (const char* name : {"Drive2", "Dir2", "File2", "ReadLogfileCheck", "PlayerNameOption0",
                              "WarBeltList", "ArmyGrid"})
         EXPECT_TRUE(reached.count(name)) << name << " is never reached";
+}
+
+// Drive2 and the check box lie over the lower edge of Dir2 and File2: scrolled to the end,
+// the last row of each stands above them, whole, and a click on it reaches it.
+TEST_F(ChooserTest, TheLastRowsStandAboveWhatLiesOverTheLists) {
+    QDir(folder.Path()).mkpath("many");
+    for (int i = 0; i < 40; ++i) {
+        QDir(folder.File("many"))
+            .mkpath(QStringLiteral("folder%1").arg(i, 2, 10, QLatin1Char('0')));
+        folder.WriteFile(QStringLiteral("many/internet_%1.log").arg(i, 2, 10, QLatin1Char('0')),
+                         "Date:: 01/01/03\r\n");
+    }
+    auto* dir2 = Find<FolderList>("Dir2");
+    dir2->SetPath(folder.File("many"));
+    auto* picture1 = Find<QWidget>("Picture1");
+    const int coveredFrom = std::min(Find<QWidget>("Drive2")->geometry().top(),
+                                     Find<QWidget>("ReadLogfileCheck")->geometry().top());
+    for (QListWidget* list : {static_cast<QListWidget*>(dir2), File2()}) {
+        SCOPED_TRACE(list->objectName().toStdString());
+        list->scrollToBottom();
+        QListWidgetItem* last = list->item(list->count() - 1);
+        const QRect shown(list->viewport()->mapTo(picture1, list->visualItemRect(last).topLeft()),
+                          list->visualItemRect(last).size());
+        EXPECT_LE(shown.bottom(), coveredFrom - 1);
+        EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(last)));
+        const QScrollBar* bar = list->verticalScrollBar();
+        EXPECT_LE(bar->mapTo(picture1, bar->rect().bottomLeft()).y(), coveredFrom - 1);
+    }
+    ClickAt(LogPoint("internet_39.log"));
+    EXPECT_EQ(form->Records().summary.date, "01/01/03");
+    ASSERT_NE(File2()->currentItem(), nullptr);
+    EXPECT_EQ(File2()->currentItem()->text(), "internet_39.log");
 }
 
 }  // namespace

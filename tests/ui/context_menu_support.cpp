@@ -17,6 +17,7 @@ QStringList ChooseFromContextMenu(QWidget* view, const QString& command) {
         if (!menu) return;
         QAction* chosen = nullptr;
         for (QAction* action : menu->actions()) {
+            if (action->isSeparator()) continue;
             offered << action->text() + (action->isEnabled() ? "" : " (disabled)");
             if (action->text() == command && action->isEnabled()) chosen = action;
         }

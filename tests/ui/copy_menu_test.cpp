@@ -34,14 +34,19 @@ protected:
 
     // The commands of `view`'s menu, each "text" or "text (disabled)", with nothing chosen.
     QStringList Offered(QWidget* view) const { return ChooseFromContextMenu(view, QString()); }
-    static QStringList AllCommands(bool enabled) {
+    static QStringList CopyCommands(bool enabled) {
         QStringList commands;
         for (const Format& f : kFormats) commands << f.command + (enabled ? "" : " (disabled)");
         return commands;
     }
+    // Every menu ends with "About Skald...".
+    static QStringList AllCommands(bool enabled) {
+        return CopyCommands(enabled) << QString("About Skald...");
+    }
     // ArmyGrid's menu holds the fates chart of the army after the copy commands.
     static QStringList ArmyCommands(bool enabled) {
-        return AllCommands(enabled) << QString("Fates chart...") + (enabled ? "" : " (disabled)");
+        return CopyCommands(enabled) << QString("Fates chart...") + (enabled ? "" : " (disabled)")
+                                     << QString("About Skald...");
     }
     // The clipboard after `command` was chosen from `view`'s menu.
     QString CopiedFrom(QWidget* view, const QString& command) const {

@@ -5,12 +5,14 @@
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QSignalSpy>
 
 #include "battle/war_belt_report.h"
 #include "battle_follower.h"
 #include "context_menu_support.h"
 #include "folder_list.h"
+#include "log_file_list.h"
 #include "open_new_battles.h"
 #include "ui_test_support.h"
 
@@ -199,6 +201,36 @@ TEST_F(OpenNewBattlesTest, TheFolderRemovedStopsTheFollowWithAMessage) {
         << messages.texts[0].toStdString();
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_EQ(notices[0].summary, "Skald stopped opening new battles");
+}
+
+// While following, the file panel says so at the head of File2, above its rows; the rows come
+// back up when it stops, also when it stops by itself.
+TEST_F(OpenNewBattlesTest, TheFilePanelSaysSoWhileFollowing) {
+    auto* list = Find<LogFileList>("File2");
+    const int rowsTop = list->viewport()->geometry().top();
+    EXPECT_EQ(list->Note(), QString());
+    TurnOn();
+    EXPECT_EQ(list->Note(), "Opening new battles as they arrive");
+    const auto* note = list->findChild<QLabel*>("File2Note");
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_LE(note->geometry().bottom(), list->viewport()->geometry().top());
+    EXPECT_TRUE(list->rect().contains(note->geometry()));
+    EXPECT_EQ(list->geometry(), QRect(184, 8, 185, 184)) << "File2 stays where it is";
+
+    ChooseFromContextMenu(File2(), QStringLiteral("Open new battles as they arrive"));
+    EXPECT_FALSE(command->Action()->isChecked());
+    EXPECT_EQ(list->Note(), QString());
+    EXPECT_EQ(list->viewport()->geometry().top(), rowsTop);
+
+    // Stopped by itself: the folder followed is removed.
+    QDir(folder.Path()).mkpath("games");
+    Find<FolderList>("Dir2")->SetPath(folder.File("games"));
+    TurnOn();
+    ASSERT_TRUE(QDir(folder.File("games")).removeRecursively());
+    LookAfter(1s);
+    EXPECT_TRUE(WaitFor([&] { return !command->Action()->isChecked(); }));
+    EXPECT_EQ(list->Note(), QString());
 }
 
 }  // namespace

@@ -8,12 +8,13 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QHorizontalStackedBarSeries>
 #include <QLabel>
 #include <QLineSeries>
 #include <QListWidget>
-#include <QStackedBarSeries>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -28,7 +29,9 @@
 #include "season/aliases.h"
 #include "season/battle_series.h"
 #include "season/standings_table.h"
+#include "small_disk.h"
 #include "standings_model.h"
+#include "standings_read.h"
 #include "standings_view.h"
 #include "standings_window.h"
 #include "ui_test_support.h"
@@ -83,15 +86,18 @@ protected:
         for (const auto& fields : table.rows) {
             QStringList row;
             for (const StandingsField& field : fields)
-                row << QString::fromStdString(FieldText(field, SystemDecimalSeparator()));
+                row << WindowScore(FieldText(field, SystemDecimalSeparator()));
             rows << row;
         }
         return rows;
     }
 
     static void Activate(QTableView* table, const QString& key) {
-        const QModelIndexList found =
-            table->model()->match(table->model()->index(0, 0), Qt::DisplayRole, key);
+        // The name is the first text column: the players' table has its rank before it.
+        QModelIndexList found;
+        for (int c = 0; found.isEmpty() && c < 2; ++c)
+            found = table->model()->match(table->model()->index(0, c), Qt::DisplayRole, key, 1,
+                                          Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1) << key.toStdString();
         table->setFocus();
         table->setCurrentIndex(found.front());
@@ -142,14 +148,19 @@ TEST_F(SeasonTest, APlayersChartHasAPointPerBattleInDateOrderThatOpensIt) {
     Activate(window->findChild<QTableView*>("StandingsTable"), "[Wolf]Asgeir");
     ScoreChart* chart = window->BattlesWindow()->Chart();
     const std::vector<PlayerBattle> battles = Core(season).BattlesOf("[Wolf]Asgeir");
-    QList<QPointF> warBelt, battle;
+    QList<QPointF> warBelt, battle, rating;
     const std::vector<ScorePoint> series = ScoreSeries(battles);
     for (std::size_t i = 0; i < series.size(); ++i) {
         warBelt << QPointF(static_cast<double>(i), *series[i].warBeltScore);
         battle << QPointF(static_cast<double>(i), *series[i].battleScore);
+        rating << QPointF(static_cast<double>(i), *series[i].rating);
     }
     EXPECT_EQ(Points(chart->WarBeltSeries()), warBelt);
     EXPECT_EQ(Points(chart->BattleSeries()), battle);
+    // Both battles were rated: the rating after each, Asgeir's ordinal rising with his wins.
+    EXPECT_EQ(Points(chart->RatingSeries()), rating);
+    ASSERT_EQ(rating.size(), 2);
+    EXPECT_LT(rating[0].y(), rating[1].y());
     EXPECT_EQ(warBelt, (QList<QPointF>{{0, 50}, {1, 75}}));
 
     Find<FolderList>("Dir2")->SetPath(folder.Path());  // File2 elsewhere
@@ -211,6 +222,50 @@ TEST_F(SeasonTest, AChartIsCopiedAsAPictureAndSavedAsPngAndSvg) {
     EXPECT_TRUE(text.contains("Fates of the army of"));
     EXPECT_NE(view->SavePng(folder.File("no such folder/fates.png")), "");
     EXPECT_FALSE(QFile::exists(folder.File("no such folder")));
+}
+
+// On a full disk neither picture is saved: the reason comes back, and no cut file is left.
+TEST_F(SeasonTest, AChartSavedOnAFullDiskFailsAndLeavesNoFile) {
+    const skald::test::SmallDisk disk;
+    if (!disk.Mounted()) GTEST_SKIP() << disk.WhyNot();
+    ClickLog("internet_duel.log");
+    ChooseFromContextMenu(Find<QWidget>("ArmyGrid"), "Fates chart...");
+    auto* window = form->findChild<FatesChartWindow*>();
+    ASSERT_NE(window, nullptr);
+    ChartView* view = window->View();
+    // Room for the start of a file, not for the whole of it.
+    disk.Fill();
+    const std::filesystem::path filler = disk.Path() / "filler";
+    std::filesystem::resize_file(filler, std::filesystem::file_size(filler) - 8192);
+    const QString top = QString::fromStdString(disk.Path().string());
+    const QString failure = view->SaveSvg(top + "/fates.svg");
+    EXPECT_NE(failure, "");
+    EXPECT_EQ(QDir(top).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+              QStringList{"filler"});
+    EXPECT_NE(view->SavePng(top + "/fates.png"), "");
+    EXPECT_EQ(QDir(top).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+              QStringList{"filler"});
+}
+
+// Cancel stops the read of a long alias file as it stops the logs: nothing of it is applied
+// and no log is read.
+TEST(StandingsReadCancel, StopsALongAliasFile) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QFile::copy(QStringLiteral(SKALD_FIXTURES "/ui/internet_duel.log"),
+                            dir.filePath("internet_duel.log")));
+    QFile aliases(dir.filePath("skald-aliases.txt"));
+    ASSERT_TRUE(aliases.open(QIODevice::WriteOnly));
+    for (int i = 0; i < 50000; ++i)
+        aliases.write(QStringLiteral("N%1 = N%2\n").arg(i).arg(i + 1).toUtf8());
+    aliases.close();
+
+    StandingsRead read(dir.path().toStdString());
+    read.Cancel();
+    read.start();
+    ASSERT_TRUE(read.wait(60000));
+    EXPECT_TRUE(read.Outcome().stopped);
+    EXPECT_EQ(read.Outcome().aliases.aliases.Count(), 0u);
+    EXPECT_TRUE(read.Outcome().standings.Logs().empty());
 }
 
 }  // namespace

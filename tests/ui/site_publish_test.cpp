@@ -1,12 +1,16 @@
 // "Publish as web pages..." in the standings window: the same site as skald-report --html
 // writes for the folder shown, written on a thread of its own, and what the user is told.
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "publish_folder_dialog.h"
 #include "read/battle_log_folder.h"
 #include "site/battle_site.h"
 #include "site/site_folder.h"
@@ -77,6 +81,61 @@ TEST(SitePublish, TellsWhyAFolderIsRefused) {
     row->Publish();
     EXPECT_FALSE(row->Publishing());
     EXPECT_EQ(messages.texts.size(), 1);
+}
+
+// The window writes through the same folder as skald-report: a link in the site is refused
+// with a message, and nothing it leads to is touched.
+TEST(SitePublish, RefusesALinkInTheSiteAndTouchesNothingOutside) {
+    MessageRecorder messages;
+    QTemporaryDir out, outside;
+    StandingsWindow window(".", nullptr);
+    window.ShowFolder(kLeague);
+    ASSERT_TRUE(WaitFor([&] { return !window.Reading(); }));
+    SitePublishRow* row = window.PublishRow();
+    row->SetFolderChooser([&](QWidget*) { return out.path() + "/archive"; });
+    row->Publish();
+    ASSERT_TRUE(WaitFor([&] { return !row->Publishing(); }));
+
+    QFile mine(outside.path() + "/notes.txt");
+    ASSERT_TRUE(mine.open(QIODevice::WriteOnly));
+    mine.write("mine");
+    mine.close();
+    ASSERT_TRUE(QDir(out.path() + "/archive/players").removeRecursively());
+    ASSERT_TRUE(QFile::link(outside.path(), out.path() + "/archive/players"));
+    row->Publish();
+    ASSERT_TRUE(WaitFor([&] { return !row->Publishing(); }));
+    ASSERT_EQ(messages.texts.size(), 2);
+    EXPECT_TRUE(messages.texts[1].contains("symbolic link")) << messages.texts[1].toStdString();
+    EXPECT_EQ(QDir(outside.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+              QStringList{"notes.txt"});
+    EXPECT_EQ(Read(outside.path() + "/notes.txt"), "mine");
+}
+
+// The folder dialog takes the name of a folder not made yet, typed in one that is, and the
+// folder it names whole; a name under a folder that is not there is refused, as Qt's is.
+TEST(PublishFolderDialogTest, TakesAFolderThatIsNotThereYet) {
+    QTemporaryDir parent;
+    QDir(parent.path()).mkdir("made");
+    const struct {
+        QString typed;
+        bool taken;
+        QString chosen;
+    } cases[] = {
+        {"new archive", true, parent.path() + "/new archive"},
+        {"made", true, parent.path() + "/made"},
+    };
+    for (const auto& c : cases) {
+        PublishFolderDialog dialog(nullptr);
+        dialog.setDirectory(parent.path());
+        dialog.selectFile(c.typed);
+        dialog.open();
+        QApplication::processEvents();
+        dialog.accept();
+        EXPECT_EQ(dialog.result() == QDialog::Accepted, c.taken) << c.typed.toStdString();
+        EXPECT_EQ(QDir::cleanPath(dialog.Chosen()), c.chosen) << c.typed.toStdString();
+        EXPECT_TRUE(dialog.testOption(QFileDialog::DontUseNativeDialog));
+    }
+    EXPECT_FALSE(QFileInfo::exists(parent.path() + "/new archive"));  // publishing makes it
 }
 
 }  // namespace

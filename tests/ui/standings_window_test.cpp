@@ -8,20 +8,28 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QImage>
+#include <QItemSelectionModel>
 #include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSemaphore>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 #include <atomic>
+#include <optional>
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <sys/stat.h>
 #define SKALD_POSIX 1
 #endif
+
+#include <gmock/gmock.h>
 
 #include "battle/war_belt_report.h"
 #include "context_menu_support.h"
@@ -29,9 +37,11 @@
 #include "player_battles_window.h"
 #include "read/battle_log_folder.h"
 #include "season/standings_cells.h"
+#include "standing_cells.h"
 #include "standings_model.h"
 #include "standings_window.h"
 #include "ui_test_support.h"
+#include "versus_window.h"
 
 namespace skald::ui::test {
 namespace {
@@ -101,7 +111,7 @@ protected:
         for (const PlayerStanding& player : table) {
             QStringList row;
             for (const std::string& cell : StandingCells(player, SystemDecimalSeparator()))
-                row << QString::fromStdString(cell);
+                row << WindowScore(cell);
             rows << row;
         }
         return rows;
@@ -195,7 +205,7 @@ TEST_F(StandingsTest, SortByAnyColumnNumbersAsNumbers) {
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(WaitForRead(window));
     const QList<QStringList> coreOrder = ShownRows(window);
-    const int cost = 5;
+    const int cost = 7;
     ASSERT_EQ(window->Model()->headerData(cost, Qt::Horizontal).toString(), "Cost");
 
     ClickHeading(window, cost);
@@ -215,6 +225,135 @@ TEST_F(StandingsTest, SortByAnyColumnNumbersAsNumbers) {
               (QStringList{"[Wolf]Gormax", "Eadric", QString::fromUtf8("Þórir Hundr")}));
 }
 
+// The filter box narrows the players and the clans as one types, whatever the case and the
+// accents; emptied, it shows every row again.
+TEST_F(StandingsTest, TheFilterFindsNamesAndClansWithCaseAndAccentsFolded) {
+    StandingsWindow* window = OpenStandings(MakeLeague());
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(WaitForRead(window));
+    auto* filter = In<QLineEdit>(window, "StandingsFilter");
+    const int all = static_cast<int>(ShownRows(window).size());
+    const std::pair<const char*, QStringList> cases[] = {
+        {"thorir", {QString::fromUtf8("Þórir Hundr")}},
+        {"HUNDR", {QString::fromUtf8("Þórir Hundr")}},
+        {"wolf", {"[Wolf]Gormax"}},
+        {"nobody", {}},
+    };
+    for (const auto& [typed, names] : cases) {
+        filter->clear();
+        QTest::keyClicks(filter, typed);
+        EXPECT_EQ(Column(ShownRows(window), kStandingsNameColumn), names) << typed;
+    }
+    filter->clear();
+    EXPECT_EQ(ShownRows(window).size(), all);
+
+    QTest::keyClicks(filter, "WOLF");
+    const QAbstractItemModel* clans = In<QTableView>(window, "ClansTable")->model();
+    ASSERT_EQ(clans->rowCount(), 1);
+    EXPECT_EQ(clans->index(0, 0).data().toString(), "Wolf");
+}
+
+// A rating's cell tells its mu and sigma; two players chosen, "Compare" opens their record
+// with both players' scores in one chart.
+TEST_F(StandingsTest, TwoPlayersChosenCompareInAWindowOfTheirOwn) {
+    StandingsWindow* window = OpenStandings(MakeLeague());
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(WaitForRead(window));
+    auto* table = In<QTableView>(window, "StandingsTable");
+    const QAbstractItemModel* shown = table->model();
+    EXPECT_EQ(shown->headerData(kStandingsRankColumn, Qt::Horizontal).toString(), "Rank");
+    EXPECT_EQ(shown->index(0, kStandingsRankColumn).data().toString(), "1");
+    EXPECT_THAT(
+        shown->index(0, kStandingsRatingColumn).data(Qt::ToolTipRole).toString().toStdString(),
+        ::testing::HasSubstr("sigma"));
+
+    auto* compare = In<QPushButton>(window, "StandingsCompare");
+    EXPECT_FALSE(compare->isEnabled());
+    QItemSelectionModel* chosen = table->selectionModel();
+    for (const char* name : {"[Wolf]Gormax", "Sigrun"}) {
+        const QModelIndexList found = shown->match(shown->index(0, kStandingsNameColumn),
+                                                   Qt::DisplayRole, name, 1, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << name;
+        chosen->select(found.front(), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    ASSERT_TRUE(compare->isEnabled());
+    QTest::mouseClick(compare, Qt::LeftButton);
+
+    VersusWindow* versus = window->CompareWindow();
+    ASSERT_TRUE(versus->isVisible());
+    // They met once, in internet_rematch.log, where Gormax attacked and won.
+    EXPECT_EQ(versus->List()->topLevelItemCount(), 1);
+    EXPECT_EQ(versus->Series(0)->count(), 1);
+    EXPECT_EQ(versus->Series(1)->count(), 1);
+    EXPECT_THAT(versus->Record()->text().toStdString(),
+                ::testing::HasSubstr("Battles against each other: 1; won by the side of "
+                                     "[Wolf]Gormax: 1, by the side of Sigrun: 0"));
+}
+
+// The arrow of the heading sorted by points the way the rows run: down while the highest is
+// on top, up after the second click. It is told by the heading as drawn: the arrow's widest
+// row of pixels is at its top when it points down.
+TEST_F(StandingsTest, TheSortArrowPointsTheWayTheRowsRun) {
+    StandingsWindow* window = OpenStandings(MakeLeague());
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(WaitForRead(window));
+    QHeaderView* header = In<QTableView>(window, "StandingsTable")->horizontalHeader();
+    const int cost = 7;
+    const auto arrowPointsDown = [&]() -> std::optional<bool> {
+        const QImage shown = header->grab().toImage();
+        const int left = header->sectionViewportPosition(cost);
+        const int right = left + header->sectionSize(cost);
+        std::vector<int> widths;
+        for (int y = 0; y < shown.height(); ++y) {
+            int width = 0;
+            for (int x = std::max(0, right - 24); x < std::min(right, shown.width()); ++x) {
+                const QColor c = shown.pixelColor(x, y);
+                width += c.red() > 180 && c.green() > 130 && c.blue() < 140;  // the arrow's gold
+            }
+            if (width > 0) widths.push_back(width);
+        }
+        if (widths.size() < 3) return std::nullopt;
+        return widths.front() > widths.back();
+    };
+    EXPECT_EQ(arrowPointsDown(), std::nullopt);  // not sorted yet: no arrow
+    ClickHeading(window, cost);
+    ASSERT_EQ(Column(ShownRows(window), cost).front(), "1150");
+    EXPECT_EQ(arrowPointsDown(), std::optional<bool>(true));
+    ClickHeading(window, cost);
+    ASSERT_EQ(Column(ShownRows(window), cost).front(), "180");
+    EXPECT_EQ(arrowPointsDown(), std::optional<bool>(false));
+}
+
+// The standings open over the main window, wholly on the screen, and a player's battles over
+// the standings, wherever the main window stands.
+TEST_F(StandingsTest, TheWindowsOpenOverTheWindowTheyComeFrom) {
+    const QRect free = form->screen()->availableGeometry();
+    form->move(free.right() - form->frameGeometry().width() / 2, free.bottom() - 40);
+    StandingsWindow* window = OpenStandings(MakeLeague());
+    ASSERT_NE(window, nullptr);
+    const QRect placed = window->frameGeometry();
+    EXPECT_TRUE(free.contains(placed))
+        << placed.x() << "," << placed.y() << " " << placed.width() << "x" << placed.height();
+    EXPECT_NE(placed.topLeft(), free.topLeft());
+    EXPECT_TRUE(placed.intersects(form->frameGeometry()));
+    ASSERT_TRUE(WaitForRead(window));
+
+    window->move(free.topLeft() + QPoint(10, 10));
+    auto* table = In<QTableView>(window, "StandingsTable");
+    table->setFocus();
+    table->setCurrentIndex(table->model()->index(0, kStandingsNameColumn));
+    QTest::keyClick(table, Qt::Key_Return);
+    PlayerBattlesWindow* battles = window->BattlesWindow();
+    ASSERT_TRUE(battles->isVisible());
+    EXPECT_TRUE(free.contains(battles->frameGeometry()));
+    EXPECT_TRUE(battles->frameGeometry().intersects(window->frameGeometry()));
+    // The summary above the list, and the newest battle first.
+    EXPECT_TRUE(battles->Summary()->text().startsWith("Battles: 2    Won: 2"))
+        << battles->Summary()->text().toStdString();
+    EXPECT_TRUE(battles->Summary()->text().contains("Rating: 6.7"))
+        << battles->Summary()->text().toStdString();
+}
+
 // Enter on a player lists that player's battles; a double click on one shows it in the main
 // window as a click on it in File2 would, File2 going to its folder.
 TEST_F(StandingsTest, APlayersBattleOpensInTheMainWindow) {
@@ -223,8 +362,8 @@ TEST_F(StandingsTest, APlayersBattleOpensInTheMainWindow) {
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(WaitForRead(window));
     auto* table = In<QTableView>(window, "StandingsTable");
-    const QModelIndexList gormax =
-        table->model()->match(table->model()->index(0, 0), Qt::DisplayRole, "[Wolf]Gormax");
+    const QModelIndexList gormax = table->model()->match(
+        table->model()->index(0, kStandingsNameColumn), Qt::DisplayRole, "[Wolf]Gormax");
     ASSERT_EQ(gormax.size(), 1);
     table->setFocus();
     table->setCurrentIndex(gormax.front());
@@ -238,17 +377,18 @@ TEST_F(StandingsTest, APlayersBattleOpensInTheMainWindow) {
     ASSERT_EQ(expected.size(), 2u);
     QTreeWidget* list = battles->List();
     ASSERT_EQ(list->topLevelItemCount(), 2);
+    // Newest first: the rematch of 28/06/03 above the duel of 14/06/03.
     for (int i = 0; i < 2; ++i) {
         const auto cells =
-            PlayerBattleCells(expected[static_cast<std::size_t>(i)], SystemDecimalSeparator());
+            PlayerBattleCells(expected[static_cast<std::size_t>(1 - i)], SystemDecimalSeparator());
         for (int c = 0; c < kPlayerBattleColumns; ++c)
             EXPECT_EQ(list->topLevelItem(i)->text(c), QString::fromStdString(cells[c]))
                 << i << "," << c;
     }
-    EXPECT_EQ(list->topLevelItem(1)->text(0), "internet_rematch.log");
+    EXPECT_EQ(list->topLevelItem(0)->text(0), "internet_rematch.log");
 
     Find<FolderList>("Dir2")->SetPath(folder.Path());  // File2 elsewhere
-    QTreeWidgetItem* rematch = list->topLevelItem(1);
+    QTreeWidgetItem* rematch = list->topLevelItem(0);
     // A double click comes as a click, then its second press as a double click.
     const QPoint onRematch = list->visualItemRect(rematch).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, onRematch);

@@ -6,8 +6,13 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QTest>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
 
 #include "log_file_list.h"
+#include "path_text.h"
 #include "start_arguments.h"
 #include "start_up.h"
 #include "ui_test_support.h"
@@ -54,6 +59,31 @@ TEST_P(StartArgumentsTest, ReadsTheCommandLine) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, StartArgumentsTest, testing::ValuesIn(kArgumentsCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// What Qt would take out of the arguments is left out before there is a QApplication, so that
+// a bad argument is told without a display.
+TEST(WithoutQtOptionsTest, LeavesOutWhatQtTakes) {
+    const struct {
+        std::vector<std::string> args;
+        std::vector<std::string> kept;
+    } cases[] = {
+        {{"-platform", "offscreen", "logs"}, {"logs"}},
+        {{"--style", "Fusion", "-reverse", "--colour"}, {"--colour"}},
+        {{"-qwindowgeometry", "100x100", "-testability"}, {}},
+        {{"-platform"}, {"-platform"}},
+        {{"--", "-platform", "x"}, {"--", "-platform", "x"}},
+        {{"-platformx", "a"}, {"-platformx", "a"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(startup::WithoutQtOptions(c.args), c.kept);
+}
+
+TEST(WithoutQtOptionsTest, BadUsageIsWordedAsSkaldReportWordsIt) {
+    const StartArguments read =
+        startup::ParseStartArguments(startup::WithoutQtOptions({"-style", "x", "--colour"}));
+    ASSERT_EQ(read.action, Action::BadUsage);
+    EXPECT_EQ(startup::BadUsageText(read.problem),
+              "skald: unknown option '--colour'\nTry 'skald --help'.\n");
+}
 
 const QByteArray kUnitProd =
     "Vikings unit production\r\nDATA START\r\n"
@@ -112,6 +142,27 @@ TEST_F(StartPlaceTest, AFileGivenIsReadOnceTheMainWindowIsShown) {
 
 // A path that cannot be taken is named with its reason, and the start goes on as without
 // it: here in a folder without the table, so the table's own message follows.
+// A file whose name is not UTF-8 is opened by its real bytes, as a click on it in File2 opens it.
+TEST_F(StartPlaceTest, AFileGivenByBytesThatAreNotUtf8IsRead) {
+    QDir(folder.Path()).mkpath("game");
+    folder.WriteFile("game/VIKINGS_UNIT_PROD.txt", kUnitProd);
+    const std::string bytes = PathBytes(folder.File("game")) + "/internet_\xE9t\xE9.log";
+    {
+        QFile source(QStringLiteral(SKALD_FIXTURES "/ui/internet_second.log"));
+        ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+        std::ofstream(bytes, std::ios::binary) << source.readAll().toStdString();
+    }
+    startup::StartOptions options;
+    options.path = bytes;
+    const auto start = StartAndEnter(std::move(options));
+    EXPECT_TRUE(start->MainWindow().LogChosen());
+    auto* file2 = start->MainWindow().findChild<LogFileList*>("File2");
+    ASSERT_NE(file2->currentItem(), nullptr);
+    EXPECT_EQ(PathBytes(file2->PathOf(file2->currentItem()->data(Qt::UserRole).toString())), bytes);
+    EXPECT_FALSE(start->MainWindow().Records().summary.battleName.empty());
+    std::remove(bytes.c_str());  // a name Qt's own removal of the folder cannot give
+}
+
 TEST_F(StartPlaceTest, APathThatCannotBeTakenIsToldAndLeftAside) {
     const std::string missing = folder.File("no such folder").toStdString();
     const auto start = StartAndEnter(Given(QString::fromStdString(missing)));
@@ -160,6 +211,43 @@ TEST_F(StartPlaceTest, TheFolderStartedInStaysWhenItHoldsTheTableOrNothingIsFoun
     StartAndEnter(options);
     EXPECT_EQ(Canonical(QDir::currentPath()), Canonical(folder.Path()));
     EXPECT_EQ(messages.texts.size(), 1);
+}
+
+// A folder whose name is not UTF-8 (Latin-1 here) holding the table: given on the command
+// line, or started in while the game lies in a Wine prefix, it is the working folder and
+// its table is read. Qt spells such a folder's name with replacement characters.
+TEST_F(StartPlaceTest, AFolderNamedInLatin1HoldingTheTableIsReadAsAnyOther) {
+    const std::filesystem::path started = std::filesystem::current_path();
+    const std::filesystem::path league = started / "Bj\xF8rn";
+    struct Removed {
+        const std::filesystem::path& path;
+        ~Removed() {
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }
+    } removed{league};
+    ASSERT_TRUE(std::filesystem::create_directory(league));
+    std::ofstream(league / "VIKINGS_UNIT_PROD.txt", std::ios::binary) << kUnitProd.toStdString();
+    const QString game = folder.File("home/.wine/drive_c/Game");
+    QDir().mkpath(game);
+    QDir().mkpath(folder.File("home/.wine/dosdevices"));
+    folder.WriteFile("home/.wine/drive_c/Game/VIKINGS_UNIT_PROD.txt", kUnitProd);
+
+    startup::StartOptions given;
+    given.path = league.string();
+    auto start = StartAndEnter(given);
+    EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join('\n').toStdString();
+    EXPECT_EQ(start->UnitProd().rowCount, 1);
+    EXPECT_EQ(std::filesystem::current_path(), league);
+
+    startup::StartOptions startedIn;
+    startedIn.lookForGame = true;
+    startedIn.places.home = folder.File("home").toStdString();
+    start = StartAndEnter(startedIn);
+    EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join('\n').toStdString();
+    EXPECT_EQ(start->UnitProd().rowCount, 1);
+    EXPECT_EQ(std::filesystem::current_path(), league) << "the game's folder taken instead";
+    std::filesystem::current_path(started);
 }
 
 }  // namespace

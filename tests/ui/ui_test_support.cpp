@@ -12,7 +12,7 @@
 #include <QTest>
 
 #include "battle/battle_log.h"
-#include "read/core_host.h"
+#include "battle/core_host.h"
 
 namespace skald::ui::test {
 
@@ -199,6 +199,14 @@ QStringList Form1Test::Shown() const {
     shown << QStringLiteral("LogChosen=%1").arg(form->LogChosen());
     shown << GridCells() << WarBeltLines();
     shown << QStringLiteral("clipboard=") + QGuiApplication::clipboard()->text();
+    return shown;
+}
+
+QString WindowScore(const std::string& text) {
+    QString shown = QString::fromStdString(text);
+    const QString separator = QString::fromStdString(SystemDecimalSeparator());
+    if (shown.endsWith(QStringLiteral(" %")) && !shown.contains(separator))
+        shown.insert(shown.size() - 2, separator + QLatin1Char('0'));
     return shown;
 }
 

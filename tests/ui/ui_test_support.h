@@ -66,6 +66,8 @@ BattleRecords ReadAlone(const QString& path);
 
 // The decimal separator the window writes scores with.
 std::string SystemDecimalSeparator();
+// A score as the season's windows show it, always with one decimal ("100 %" as "100.0 %").
+QString WindowScore(const std::string& text);
 
 // A Form1 on the offscreen screen over a working folder holding the fixtures' logs.
 class Form1Test : public testing::Test {

@@ -8,6 +8,8 @@
 #include <QStyleOptionButton>
 #include <QTest>
 
+#include "chart_view.h"
+#include "fates_chart_window.h"
 #include "message_splash.h"
 #include "player_battles_window.h"
 #include "standings_window.h"
@@ -76,7 +78,7 @@ TEST_F(WindowLookTest, NothingScrollsOnTheSmallestScreenAndPicture1StandsFromIts
     }
 }
 
-TEST_F(WindowLookTest, TheGreetingHoldsItsPictureAndNeverBreaksTheAddressAtItsHyphen) {
+TEST_F(WindowLookTest, TheGreetingHoldsItsPictureAndNeverBreaksTheAddress) {
     ClickLog("internet_greetings.log");
     ClickPlayer(0);
     auto* splash = Find<QWidget>("MessageSplash");
@@ -92,15 +94,31 @@ TEST_F(WindowLookTest, TheGreetingHoldsItsPictureAndNeverBreaksTheAddressAtItsHy
             << line.toStdString();
         EXPECT_FALSE(line.endsWith(QLatin1Char('-'))) << line.toStdString();
     }
+    // The address stands whole on a line of its own.
+    EXPECT_TRUE(lines.front().startsWith("www.warbelt-league.example"))
+        << lines.front().toStdString();
     EXPECT_EQ(QString(label->text()).remove('\n').remove(' '),
               QString::fromLatin1(kGreeting).remove(' '));
 }
 
-TEST_F(WindowLookTest, TheStandingsAndBattlesWindowsShareTheMainWindowsDarkLook) {
+// The average lightness (0 to 255) of the pixels of `image`.
+double MeanLightness(const QImage& image) {
+    double sum = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) sum += image.pixelColor(x, y).lightness();
+    return sum / (static_cast<double>(image.width()) * image.height());
+}
+
+TEST_F(WindowLookTest, TheWindowsBesideTheMainWindowShareItsDarkLook) {
     StandingsWindow standings(".", nullptr);
+    FatesChartWindow fates(nullptr);
+    UnitOutcome huscarls{"Huscarls", 60, {30, 10, 10, 0, 10}};
+    UnitOutcome archers{"Archers", 40, {0, 20, 0, 5, 15}};
+    fates.ShowArmy("[Wolf]Asgeir", "Stamford", {huscarls, archers});
     for (const QWidget* window :
          {static_cast<const QWidget*>(&standings),
-          static_cast<const QWidget*>(standings.findChild<PlayerBattlesWindow*>())}) {
+          static_cast<const QWidget*>(standings.findChild<PlayerBattlesWindow*>()),
+          static_cast<const QWidget*>(&fates)}) {
         ASSERT_NE(window, nullptr);
         SCOPED_TRACE(window->objectName().toStdString());
         const QPalette& palette = window->palette();
@@ -110,6 +128,11 @@ TEST_F(WindowLookTest, TheStandingsAndBattlesWindowsShareTheMainWindowsDarkLook)
              {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
             EXPECT_GT(palette.color(text).lightness(), 150) << text;
     }
+    // The chart drawn, not only the window's colours: dark behind the bars, light text.
+    const QImage drawn = fates.grab().toImage();
+    ASSERT_FALSE(drawn.isNull());
+    EXPECT_LT(MeanLightness(drawn), 60);
+    EXPECT_GT(fates.View()->chart()->titleBrush().color().lightness(), 150);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,9 @@ void FillEarlierRead(BattleRecords& records) {
     (*records.players)[0].name = "Old player";
     (*records.players)[0].units[0].unitType = "Old unit";
     (*records.players)[3].name = "Old fourth";
+    WrittenSlots& written = records.players->written;
+    written.players = 4;
+    written.units[0] = 1;
 }
 
 TEST(ReadBattleLog, ReadsTheSummaryPlayersTallyAndReport) {
@@ -105,11 +109,17 @@ TEST(ReadBattleLog, ReadsTheSummaryPlayersTallyAndReport) {
 
     // The window takes part in this order: the busy read (one scan gives the summary and the
     // players), the summary shown, the players shown, the report.
-    const std::vector<std::string> calls = {"BeginBusy",        "Repaint",         "Repaint",
-                                            "EndBusy",          "SummaryRead",     "PlayersTallied",
-                                            "ClearWarBeltList", "Repaint",         "ClearClipboard",
-                                            "AddWarBeltLine",   "SetClipboardText"};
-    EXPECT_EQ(host.Folded(), calls);
+    const std::vector<std::string> calls = {"BeginBusy",
+                                            "Repaint",
+                                            "Repaint",
+                                            "EndBusy",
+                                            "SummaryRead",
+                                            "PlayersTallied",
+                                            "WarBeltReportOutdated",
+                                            "Repaint",
+                                            "WarBeltReportBegun",
+                                            "WarBeltReportReady"};
+    EXPECT_EQ(host.calls, calls);
     ASSERT_EQ(host.warBeltLines.size(), 26u);
     EXPECT_EQ(host.warBeltLines[2], "Attacker: Ragnhild");
     EXPECT_EQ(host.warBeltLines[6], "War Belt Score of player         : 65.1 %");
@@ -122,7 +132,8 @@ TEST(ReadBattleLog, ReadsTheSummaryPlayersTallyAndReport) {
 
 TEST(ReadBattleLog, AFileThatCannotBeReadTouchesNothing) {
     const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / "skald_battle_log_test" / "internet_folder.log";
+        std::filesystem::temp_directory_path() /
+        ("skald_battle_log_test_" + std::to_string(std::random_device{}())) / "internet_folder.log";
     std::filesystem::create_directories(folder);
     struct Case {
         const char* name;

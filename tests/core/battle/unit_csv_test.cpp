@@ -3,10 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+
 #include "test_players.h"
 
 namespace skald::test {
 namespace {
+
+std::string UnitCsvLines(const std::string& file, const BattleRecords& records) {
+    std::ostringstream lines;
+    WriteUnitCsvLines(file, records, lines);
+    return lines.str();
+}
 
 struct FieldCase {
     std::string text, field;

@@ -150,7 +150,7 @@ TEST(BuildWarBeltReport, ScoresRoundToOneDecimalWithTheGivenSeparator) {
     EXPECT_NE(text.find("Defender: Sk\u00E6ring\r\n"), std::string::npos);  // decoded
 }
 
-TEST(FillWarBeltList, ClearsFirstThenHandsTheReportOver) {
+TEST(FillWarBeltList, TellsTheOldReportOutdatedFirstThenHandsTheReportOver) {
     auto players = std::make_unique<Players>();
     SetPlayerTotals(*players, 0, "Ragnhild", "Attacker", 1000, 300);
     test::RecordingHost host;
@@ -159,9 +159,9 @@ TEST(FillWarBeltList, ClearsFirstThenHandsTheReportOver) {
 
     const WarBeltReport report = FillWarBeltList(*players, host);
 
-    const std::vector<std::string> calls = {"ClearWarBeltList", "Repaint", "ClearClipboard",
-                                            "AddWarBeltLine", "SetClipboardText"};
-    EXPECT_EQ(host.Folded(), calls);
+    const std::vector<std::string> calls = {"WarBeltReportOutdated", "Repaint",
+                                            "WarBeltReportBegun", "WarBeltReportReady"};
+    EXPECT_EQ(host.calls, calls);
     EXPECT_EQ(host.warBeltLines, report.listLines);
     EXPECT_EQ(host.warBeltLines.size(), 20u);
     EXPECT_EQ(host.clipboard, report.clipboardText);

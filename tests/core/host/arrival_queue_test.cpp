@@ -22,16 +22,31 @@ protected:
     FollowClock::time_point start{};
 };
 
-TEST_F(ArrivalQueueTest, AGrowingLogIsNeverQuietAndASteadyOneIsQuietThenOverdue) {
-    for (int step = 0; step < 20; ++step) {
-        See({{"internet_a.log", 10u * step}}, step * 60ms);
-        EXPECT_EQ(At(step * 60ms), (Queued{{"internet_a.log", Settled::Growing}})) << step;
+// The test's own times, and the defaults that the window and skald-report follow with: a
+// finished log is read after 1 s unchanged, any log after 10 s.
+TEST(ArrivalQueue, AGrowingLogIsNeverQuietAndASteadyOneIsQuietThenOverdue) {
+    const struct {
+        ArrivalQueue queue;
+        std::chrono::milliseconds quiet, longest;
+    } cases[] = {{ArrivalQueue(kTimes), 100ms, 1000ms}, {ArrivalQueue(), 1000ms, 10000ms}};
+    for (auto c : cases) {
+        SCOPED_TRACE(c.quiet.count());
+        const FollowClock::time_point start{};
+        const auto every = c.quiet * 6 / 10;  // grows faster than the quiet time
+        for (int step = 0; step < 20; ++step) {
+            c.queue.Observe({{"internet_a.log", 10u * step}}, start + step * every);
+            EXPECT_EQ(c.queue.Queued(start + step * every),
+                      (Queued{{"internet_a.log", Settled::Growing}}))
+                << step;
+        }
+        const auto last = start + 19 * every;
+        EXPECT_EQ(c.queue.Queued(last + c.quiet - 1ms),
+                  (Queued{{"internet_a.log", Settled::Growing}}));
+        EXPECT_EQ(c.queue.Queued(last + c.quiet), (Queued{{"internet_a.log", Settled::Quiet}}));
+        EXPECT_EQ(c.queue.Queued(last + c.longest - 1ms),
+                  (Queued{{"internet_a.log", Settled::Quiet}}));
+        EXPECT_EQ(c.queue.Queued(last + c.longest), (Queued{{"internet_a.log", Settled::Overdue}}));
     }
-    const auto last = 19 * 60ms;
-    EXPECT_EQ(At(last + 99ms), (Queued{{"internet_a.log", Settled::Growing}}));
-    EXPECT_EQ(At(last + 100ms), (Queued{{"internet_a.log", Settled::Quiet}}));
-    EXPECT_EQ(At(last + 999ms), (Queued{{"internet_a.log", Settled::Quiet}}));
-    EXPECT_EQ(At(last + 1000ms), (Queued{{"internet_a.log", Settled::Overdue}}));
 }
 
 TEST_F(ArrivalQueueTest, LogsComeInTheOrderTheyArrivedAndOnceEach) {

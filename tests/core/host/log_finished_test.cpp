@@ -68,6 +68,7 @@ TEST(IsLogFinished, TellsTheEndsOfALog) {
         {"row cut", OnePlayer() + row.substr(0, 9), false},
         {"short line with no line break", OnePlayer() + Log({row}) + "1", false},
         {"closed by an empty line", OnePlayer() + Log({row, ""}), true},
+        {"closed by a one-character line", OnePlayer() + Log({row, "0"}), true},
         {"blank lines after it", OnePlayer() + Log({row, "", "", " \t"}), true},
         {"line feeds alone", OnePlayer() + Log({row, ""}, "\n"), true},
         {"carriage returns alone", OnePlayer() + Log({row, ""}, "\r"), true},

@@ -144,6 +144,28 @@ TEST(OneScanRead, DamagedLogsGiveTheRecordsOfTheTwoPasses) {
     }
 }
 
+// A read clears only the slots the read before wrote: one set of records read over and again,
+// large logs after small ones, damaged ones, logs cut inside a soldier table, holds after
+// each read exactly what fresh records hold after it, every slot of the table included.
+TEST(OneScanRead, RecordsReadOverAndAgainHoldWhatFreshOnesHold) {
+    const std::vector<std::string> demo = DemoLogs();
+    std::vector<std::string> logs = demo;
+    std::mt19937 random(20270102);
+    for (int n = 0; n < 60; ++n) logs.push_back(Damaged(demo[n % demo.size()], random));
+    for (const std::string& log : demo) logs.push_back(log.substr(0, log.size() / 2));
+    std::shuffle(logs.begin(), logs.end(), random);
+    BattleRecords reused;
+    CoreHost host;
+    for (std::size_t i = 0; i < logs.size(); ++i) {
+        BattleRecords fresh;
+        ReadBattleLogBytes(logs[i], fresh, host);
+        reused.summary = {};
+        ReadBattleLogBytes(logs[i], reused, host);
+        ASSERT_TRUE(*reused.players == *fresh.players) << "log " << i;
+        EXPECT_TRUE(reused.summary == fresh.summary) << "log " << i;
+    }
+}
+
 TEST(OneScanRead, ALogWithoutItsHeaderEndGivesTheRecordsOfTheTwoPasses) {
     ExpectSameAsTwoPasses("Season:: Summer\r\nPlayer Name:: Ulf\r\nSeason:: Winter\r\n", "no end");
     ExpectSameAsTwoPasses("", "empty");

@@ -6,10 +6,10 @@
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
-#include "recording_host.h"
 #include "test_logs.h"
 
 namespace skald {
@@ -193,29 +193,24 @@ TEST_P(ReadUnitProdLoads, KeepEveryRowStoredBeforeTheLoadEnds) {
 INSTANTIATE_TEST_SUITE_P(Files, ReadUnitProdLoads, testing::ValuesIn(LoadCases()),
                          [](const auto& info) { return info.param.name; });
 
-TEST(ReadUnitProd, AMissingFileIsToldOnceAndLeavesAnEmptyTable) {
+TEST(ReadUnitProd, AMissingFileIsToldAndLeavesAnEmptyTable) {
     auto table = std::make_unique<UnitProdTable>();
     table->rowCount = 1;
     table->rows[1].column1 = "old";
-    test::RecordingHost host;
     const std::string path =
         std::string(SKALD_FIXTURES) + "/core/no_such_folder/" + std::string(kUnitProdFileName);
-    EXPECT_EQ(ReadUnitProd(path, *table, host), UnitProdLoad::Missing);
-    EXPECT_EQ(host.messages,
-              std::vector<std::string>{"Its most likely that you miss a file, named: "
-                                       "VIKINGS_UNIT_PROD.txt Please put it in the same folder "
-                                       "as this tool!"});
-    EXPECT_EQ(host.calls, std::vector<std::string>{"ShowMessage"});
+    EXPECT_EQ(ReadUnitProd(path, *table), UnitProdLoad::Missing);
+    EXPECT_EQ(kUnitProdMissingMessage,
+              "Its most likely that you miss a file, named: VIKINGS_UNIT_PROD.txt Please put it "
+              "in the same folder as this tool!");
     EXPECT_EQ(table->rowCount, 0);
     EXPECT_EQ(table->rows[1].column1, "");
 }
 
 TEST(ReadUnitProd, ReadsAFile) {
     auto table = std::make_unique<UnitProdTable>();
-    test::RecordingHost host;
     const std::string path = std::string(SKALD_FIXTURES) + "/core/unit_prod.txt";
-    EXPECT_EQ(ReadUnitProd(path, *table, host), UnitProdLoad::Complete);
-    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(ReadUnitProd(path, *table), UnitProdLoad::Complete);
     ASSERT_EQ(table->rowCount, 3);
     EXPECT_EQ(table->rows[1].column1, "Huscarls");
     EXPECT_EQ(table->rows[1].column3, 120);
@@ -225,12 +220,12 @@ TEST(ReadUnitProd, ReadsAFile) {
 
 TEST(ReadUnitProd, AFolderEndsTheLoadQuietly) {
     const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / "skald_unit_prod_test" / "VIKINGS_UNIT_PROD.txt";
+        std::filesystem::temp_directory_path() /
+        ("skald_unit_prod_test_" + std::to_string(std::random_device{}())) /
+        "VIKINGS_UNIT_PROD.txt";
     std::filesystem::create_directories(folder);
     auto table = std::make_unique<UnitProdTable>();
-    test::RecordingHost host;
-    EXPECT_EQ(ReadUnitProd(folder.string(), *table, host), UnitProdLoad::Stopped);
-    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(ReadUnitProd(folder.string(), *table), UnitProdLoad::Stopped);
     EXPECT_EQ(table->rowCount, 0);
     std::filesystem::remove_all(folder.parent_path());
 }

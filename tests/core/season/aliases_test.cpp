@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <map>
+#include <string>
 
 namespace skald {
 namespace {
@@ -62,6 +64,16 @@ INSTANTIATE_TEST_SUITE_P(
                     AliasCase{"Windows1252WhenNotUtf8",
                               "\xC6thelred = Ethelred\n",
                               {{"\u00c6thelred", "Ethelred"}},
+                              {}},
+                    // Bytes that would be overlong UTF-8 forms are no UTF-8: "\xC0\xBB" is
+                    // an overlong ';', "\xE0\x9F\xBF" an overlong U+07FF.
+                    AliasCase{"Windows1252ThatLooksLikeATwoByteOverlongForm",
+                              "\xC0\xBBrn = Orn\n",
+                              {{"\u00C0\u00BBrn", "Orn"}},
+                              {}},
+                    AliasCase{"Windows1252ThatLooksLikeAThreeByteOverlongForm",
+                              "\xE0\x9F\xBF = Ae\n",
+                              {{"\u00E0\u0178\u00BF", "Ae"}},
                               {}}),
     [](const testing::TestParamInfo<AliasCase>& info) { return info.param.name; });
 
@@ -71,6 +83,24 @@ TEST(Aliases, NameOfFollowsTheAliasOrKeepsTheName) {
     EXPECT_EQ(aliases.NameOf("Asgeir"), "[Wolf]Asgeir");
     EXPECT_EQ(aliases.NameOf("asgeir"), "asgeir");
     EXPECT_EQ(aliases.Count(), 1u);
+}
+
+// A chain as long as the file allows stands for its last name, each alias followed once;
+// once the reader is cancelled, the parse stops with no aliases.
+TEST(Aliases, ALongChainEndsAtItsLastNameAndACancelStopsIt) {
+    constexpr int kChain = 50000;
+    std::string text;
+    for (int i = kChain - 1; i >= 0; --i)
+        text += "N" + std::to_string(i) + " = N" + std::to_string(i + 1) + "\n";
+    std::vector<ReadWarning> warnings;
+    const Aliases aliases = Aliases::Parse(text, warnings);
+    EXPECT_TRUE(warnings.empty());
+    EXPECT_EQ(aliases.Count(), static_cast<std::size_t>(kChain));
+    EXPECT_EQ(aliases.NameOf("N0"), "N" + std::to_string(kChain));
+    EXPECT_EQ(aliases.NameOf("N" + std::to_string(kChain - 1)), "N" + std::to_string(kChain));
+
+    const std::atomic<bool> cancelled = true;
+    EXPECT_EQ(Aliases::Parse(text, warnings, &cancelled).Count(), 0u);
 }
 
 TEST(AliasFile, TellsAMissingFileApartAndNamesTheLinesOfItsWarnings) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "read/battle_log_folder.h"
+#include "standing_rows.h"
 
 namespace skald {
 namespace {
@@ -71,11 +72,11 @@ TEST_F(PlayerBattlesOfAFolder, AddUpToEachPlayersStanding) {
             if (b.stance == "Attacker") ++sum.asAttacker;
             if (b.stance == "Defender") ++sum.asDefender;
             if (b.won) ++sum.won;
-            sum.cost += b.cost;
-            sum.worth += b.worth;
-            sum.victoriousWorth += b.victoriousWorth;
+            sum.sums.cost += b.sums.cost;
+            sum.sums.worth += b.sums.worth;
+            sum.sums.victoriousWorth += b.sums.victoriousWorth;
         }
-        EXPECT_EQ(sum, row) << row.name;
+        EXPECT_EQ(sum, test::Figures(row)) << row.name;
     }
 }
 
@@ -100,13 +101,13 @@ TEST(PlayerBattles, KeyByTheDecodedNameAndScoreEachBattle) {
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0].date, "1\u00b0");
     EXPECT_TRUE(list[0].won);
-    EXPECT_EQ(list[1].WarBeltScore(), 25.0);
+    EXPECT_EQ(list[1].sums.WarBeltScore(), 25.0);
     EXPECT_TRUE(battles.BattlesOf("Beyond the shown slots").empty());
 
     (*records.players)[0].costTotal = 0;
     Standings free;
     free.AddBattle("b.log", records, {});
-    EXPECT_EQ(free.BattlesOf("\u00c6thelred")[0].WarBeltScore(), std::nullopt);
+    EXPECT_EQ(free.BattlesOf("\u00c6thelred")[0].sums.WarBeltScore(), std::nullopt);
 
     const LogDigest read = battles.AddLogFile(kFolder + "/internet_lost.log");
     EXPECT_EQ(read.status, FileStatus::NotFound);

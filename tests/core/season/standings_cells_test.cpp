@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "standing_cells.h"
+#include "standing_rows.h"
+
 namespace skald {
 namespace {
 
@@ -15,13 +18,20 @@ Cells AsVector(const std::array<std::string, N>& cells) {
 }
 
 TEST(StandingCells, FiguresAsTheArmyTableWritesThem) {
-    const PlayerStanding asgeir{"[Wolf]Asgeir", 2, 1, 1, 2, 800, 550, 450};
+    const PlayerStanding asgeir = test::Row("[Wolf]Asgeir", 2, 1, 1, 2, 800, 550, 450);
     EXPECT_EQ(AsVector(StandingCells(asgeir, ",")),
-              (Cells{"[Wolf]Asgeir", "2", "1", "1", "2", "800", "550", "450", "68,8 %",
+              (Cells{"", "[Wolf]Asgeir", "", "2", "1", "1", "2", "800", "550", "450", "68,8 %",
                      "56,2 %"}));  // 68.75 and 56.25 round to even
-    const PlayerStanding free{"Aki", 1, 0, 1, 0, 0, 0, 0};
+    const PlayerStanding free = test::Row("Aki", 1, 0, 1, 0, 0, 0, 0);
     EXPECT_EQ(AsVector(StandingCells(free)),
-              (Cells{"Aki", "1", "0", "1", "0", "0", "0", "0", "", ""}));
+              (Cells{"", "Aki", "", "1", "0", "1", "0", "0", "0", "0", "", ""}));
+    PlayerStanding rated = asgeir;
+    rated.rank = 3;
+    rated.rating = Rating{25.0, 8.35};  // an ordinal of -0.05, shown without its sign
+    EXPECT_EQ(AsVector(StandingCells(rated, ",")).front(), "3");
+    EXPECT_EQ(AsVector(StandingCells(rated, ","))[kStandingsRatingColumn], "0,0");
+    rated.rating = Rating{30.0, 2.0};
+    EXPECT_EQ(AsVector(StandingCells(rated, ","))[kStandingsRatingColumn], "24,0");
     EXPECT_EQ(kStandingsHeadings[kStandingsNameColumn], "Player");
 }
 
@@ -34,12 +44,13 @@ TEST(PlayerBattleCells, NameTheLogByItsFileAndTellTheOutcome) {
                         true,
                         500,
                         400,
-                        300};
+                        300,
+                        std::nullopt};
     EXPECT_EQ(AsVector(PlayerBattleCells(battle)),
               (Cells{"internet_ford.log", "02/02/04", "20:00:00", "Ford of the Avon", "Attacker",
                      "yes", "500", "400", "300", "60 %"}));
     battle.won = false;
-    battle.cost = 0;
+    battle.sums.cost = 0;
     const auto cells = PlayerBattleCells(battle);
     EXPECT_EQ(cells[5], "no");
     EXPECT_EQ(cells[9], "");

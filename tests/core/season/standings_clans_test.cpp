@@ -3,11 +3,14 @@
 // of each player and clan, and each clan's battles.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "read/battle_log_folder.h"
 #include "season/battle_series.h"
 #include "season/clan_tag.h"
 #include "season/standings.h"
 #include "season/standings_pool.h"
+#include "standing_rows.h"
 
 namespace skald {
 namespace {
@@ -32,18 +35,23 @@ Standings SeasonOf(const std::string& folder, bool withAliases) {
 }
 
 TEST(SeasonStandings, AnAliasCountsAsTheNameItPointsTo) {
+    // By rating.
     const std::vector<PlayerStanding> expected = {
-        {"[Wolf]Asgeir", 2, 1, 1, 2, 800, 500, 500},  // 62.5 %
-        {"Sigrid", 2, 0, 2, 1, 600, 300, 300},        // 50 %, "S" before "["
-        {"[Wolf]Bjarki", 1, 1, 0, 1, 200, 200, 100},  // 50 %
-        {"[Raven]Hrok", 1, 1, 0, 0, 300, 150, 0},
+        test::Row("[Wolf]Asgeir", 2, 1, 1, 2, 800, 500, 500),
+        test::Row("[Wolf]Bjarki", 1, 1, 0, 1, 200, 200, 100),
+        test::Row("Sigrid", 2, 0, 2, 1, 600, 300, 300),
+        test::Row("[Raven]Hrok", 1, 1, 0, 0, 300, 150, 0),
     };
-    EXPECT_EQ(SeasonOf(kClans, true).Table(), expected);
+    EXPECT_EQ(test::Figures(SeasonOf(kClans, true).Table()), expected);
 
-    const std::vector<PlayerStanding> apart = SeasonOf(kClans, false).Table();
+    const std::vector<PlayerStanding> apart = test::Figures(SeasonOf(kClans, false).Table());
     ASSERT_EQ(apart.size(), 5u);
-    EXPECT_EQ(apart[0], (PlayerStanding{"[Wolf]Asgeir", 1, 1, 0, 1, 400, 300, 300}));
-    EXPECT_EQ(apart[1], (PlayerStanding{"Asgeir", 1, 0, 1, 1, 400, 200, 200}));
+    const auto row = [&](const std::string& name) {
+        return *std::find_if(apart.begin(), apart.end(),
+                             [&](const PlayerStanding& p) { return p.name == name; });
+    };
+    EXPECT_EQ(row("[Wolf]Asgeir"), test::Row("[Wolf]Asgeir", 1, 1, 0, 1, 400, 300, 300));
+    EXPECT_EQ(row("Asgeir"), test::Row("Asgeir", 1, 0, 1, 1, 400, 200, 200));
 }
 
 // A clan's row, built in two steps: GCC 12 at -O3 takes the name of a base class given in a
@@ -59,22 +67,22 @@ TEST(SeasonStandings, ABattleCountsOnceForAClanOfItsMembers) {
     const Standings season = SeasonOf(kClans, true);
     const std::vector<ClanStanding> clans = season.Clans();
     ASSERT_EQ(clans.size(), 2u);
-    EXPECT_EQ(clans[0],
-              ClanRow({"Wolf", 2, 1, 1, 2, 1000, 700, 600}, {"[Wolf]Asgeir", "[Wolf]Bjarki"}));
-    EXPECT_EQ(clans[1], ClanRow({"Raven", 1, 1, 0, 0, 300, 150, 0}, {"[Raven]Hrok"}));
+    EXPECT_EQ(clans[0], ClanRow(test::Row("Wolf", 2, 1, 1, 2, 1000, 700, 600),
+                                {"[Wolf]Asgeir", "[Wolf]Bjarki"}));
+    EXPECT_EQ(clans[1], ClanRow(test::Row("Raven", 1, 1, 0, 0, 300, 150, 0), {"[Raven]Hrok"}));
 
     // Without the alias Asgeir's defence is his own, not the clan's.
     const std::vector<ClanStanding> apart = SeasonOf(kClans, false).Clans();
     EXPECT_EQ(apart[0].name, "Wolf");
     EXPECT_EQ(apart[0].battles, 1);
-    EXPECT_EQ(apart[0].cost, 600);
+    EXPECT_EQ(apart[0].sums.cost, 600);
 
     const std::vector<PlayerBattle> battles = season.ClanBattlesOf("Wolf");
     ASSERT_EQ(battles.size(), 2u);
     EXPECT_EQ(battles[0].file, kClans + "/internet_a.log");
     EXPECT_EQ(battles[0].stance, "Attacker");
-    EXPECT_EQ(battles[0].cost, 600);
-    EXPECT_DOUBLE_EQ(*battles[0].WarBeltScore(), 400.0 * 100 / 600);
+    EXPECT_EQ(battles[0].sums.cost, 600);
+    EXPECT_DOUBLE_EQ(*battles[0].sums.WarBeltScore(), 400.0 * 100 / 600);
     EXPECT_EQ(battles[1].stance, "Defender");
     EXPECT_TRUE(season.ClanBattlesOf("Sigrid").empty());
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "read/battle_log_folder.h"
+#include "read/usable_cores.h"
 
 namespace skald {
 namespace {
@@ -61,7 +62,7 @@ TEST(StandingsPool, ACancelledReadAddsTheLogsBeforeItsStop) {
     EXPECT_EQ(pooled.Table(), serial.Table());
     EXPECT_EQ(pooled.Logs().size(), 7u);
     EXPECT_EQ(PoolThreads(3), 3);
-    EXPECT_GE(PoolThreads(0), 1);
+    EXPECT_EQ(PoolThreads(0), UsableCores());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <ostream>
 
+#include "standing_rows.h"
 #include "test_players.h"
 
 namespace skald {
@@ -58,16 +59,19 @@ TEST(Standings, SumEachNameOverTheLogsReadAndListTheOthers) {
         standings.AddLogFile(kFolder + name);
 
     const std::vector<PlayerStanding> table = standings.Table();
+    // By rating: Asgeir won both his battles, Bjorn lost both; Orm, neither attacker nor
+    // defender, was never rated.
     const std::vector<PlayerStanding> expected = {
-        {"Orm", 1, 0, 0, 0, 50, 50, 50},              // 100 %
-        {"[Wolf]Asgeir", 2, 1, 1, 2, 800, 550, 450},  // 56.25 %
-        {"Bjorn", 2, 1, 1, 0, 350, 290, 188},         // 53.7 %
-        {"Sigrid", 2, 2, 0, 1, 400, 300, 200},        // 50 %
-        {"Ulf", 1, 0, 1, 0, 100, 0, 0},               // 0 %
+        Row("[Wolf]Asgeir", 2, 1, 1, 2, 800, 550, 450),
+        Row("Sigrid", 2, 2, 0, 1, 400, 300, 200),
+        Row("Ulf", 1, 0, 1, 0, 100, 0, 0),
+        Row("Bjorn", 2, 1, 1, 0, 350, 290, 188),
+        Row("Orm", 1, 0, 0, 0, 50, 50, 50),
     };
-    EXPECT_EQ(table, expected);
-    EXPECT_DOUBLE_EQ(*table[1].BattleScore(), 68.75);
-    EXPECT_DOUBLE_EQ(*table[1].WarBeltScore(), 56.25);
+    EXPECT_EQ(Figures(table), expected);
+    EXPECT_EQ(table[4].rating, std::nullopt);
+    EXPECT_DOUBLE_EQ(*table[0].sums.BattleScore(), 68.75);
+    EXPECT_DOUBLE_EQ(*table[0].sums.WarBeltScore(), 56.25);
 
     const std::vector<LogStatus>& logs = standings.Logs();
     ASSERT_EQ(logs.size(), 5u);
@@ -93,7 +97,8 @@ BattleRecords Battle(std::string victoryFor, std::initializer_list<PlayerSpec> p
 
 // Equal scores go by name; a name is its decoded text, so two spellings of one name in
 // Windows-1252 bytes are one row; a player who never had a cost has no score and comes last.
-TEST(Standings, SortByWarBeltScoreThenName) {
+// Battles without a date are not rated: the players go by score alone.
+TEST(Standings, UnratedPlayersSortByWarBeltScoreThenName) {
     const UnitSpec half{"Huscarls", 100, {{1, kVictorious}, {1, kDead}}};
     const UnitSpec free{"Levy", 0, {{1, kVictorious}}};
     Standings standings;
@@ -114,8 +119,8 @@ TEST(Standings, SortByWarBeltScoreThenName) {
     EXPECT_EQ(table[2].battles, 2);
     EXPECT_EQ(table[2].won, 1);
     EXPECT_EQ(table[3].name, "Aki");
-    EXPECT_EQ(table[3].WarBeltScore(), std::nullopt);
-    EXPECT_EQ(table[3].BattleScore(), std::nullopt);
+    EXPECT_EQ(table[3].sums.WarBeltScore(), std::nullopt);
+    EXPECT_EQ(table[3].sums.BattleScore(), std::nullopt);
 }
 
 TEST(Standings, KeepTheFirstWarningsOfALogAndCountThemAll) {
@@ -141,8 +146,8 @@ TEST(LogCountsText, CountsTheLogs) {
 
 void PrintTo(const PlayerStanding& p, std::ostream* os) {
     *os << p.name << ": " << p.battles << " battles, " << p.asAttacker << " A, " << p.asDefender
-        << " D, " << p.won << " won, cost " << p.cost << ", worth " << p.worth
-        << ", victorious worth " << p.victoriousWorth;
+        << " D, " << p.won << " won, cost " << p.sums.cost << ", worth " << p.sums.worth
+        << ", victorious worth " << p.sums.victoriousWorth;
 }
 
 }  // namespace skald

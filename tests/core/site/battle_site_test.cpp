@@ -1,19 +1,19 @@
-// The battle archive: escaping, file names, the unit pictures as PNG, and the site itself
-// (its files, the same bytes for the same logs, names that try to inject markup).
+// The battle archive: its files, the same bytes for the same logs, names that try to inject
+// markup.
 #include "site/battle_site.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <map>
+#include <random>
 #include <string>
-
-#include "site/html_text.h"
-#include "site/png_image.h"
-#include "site/site_html.h"
-#include "site/svg_chart.h"
 
 namespace skald {
 namespace {
+
+namespace fs = std::filesystem;
 
 const std::string kFixtures = SKALD_FIXTURES;
 
@@ -25,97 +25,6 @@ public:
     }
     std::map<std::string, std::string> files;
 };
-
-TEST(HtmlEscaped, LeavesNoMarkupAndNoControlCharacter) {
-    const struct {
-        const char* text;
-        const char* escaped;
-    } cases[] = {
-        {"Asgeir", "Asgeir"},
-        {"<script>alert(1)</script>", "&lt;script&gt;alert(1)&lt;/script&gt;"},
-        {"\"Quote'&amp;", "&quot;Quote&#39;&amp;amp;"},
-        {"tab\tand\nline", "tab\tand\nline"},
-        {"bell\x07", "bell\xEF\xBF\xBD"},
-        {"c1 \xC2\x81 end", "c1 \xEF\xBF\xBD end"},  // a byte Windows-1252 leaves undefined
-        {"\xC3\x9E\xC3\xB3rir", "\xC3\x9E\xC3\xB3rir"},
-    };
-    for (const auto& c : cases) EXPECT_EQ(HtmlEscaped(c.text), c.escaped) << c.text;
-}
-
-// A text past the most a page shows is cut at the start of a character, and the cut shows.
-TEST(HtmlEscaped, CutsAHugeTextWhereACharacterStarts) {
-    const std::string fits(kPageTextLimit, 'x');
-    EXPECT_EQ(HtmlEscaped(fits), fits);
-    // "\xC3\x9E" (a thorn) would be split at the limit.
-    const std::string huge = std::string(kPageTextLimit - 1, 'x') + "\xC3\x9E" + "tail";
-    EXPECT_EQ(HtmlEscaped(huge), std::string(kPageTextLimit - 1, 'x') + "\xE2\x80\xA6");
-}
-
-TEST(SiteSlug, IsASafeFileNameOfItsOwnForEveryName) {
-    const char* names[] = {"[Wolf]Asgeir", "../../etc/passwd",    "<script>",     "", "a/b",
-                           "a\\b",         "\xC3\x9E\xC3\xB3rir", "[Wolf]Asgeir "};
-    std::map<std::string, std::string> seen;
-    for (const char* name : names) {
-        const std::string slug = SiteSlug(name);
-        SCOPED_TRACE(name);
-        EXPECT_EQ(slug.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
-                                         "0123456789_-"),
-                  std::string::npos);
-        EXPECT_EQ(SiteSlug(name), slug);
-        EXPECT_TRUE(seen.emplace(slug, name).second) << "shared with " << seen[slug];
-    }
-    EXPECT_EQ(SiteSlug("[Wolf]Asgeir").substr(0, 12), "_Wolf_Asgeir");
-}
-
-TEST(ChartNumber, OneDecimalAtMostAndNoMinusZero) {
-    EXPECT_EQ(ChartNumber(76.66), "76.7");
-    EXPECT_EQ(ChartNumber(40), "40");
-    EXPECT_EQ(ChartNumber(-0.04), "0");
-    EXPECT_EQ(ChartNumber(12.04), "12");
-}
-
-// A 2 x 2 bitmap of 24 bits a pixel, rows bottom-up and padded to 4 bytes.
-std::string TwoByTwoBmp() {
-    std::string bmp = "BM";
-    auto le = [&](std::uint32_t v, int bytes) {
-        for (int i = 0; i < bytes; ++i) bmp += static_cast<char>((v >> (8 * i)) & 0xFF);
-    };
-    le(54 + 16, 4), le(0, 4), le(54, 4);                 // file header
-    le(40, 4), le(2, 4), le(2, 4), le(1, 2), le(24, 2);  // info header
-    le(0, 4), le(16, 4), le(2835, 4), le(2835, 4), le(0, 4), le(0, 4);
-    // Bottom row: blue, green; top row: red, white (each pixel B, G, R).
-    bmp += std::string("\xFF\x00\x00\x00\xFF\x00\x00\x00", 8);
-    bmp += std::string("\x00\x00\xFF\xFF\xFF\xFF\x00\x00", 8);
-    return bmp;
-}
-
-TEST(DecodeBmp, ReadsTheRowsFromTheTop) {
-    const std::optional<RgbImage> image = DecodeBmp(TwoByTwoBmp());
-    ASSERT_TRUE(image);
-    EXPECT_EQ(image->width, 2);
-    EXPECT_EQ(image->height, 2);
-    const std::vector<std::uint8_t> expected = {255, 0, 0, 255, 255, 255, 0, 0, 255, 0, 255, 0};
-    EXPECT_EQ(image->rgb, expected);
-}
-
-TEST(DecodeBmp, RefusesWhatIsNoPicture) {
-    const std::string bmp = TwoByTwoBmp();
-    std::string huge = bmp;
-    huge[18] = '\x00', huge[19] = '\x10';  // 4096 wide
-    std::string compressed = bmp;
-    compressed[30] = 1;
-    for (const std::string& bytes : {std::string(), std::string("BM"), bmp.substr(0, 60), huge,
-                                     compressed, std::string(bmp.size(), 'x')})
-        EXPECT_FALSE(DecodeBmp(bytes)) << bytes.size();
-}
-
-TEST(EncodePng, WritesTheSignatureAndTheImagesSize) {
-    const std::string png = EncodePng(*DecodeBmp(TwoByTwoBmp()));
-    EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1A\n");
-    EXPECT_EQ(png.substr(12, 4), "IHDR");
-    EXPECT_EQ(png.substr(16, 8), std::string("\0\0\0\2\0\0\0\2", 8));
-    EXPECT_EQ(png.substr(png.size() - 8, 4), "IEND");
-}
 
 std::map<std::string, std::string> SiteOf(const std::vector<std::string>& logs) {
     MemorySite memory;
@@ -147,6 +56,77 @@ TEST(BattleSite, WritesTheSameFilesForTheSameLogs) {
     EXPECT_NE(index.find("no_such_battle.log: failed"), std::string::npos);
     EXPECT_NE(index.find(PlayerPagePath("[Wolf]Asgeir")), std::string::npos);
     EXPECT_NE(index.find(ClanPagePath("Wolf")), std::string::npos);
+}
+
+// A player's page charts the rating beside the scores and lists the rivals and partners,
+// counted by hand over the versus folder: Ulf met Bjorn three times against (one win each
+// and a draw) and twice beside (one won); the index has its filter box, hidden until its
+// script shows it.
+TEST(BattleSite, PlayerPagesListRivalsAndPartnersAndChartTheRating) {
+    const std::string folder = kFixtures + "/core/versus/internet_v";
+    MemorySite memory;
+    BattleSite site(memory, ReadAliasFile(kFixtures + "/core/versus/skald-aliases.txt").aliases,
+                    SKALD_DEMO);
+    for (int n = 1; n <= 6; ++n) site.AddLog(folder + std::to_string(n) + ".log");
+    ASSERT_TRUE(site.Finish());
+    const std::string& ulf = memory.files.at(PlayerPagePath("Ulf"));
+    const std::size_t rivals = ulf.find("<h2>Rivals and partners</h2>");
+    ASSERT_NE(rivals, std::string::npos);
+    const std::size_t bjorn = ulf.find(
+        ">Bjorn</a></td><td class=\"text\">3 (1 won, 1 lost)"
+        "</td><td class=\"text\">2 (1 won, 1 lost)</td>",
+        rivals);
+    const std::size_t sif = ulf.find(
+        ">Sif</a></td><td class=\"text\">3 (2 won, 1 lost)"
+        "</td><td class=\"text\"></td>",
+        rivals);
+    EXPECT_NE(bjorn, std::string::npos);
+    EXPECT_NE(sif, std::string::npos);
+    EXPECT_LT(bjorn, sif);  // met most first
+    EXPECT_NE(ulf.find("rating after each battle"), std::string::npos);
+    EXPECT_NE(ulf.find("class=\"point rating\""), std::string::npos);
+
+    const std::string& index = memory.files.at("index.html");
+    EXPECT_NE(index.find("<p class=\"filter\" hidden>"), std::string::npos);
+    EXPECT_NE(index.find("<table class=\"sortable filtered\">"), std::string::npos);
+}
+
+// Two folders may each hold a log of the same name: each is a battle of its own, with its own
+// page, and the index and the players' pages lead to the right one.
+TEST(BattleSite, TwoLogsOfOneNameInTwoFoldersHaveAPageEach) {
+    const fs::path root =
+        fs::temp_directory_path() / ("skald_site_" + std::to_string(std::random_device{}()) + "_" +
+                                     testing::UnitTest::GetInstance()->current_test_info()->name());
+    const struct {
+        std::string log;
+        std::string battleName;
+    } logs[] = {{"internet_2003-06-14_2130.log", "Ford of the Avon"},
+                {"internet_2003-06-21_2015.log", "Hrokulf holds Tamworth"}};
+    std::vector<std::string> paths;
+    for (const std::string folder : {"a", "b"}) {
+        fs::create_directories(root / folder);
+        const auto& log = logs[paths.size()];
+        fs::copy_file(fs::path(SKALD_DEMO) / log.log, root / folder / "Battle.log");
+        paths.push_back((root / folder / "Battle.log").string());
+    }
+    const auto files = SiteOf(paths);
+    fs::remove_all(root);
+
+    std::vector<std::string> pages;
+    for (const auto& [path, bytes] : files)
+        if (path.rfind("battles/", 0) == 0) pages.push_back(path);
+    ASSERT_EQ(pages.size(), 2u);
+    const std::string& index = files.at("index.html");
+    const std::string& player = files.at(PlayerPagePath("[Wolf]Asgeir"));
+    for (const auto& log : logs) {
+        SCOPED_TRACE(log.battleName);
+        const auto page = std::find_if(pages.begin(), pages.end(), [&](const std::string& p) {
+            return files.at(p).find("<title>" + log.battleName) != std::string::npos;
+        });
+        ASSERT_NE(page, pages.end());
+        EXPECT_NE(index.find("href=\"" + *page + "\">" + log.battleName), std::string::npos);
+        EXPECT_NE(player.find("href=\"../" + *page + "\""), std::string::npos);
+    }
 }
 
 TEST(BattleSite, ShowsNamesThatTryToInjectMarkupAsWritten) {

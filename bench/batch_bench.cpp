@@ -1,0 +1,88 @@
+// The batch modes of skald-report on every core against the floor of the batch: the same
+// generated logs split into lines on one core (bench/generated_logs.h), divided by the cores
+// the process may run on. Each mode runs in-process as skald-report's main() runs it, with
+// its output thrown away (the site written into a temporary folder), on every core and, for
+// the text and the site, on one thread beside it. Interleaved in random order
+// (bench/interleaved_runs.h); scripts/bench.sh turns the ratios into the goals:
+//
+//   text on every core           at most 2 times the line split divided by the cores
+//   --html on every core         at most 3 times the same
+//   json, csv, bbcode, markdown  shown against the same floor
+//
+// SKALD_BENCH_LOGS sets the number of logs (10,000 unless set).
+#include <cstdlib>
+#include <filesystem>
+#include <ostream>
+#include <stdexcept>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+#include "generated_logs.h"
+#include "interleaved_runs.h"
+#include "report_command.h"
+#include "report_options.h"
+
+namespace {
+
+using namespace skald;
+using namespace skald::bench;
+
+// Output that goes nowhere, as to /dev/null but without the system calls.
+class Discard : public std::streambuf {
+protected:
+    int_type overflow(int_type c) override { return traits_type::not_eof(c); }
+    std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
+};
+
+int LogCount() {
+    const char* set = std::getenv("SKALD_BENCH_LOGS");
+    const int logs = set ? std::atoi(set) : 10000;
+    return logs > 0 ? logs : 10000;
+}
+
+// skald-report with `arguments` and then the logs, as main() runs it.
+void RunReport(const std::vector<std::string>& arguments, const std::vector<std::string>& logs) {
+    std::vector<std::string> all = arguments;
+    all.insert(all.end(), logs.begin(), logs.end());
+    Discard nowhere;
+    std::ostream out(&nowhere), err(&nowhere);
+    const cli::CommandLine line = cli::ParseCommandLine(all, out, err);
+    if (line.exitCode) throw std::runtime_error("bad arguments");
+    if (cli::ReportCommand(line.options, out, err).Run() != cli::kExitSuccess)
+        throw std::runtime_error("the report failed");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const LogFolder folder(LogCount());
+    const std::vector<std::string> logs = folder.First(static_cast<std::size_t>(LogCount()));
+    const std::string site = (folder.Path() / "site").string();
+    auto report = [&](std::vector<std::string> arguments) {
+        return [&logs, arguments] { RunReport(arguments, logs); };
+    };
+    const std::vector<Subject> subjects = {
+        {"line_split", [&] { SplitLines(logs); }},
+        {"text", report({"--width", "120"})},
+        {"text_one", report({"--width", "120", "--jobs", "1"})},
+        {"json", report({"--json"})},
+        {"csv", report({"--format", "csv"})},
+        {"bbcode", report({"--format", "bbcode"})},
+        {"markdown", report({"--format", "markdown"})},
+        {"html", report({"--html", site})},
+        {"html_one", report({"--html", site, "--jobs", "1"})},
+    };
+    return RunBenchmarks(argc, argv, subjects,
+                         {{"text", "line_split"},
+                          {"text", "text_one"},
+                          {"text_one", "line_split"},
+                          {"json", "line_split"},
+                          {"csv", "line_split"},
+                          {"bbcode", "line_split"},
+                          {"markdown", "line_split"},
+                          {"html", "line_split"},
+                          {"html", "html_one"},
+                          {"html_one", "line_split"}},
+                         5);
+}

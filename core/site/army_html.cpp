@@ -1,0 +1,60 @@
+#include "site/army_html.h"
+
+#include <optional>
+#include <vector>
+
+#include "battle/army_table.h"
+#include "battle/unit_outcome.h"
+#include "read/windows_1252.h"
+#include "site/html_text.h"
+#include "site/site_html.h"
+#include "site/svg_chart.h"
+
+namespace skald {
+
+namespace {
+
+// The cell of the army table's first row: the unit's picture above its name, or its name
+// alone when it has none.
+std::string UnitNameCell(const std::string& name, const std::optional<std::string>& picture) {
+    std::string cell = "<th scope=\"col\">";
+    if (picture)
+        cell += "<img class=\"unit\" src=\"../" + HtmlEscaped(*picture) +
+                "\" width=\"48\" height=\"48\" alt=\"\">";
+    return cell + HtmlEscaped(name) + "</th>";
+}
+
+}  // namespace
+
+std::string ArmyHtml(const Players& players, int slot, UnitPictures& pictures) {
+    const PlayerRecord& player = players[slot];
+    const ArmyTable table = BuildArmyTable(players, slot, kSiteSeparator);
+    std::vector<int> columns;  // the units in use, then the totals
+    for (int u = 0; u < kShownUnits; ++u)
+        if (player.units[u].InUse()) columns.push_back(u + 1);
+    columns.push_back(kTotalsColumn);
+
+    std::string html =
+        "<div class=\"scroll\"><table class=\"army\"><thead><tr><th class=\"text\" scope=\"row\">" +
+        HtmlEscaped(table.cells[kUnitNameRow][0]) + "</th>";
+    for (const int c : columns) {
+        if (c == kTotalsColumn) {
+            html += "<th scope=\"col\">" + HtmlEscaped(table.cells[kUnitNameRow][c]) + "</th>";
+            continue;
+        }
+        const std::string unitType = DecodeWindows1252(player.units[c - 1].unitType);
+        html += UnitNameCell(unitType, pictures.Of(unitType));
+    }
+    html += "</tr></thead><tbody>";
+    for (int r = kUnitNameRow + 1; r < kArmyRows; ++r) {
+        html += "<tr><th class=\"text\" scope=\"row\">" + HtmlEscaped(table.cells[r][0]) + "</th>";
+        for (const int c : columns) html += "<td>" + HtmlEscaped(table.cells[r][c]) + "</td>";
+        html += "</tr>";
+    }
+    html += "</tbody></table></div>";
+    const std::string name = DecodeWindows1252(player.name);
+    html += FatesChartSvg(UnitOutcomes(player), "Fates of the soldiers of " + name);
+    return html;
+}
+
+}  // namespace skald

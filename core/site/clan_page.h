@@ -1,0 +1,15 @@
+// The page of one clan in a battle archive: its members, its standing, the battles of its
+// members with their scores as a chart, and the units across them.
+#pragma once
+
+#include <string>
+
+#include "season/standings.h"
+#include "site/battle_list_html.h"
+
+namespace skald {
+
+std::string ClanPageHtml(const ClanStanding& clan, const Standings& standings,
+                         const PageOfLog& pageOf);
+
+}  // namespace skald

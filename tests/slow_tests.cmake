@@ -1,0 +1,25 @@
+# Read by CTest after a test program's discovered tests: gives each test SKALD_SLOW names
+# ("Suite.Test;seconds;..."), found in SKALD_TESTS_FILE by the name GoogleTest gives it, the
+# timeout that follows it. The discovered name of a test with a parameter goes on with the
+# parameter's value, so a test is found by the start of its name.
+if(NOT EXISTS "${SKALD_TESTS_FILE}")
+  return()
+endif()
+file(READ "${SKALD_TESTS_FILE}" discovered)
+string(LENGTH "add_test([=[" opening_length)
+while(SKALD_SLOW)
+  list(POP_FRONT SKALD_SLOW wanted seconds)
+  string(FIND "${discovered}" "add_test([=[${wanted}]=]" at)
+  if(at EQUAL -1)
+    string(FIND "${discovered}" "add_test([=[${wanted}  # " at)
+  endif()
+  if(at EQUAL -1)
+    message(WARNING "${wanted} has a timeout of its own but no such test was found")
+    continue()
+  endif()
+  math(EXPR at "${at} + ${opening_length}")
+  string(SUBSTRING "${discovered}" ${at} -1 rest)
+  string(FIND "${rest}" "]=]" end)
+  string(SUBSTRING "${rest}" 0 ${end} name)
+  set_tests_properties("${name}" PROPERTIES TIMEOUT ${seconds})
+endwhile()
