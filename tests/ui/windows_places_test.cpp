@@ -83,7 +83,7 @@ TEST_F(WindowsPlacesTest, TheDriveOfAFolderIsFoundWhateverTheCaseOfItsLetter) {
     auto* drive2 = Find<DriveList>("Drive2");
     drive2->SetDrives(QList<DriveEntry>{{"c:", "C:/"}, {"z:", "Z:/"}});
     drive2->ShowDriveOf("z:/usr");
-    EXPECT_EQ(drive2->Drive(), "z:");
+    EXPECT_EQ(drive2->currentText(), "z:");
 }
 
 TEST_F(WindowsPlacesTest, AFolderNamedBeyondTheCodePageIsListedWhole) {

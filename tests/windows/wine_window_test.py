@@ -41,9 +41,9 @@ class WineSession(e2e.Session):
 
     def start_x(self):
         super().start_x()
-        # skald.exe draws with Qt's windows platform: no Linux platform reaches it.
-        for key in [k for k in self.env if k.startswith("QT_")]:
-            del self.env[key]
+        # skald.exe draws with Qt's windows platform: no Linux platform reaches it. The scale
+        # factor of 1 stays, so that the layout keeps its places on this larger screen.
+        self.env.pop("QT_QPA_PLATFORM", None)
         self.env["SKALD_WINEPREFIX"] = self.prefix
         self.env["WINEPREFIX"] = self.prefix
         self.env["WINEDEBUG"] = "-all"
