@@ -31,3 +31,32 @@ if(SKALD_BUILD_GUI)
   endforeach()
   add_custom_target(skald_icon_pngs ALL DEPENDS ${SKALD_ICON_PNGS})
 endif()
+
+# On Windows the icon is an .ico holding 16 to 256 pixels, built into skald.exe (the Start
+# menu, the task bar and Explorer show it) and shown by the installer:
+#
+#   SKALD_ICON_ICO     the file, ${SKALD_ICON_DIR}/skald.ico (ImageMagick's convert joins
+#                      the pictures rsvg-convert draws)
+if(SKALD_BUILD_GUI AND WIN32)
+  find_program(SKALD_CONVERT convert DOC "joins the icon's pictures (package imagemagick)" REQUIRED)
+  set(SKALD_ICON_ICO ${SKALD_ICON_DIR}/skald.ico)
+  set(ico_pngs)
+  foreach(size 16 24 32 48 64 128 256)
+    set(png ${SKALD_ICON_DIR}/ico/skald-${size}.png)
+    add_custom_command(
+      OUTPUT ${png}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${SKALD_ICON_DIR}/ico
+      COMMAND ${SKALD_RSVG_CONVERT} --width ${size} --height ${size} --keep-aspect-ratio
+              --output ${png} ${svg}
+      DEPENDS ${svg}
+      VERBATIM)
+    list(APPEND ico_pngs ${png})
+  endforeach()
+  add_custom_command(
+    OUTPUT ${SKALD_ICON_ICO}
+    COMMAND ${SKALD_CONVERT} ${ico_pngs} ${SKALD_ICON_ICO}
+    DEPENDS ${ico_pngs}
+    COMMENT "Joining the icon's pictures into skald.ico"
+    VERBATIM)
+  add_custom_target(skald_icon_ico ALL DEPENDS ${SKALD_ICON_ICO})
+endif()

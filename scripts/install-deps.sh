@@ -22,6 +22,9 @@ packages=(
   # whose completions are tested, the Windows build (mingw-w64) and Wine to run its tests
   python3-markdown python3-mistune perl libparse-bbcode-perl bash-completion zsh fish
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix googletest wine wine64
+  # skald.exe: Qt for Windows built from Debian's source packages (fetched with apt-get
+  # source, checked against Debian's archive keyring), and the installer made with NSIS
+  debian-archive-keyring dpkg-dev xz-utils nsis
   # the end-to-end test reads the window through its accessibility tree
   dbus at-spi2-core python3-pyatspi
   # the battle archive's pages: a strict HTML5 parser and a real browser

@@ -2,7 +2,10 @@
 # Installs what is missing, builds Skald and runs every test: once in a normal build (with
 # the window, its widget tests on Qt's offscreen platform and the end-to-end tests under
 # Xvfb), once more, window included, with AddressSanitizer and UndefinedBehaviorSanitizer,
-# and the fuzz targets for a bounded time. Benchmarks are built, not run.
+# once for Windows (skald.exe and skald-report.exe, their tests and skald.exe itself under
+# Wine, the ZIP and the installer), and the fuzz targets for a bounded time. Benchmarks are
+# built, not run. The Windows build needs a Qt for Windows: scripts/windows-qt.sh builds it
+# on the first run (the longest step of a first run) and keeps it for the next ones.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -36,31 +39,57 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build/sanitize -j "$jobs" --timeout 900
 
-echo "== Windows: the core and skald-report cross-built with mingw-w64, their tests under Wine"
+echo "== Windows: Qt for Windows (built once into a cache outside the tree, then reused)"
+qt_windows=$(bash scripts/windows-qt.sh | tail -n 1)
+
+echo "== Windows: the core, skald-report and skald.exe cross-built with mingw-w64, their tests under Wine"
 # Optimised lightly: these tests check behaviour, and the build stays short.
-cmake -S . -B build/windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-  -DSKALD_BUILD_GUI=OFF -DSKALD_WERROR=ON -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_CXX_FLAGS_RELEASE="-O1 -DNDEBUG"
+cmake -S . -B build/windows -G Ninja \
+  -DCMAKE_TOOLCHAIN_FILE="$qt_windows/lib/cmake/Qt6/qt.toolchain.cmake" \
+  -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
+  -DSKALD_WERROR=ON -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O1 -DNDEBUG"
 cmake --build build/windows -j "$jobs"
 SKALD_WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/skald-wine.XXXXXX")
 export SKALD_WINEPREFIX
+# No menu entries made in the desktop for what runs there, no offer of Mono or Gecko.
+export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
 trap 'WINEPREFIX=$SKALD_WINEPREFIX wineserver -k 2>/dev/null || true; rm -rf "$SKALD_WINEPREFIX"' EXIT
 # The prefix is set up and its server started once, before the tests start side by side:
-# several first runs at once race to start the server, and one of them can lose.
+# several first runs at once race to start the server, and one of them can lose. Its TEMP
+# is on Z: (the Unix file system), where the tests' fixtures are, as a Windows temporary
+# folder and a Unix path in one test must meet.
 WINEPREFIX=$SKALD_WINEPREFIX WINEDEBUG=-all wineserver -p
 WINEPREFIX=$SKALD_WINEPREFIX WINEDEBUG=-all wineboot -i >/dev/null 2>&1 || true
+wine_temp=$SKALD_WINEPREFIX/temp
+mkdir -p "$wine_temp"
+for name in TEMP TMP; do
+  WINEPREFIX=$SKALD_WINEPREFIX WINEDEBUG=-all wine reg add 'HKCU\Environment' /v "$name" \
+    /d "Z:$(echo "$wine_temp" | tr / '\\')" /f >/dev/null 2>&1
+done
 ctest --test-dir build/windows -j "$jobs" --timeout 900
-# The ZIP holds skald-report.exe and its README, and the program in it runs.
-(cd build/windows && rm -f ./*.zip && cpack -G ZIP >/dev/null)
+
+echo "== Windows: the ZIP and the installer"
+(cd build/windows && rm -f ./*.zip ./*.exe && cpack >/dev/null)
+zip=$(ls build/windows/skald-*-windows-x86_64.zip)
+installer=${zip%.zip}.exe
+[ -f "$installer" ] || { echo "no installer was made"; exit 1; }
 rm -rf build/windows/unzipped
-/usr/bin/python3 -m zipfile -e build/windows/skald-report-*-windows-x86_64.zip build/windows/unzipped
-(cd build/windows/unzipped/skald-report-*-windows-x86_64 && ls | sort | tr '\n' ' ' |
-  grep -qx 'README.md README.txt skald-report.exe ') || { echo "unexpected ZIP contents"; exit 1; }
-# README.txt for Windows users: every line ended by CR LF.
-/usr/bin/python3 -c 'import sys; t = open(sys.argv[1], "rb").read(); sys.exit(not t.endswith(b"\r\n") or t.count(b"\n") != t.count(b"\r\n"))' \
-  build/windows/unzipped/skald-report-*/README.txt || { echo "README.txt in the ZIP does not end its lines with CR LF"; exit 1; }
-cmake/wine-run.sh build/windows/unzipped/skald-report-*/skald-report.exe --version |
+/usr/bin/python3 -m zipfile -e "$zip" build/windows/unzipped
+unzipped=$(ls -d build/windows/unzipped/skald-*-windows-x86_64)
+(cd "$unzipped" && ls | sort | tr '\n' ' ' |
+  grep -qx 'COPYING.txt README-skald-report.txt README.txt demo licenses skald-report.exe skald.exe ') ||
+  { echo "unexpected ZIP contents: $(ls "$unzipped" | tr '\n' ' ')"; exit 1; }
+# The texts for Windows users: every line ended by CR LF.
+for text in README.txt README-skald-report.txt COPYING.txt; do
+  /usr/bin/python3 -c 'import sys; t = open(sys.argv[1], "rb").read(); sys.exit(not t.endswith(b"\r\n") or t.count(b"\n") != t.count(b"\r\n"))' \
+    "$unzipped/$text" || { echo "$text in the ZIP does not end its lines with CR LF"; exit 1; }
+done
+ls "$unzipped/licenses/qt/qtbase-copyright.txt" >/dev/null
+bash tests/windows/installer_test.sh "$installer"
+cmake/wine-run.sh "$unzipped/skald-report.exe" --version |
   grep -q '^skald-report ' || { echo "skald-report.exe from the ZIP does not run"; exit 1; }
+# Last: the ZIP's skald.exe starts, answers and draws its opening window under Wine.
+bash tests/windows/zip_start_test.sh "$unzipped/skald.exe"
 
 if [ -f fuzz/CMakeLists.txt ] && [ -x scripts/fuzz.sh ]; then
   echo "== fuzz"

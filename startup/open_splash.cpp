@@ -89,7 +89,7 @@ void OpenSplash::PlaceContents() {
          Qt::AlignRight | Qt::AlignVCenter},
         {tr("The tool is designed for screens with a resolution of 1024x768 pixels or more."),
          QRect(8, 178, 464, 32), 8.25, 0xE0E0E0},
-        {tr("Skald is free of charge: use it, copy it and pass it on, but never sell it."),
+        {tr("Skald is free of charge and free software under the GNU GPL, version 3 or later."),
          QRect(8, 214, 368, 44), 8.25, 0xE0E0E0},
     };
     const char* names[] = {"TitleLabel",   "MakersLabel",  "NameLabel",

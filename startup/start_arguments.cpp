@@ -7,6 +7,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "read/utf8_path.h"
+
 namespace skald::startup {
 
 namespace fs = std::filesystem;
@@ -126,7 +128,8 @@ std::string StartHelp() {
 
 StartPlace PlaceOf(const std::string& path) {
     StartPlace place;
-    const fs::path given(path);
+    // The path is UTF-8 on every system (on Windows it comes from the wide command line).
+    const fs::path given = PathOf(path);
     std::error_code ec;
     const fs::file_status status = fs::status(given, ec);
     if (ec || !fs::exists(status)) {

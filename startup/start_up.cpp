@@ -14,6 +14,7 @@
 #include "art.h"
 #include "drive_list.h"
 #include "fonts.h"
+#include "game_search_roots.h"
 #include "host/game_folder_search.h"
 #include "language.h"
 #include "path_text.h"
@@ -107,7 +108,7 @@ void StartUp::ChooseWorkingFolder() {
         notice_ = QString::fromStdString(notice);
     }
     if (!options_.lookForGame || WorkingFolderHoldsUnitProd()) return;
-    const GameFolderFound game = FindGameFolder(GameSearchRoots(options_.places));
+    const GameFolderFound game = FindGameFolder(GameSearchRootsHere(options_.places));
     if (game.folder) EnterFolder(*game.folder);
 }
 

@@ -210,8 +210,8 @@
         <translation>Das Programm ist für Bildschirme mit 1024x768 Pixeln oder mehr gemacht.</translation>
     </message>
     <message>
-        <source>Skald is free of charge: use it, copy it and pass it on, but never sell it.</source>
-        <translation>Skald ist kostenlos: Nutzen, kopieren und weitergeben erlaubt, verkaufen nie.</translation>
+        <source>Skald is free of charge and free software under the GNU GPL, version 3 or later.</source>
+        <translation>Skald ist kostenlos und freie Software unter der GNU GPL, Version 3 oder später.</translation>
     </message>
 </context>
 <context>

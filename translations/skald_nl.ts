@@ -210,8 +210,8 @@
         <translation>Het programma is gemaakt voor schermen van 1024x768 pixels of meer.</translation>
     </message>
     <message>
-        <source>Skald is free of charge: use it, copy it and pass it on, but never sell it.</source>
-        <translation>Skald is gratis: gebruik het, kopieer het en geef het door, maar verkoop het nooit.</translation>
+        <source>Skald is free of charge and free software under the GNU GPL, version 3 or later.</source>
+        <translation>Skald is gratis en vrije software onder de GNU GPL, versie 3 of later.</translation>
     </message>
 </context>
 <context>

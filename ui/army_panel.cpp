@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "accessible_text.h"
 #include "army_cell_delegate.h"
 #include "battle/score_explanation.h"
 #include "fitted_text.h"
@@ -111,7 +112,7 @@ QLabel* SmallLabel(QWidget* parent, const QString& text, const QRect& place, qre
 
 ArmyPanel::ArmyPanel(QWidget* parent) : QFrame(parent), grid_(new QTableWidget(this)) {
     setObjectName(QStringLiteral("FrameAttacker"));
-    setAccessibleName(tr("Army of the selected player"));
+    SetAccessibleName(this, tr("Army of the selected player"));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::black);
     setPalette(palette);
@@ -129,10 +130,10 @@ ArmyPanel::ArmyPanel(QWidget* parent) : QFrame(parent), grid_(new QTableWidget(t
         unitpic_[u] = pic;
     }
     grid_->setObjectName(QStringLiteral("ArmyGrid"));
-    grid_->setAccessibleName(tr("Army table"));
-    grid_->setAccessibleDescription(
-        tr("A column per unit of the selected player, with its figures, fates, worth and "
-           "scores; the totals in the last column"));
+    SetAccessibleName(grid_, tr("Army table"));
+    SetAccessibleDescription(
+        grid_, tr("A column per unit of the selected player, with its figures, fates, worth and "
+                  "scores; the totals in the last column"));
     grid_->setItemDelegate(new ArmyCellDelegate(grid_));
     grid_->setFrameShape(QFrame::NoFrame);
     grid_->setGeometry(kGridLeft, kGridTop, kCaptionWidth + (kArmyColumns - 1) * kColumnWidth,
@@ -291,7 +292,7 @@ void ArmyPanel::ShowPictures(const ArmyTable& table) {
             continue;
         }
         pic->setToolTip(TooltipText(BoundedUtf8(unit.unitType)));
-        pic->setAccessibleName(BoundedUtf8(unit.unitType));
+        SetAccessibleName(pic, BoundedUtf8(unit.unitType));
         const QPixmap picture = pictures_.Find(unit.unitType);
         if (picture.isNull()) {
             pic->hide();

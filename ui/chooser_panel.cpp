@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QDir>
 
+#include "accessible_text.h"
 #include "form1_layout.h"
 #include "room_below.h"
 
@@ -46,14 +47,15 @@ ChooserPanel::ChooserPanel(QWidget* picture1)
     readLogfileCheck_->setGeometry(layout::kReadLogfileCheck);
     readLogfileCheck_->setObjectName(QStringLiteral("ReadLogfileCheck"));
     readLogfileCheck_->setChecked(true);
-    drive2_->setAccessibleName(tr("Drives"));
-    dir2_->setAccessibleName(tr("Folders"));
-    dir2_->setAccessibleDescription(
-        tr("The open folder, the folders above it and the folders in it; Enter opens one"));
-    file2_->setAccessibleName(tr("Battle logs"));
-    file2_->setAccessibleDescription(
-        tr("The battle logs of the open folder; a click, Enter or an arrow key reads one"));
-    readLogfileCheck_->setAccessibleDescription(
+    SetAccessibleName(drive2_, tr("Drives"));
+    SetAccessibleName(dir2_, tr("Folders"));
+    SetAccessibleDescription(
+        dir2_, tr("The open folder, the folders above it and the folders in it; Enter opens one"));
+    SetAccessibleName(file2_, tr("Battle logs"));
+    SetAccessibleDescription(
+        file2_, tr("The battle logs of the open folder; a click, Enter or an arrow key reads one"));
+    SetAccessibleDescription(
+        readLogfileCheck_,
         tr("Reads the players and their armies too when a battle log is chosen"));
     // The drive list and the check box stand over the lower edge of the two lists, whose last
     // rows end above them.

@@ -1,5 +1,6 @@
 #include "covers.h"
 
+#include "accessible_text.h"
 #include "form1_layout.h"
 
 namespace skald::ui {
@@ -52,8 +53,8 @@ Covers::Covers(QWidget* picture1) : QObject(picture1) {
         auto* cover = new CoverPicture(resources[i], picture1);
         cover->setObjectName(QStringLiteral("SelectLogfilePicture%1").arg(i));
         cover->setGeometry(layout::kCovers[i]);
-        cover->setAccessibleName(names[i]);
-        cover->setAccessibleDescription(tr("Move the mouse over it to uncover the panel beneath"));
+        SetAccessibleName(cover, names[i]);
+        SetAccessibleDescription(cover, tr("Move the mouse over it to uncover the panel beneath"));
         cover->raise();
         connect(cover, &CoverPicture::mouseMoved, this, [this, i] { MouseOver(i); });
         pictures_[i] = cover;

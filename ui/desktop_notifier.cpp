@@ -3,6 +3,9 @@
 #ifdef SKALD_HAVE_DBUS
 #include "dbus_notifier.h"
 #endif
+#ifdef Q_OS_WIN
+#include "tray_notifier.h"
+#endif
 
 namespace skald::ui {
 
@@ -16,11 +19,15 @@ public:
 }  // namespace
 
 std::unique_ptr<Notifier> MakeDesktopNotifier() {
+#if defined(Q_OS_WIN)
+    return std::make_unique<TrayNotifier>();
+#else
 #ifdef SKALD_HAVE_DBUS
     const QDBusConnection bus = QDBusConnection::sessionBus();
     if (bus.isConnected()) return std::make_unique<DBusNotifier>(bus);
 #endif
     return std::make_unique<NoNotifier>();
+#endif
 }
 
 }  // namespace skald::ui

@@ -13,8 +13,9 @@ public:
     virtual void Notify(const QString& summary, const QString& body) = 0;
 };
 
-// Through the freedesktop notification service of the session bus where one runs; where
-// none does (no session bus, no service, a build without D-Bus) nothing happens.
+// On Windows through the notification area. Elsewhere through the freedesktop notification
+// service of the session bus where one runs; where none does (no session bus, no service, a
+// build without D-Bus) nothing happens.
 std::unique_ptr<Notifier> MakeDesktopNotifier();
 
 }  // namespace skald::ui

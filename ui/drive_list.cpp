@@ -2,10 +2,11 @@
 
 #include <QAbstractItemView>
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QStorageInfo>
 #include <algorithm>
 
+#include "local_path.h"
 #include "message_box.h"
 
 namespace skald::ui {
@@ -17,20 +18,27 @@ bool DriveIsReady(const QString& root) {
     return drive.isValid() && drive.isReady() && QDir(root).isReadable();
 }
 
+// Windows compares file names without regard to case ("c:/Games" is on "C:/").
+constexpr Qt::CaseSensitivity kNameCase =
+#ifdef Q_OS_WIN
+    Qt::CaseInsensitive;
+#else
+    Qt::CaseSensitive;
+#endif
+
 // "/" and "/mnt/data" hold "/mnt/data/logs"; the longer root is the drive that holds it.
 bool Holds(const QString& root, const QString& path) {
-    if (root == path) return true;
+    if (root.compare(path, kNameCase) == 0) return true;
     const QString prefix = root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/');
-    return path.startsWith(prefix);
+    return path.startsWith(prefix, kNameCase);
 }
 
-std::filesystem::path LocalPath(const QString& path) {
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
+#ifdef Q_OS_WIN
+// "C:/" is shown "c:", as the drive lists of Windows programs have always shown it.
+QString DriveLetterLabel(const QString& root) {
+    return root.left(2).toLower();
 }
-
-QString FromLocalPath(const std::filesystem::path& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path.string()));
-}
+#endif
 
 }  // namespace
 
@@ -51,6 +59,22 @@ PrefixPlaces UserPrefixPlaces() {
             winePrefix.isEmpty() ? std::filesystem::path() : LocalPath(winePrefix)};
 }
 
+#ifdef Q_OS_WIN
+
+// Every drive letter that exists, ready or not (an empty card reader, a network drive that is
+// away): the letters come from the system's list of drives, which asks no drive anything, and
+// a drive chosen that is not ready is told then.
+QList<DriveEntry> StandardDrives(const PrefixPlaces&) {
+    QList<DriveEntry> drives;
+    for (const QFileInfo& drive : QDir::drives()) {
+        const QString root = drive.filePath();
+        drives.push_back({DriveLetterLabel(root), root});
+    }
+    return drives;
+}
+
+#else
+
 QList<DriveEntry> StandardDrives(const PrefixPlaces& places) {
     QList<DriveEntry> drives;
     QStringList listed;
@@ -60,7 +84,6 @@ QList<DriveEntry> StandardDrives(const PrefixPlaces& places) {
         drives.push_back({label, root});
     };
     const QStringList mounted = MountedDriveRoots();
-#ifndef Q_OS_WIN
     add(QStringLiteral("/"), QStringLiteral("/"));
     const QString home = FromLocalPath(places.home);
     add(QDir::toNativeSeparators(home), QDir::cleanPath(home));
@@ -68,10 +91,11 @@ QList<DriveEntry> StandardDrives(const PrefixPlaces& places) {
         for (const PrefixDrive& drive : PrefixDrives(prefix))
             add(QString::fromStdString(PrefixDriveLabel(drive, places.home)),
                 FromLocalPath(drive.target));
-#endif
     for (const QString& root : mounted) add(QDir::toNativeSeparators(root), root);
     return drives;
 }
+
+#endif
 
 DriveList::DriveList(QWidget* parent) : QComboBox(parent), ready_(DriveIsReady) {
     setObjectName(QStringLiteral("Drive2"));

@@ -1,4 +1,4 @@
-// Drive2: the drives to browse. On Windows the mounted volumes; on Linux and macOS "/",
+// Drive2: the drives to browse. On Windows every drive letter ("c:"); on Linux and macOS "/",
 // the home folder, every drive of every Wine or Proton prefix of the home folder (shown as
 // "c: (Wine, ~/.wine)"), then the other mounted file systems. A drive that is not ready is
 // refused and the list goes back to the drive it showed before.
@@ -25,7 +25,7 @@ QStringList MountedDriveRoots();
 PrefixPlaces UserPrefixPlaces();
 
 // The drives Drive2 offers for `places`, each folder once (a prefix's "z:" that stands for
-// "/" is not listed again).
+// "/" is not listed again). On Windows the drive letters that exist, `places` unused.
 QList<DriveEntry> StandardDrives(const PrefixPlaces& places);
 
 class DriveList : public QComboBox {

@@ -7,6 +7,7 @@
 #include <QTextLayout>
 #include <algorithm>
 
+#include "accessible_text.h"
 #include "shown_text.h"
 
 namespace skald::ui {
@@ -110,7 +111,7 @@ void ShowFitted(QLabel* label, const QString& text, const QString& tip) {
     QString tooltip = tip;
     if (cut) tooltip += (tip.isEmpty() ? QString() : QStringLiteral("\n")) + TooltipText(text);
     label->setToolTip(tooltip);
-    label->setAccessibleName(cut ? text : QString());
+    SetAccessibleName(label, cut ? text : QString());
 }
 
 void ShowFitted(QAbstractButton* button, const QString& text, int width) {
@@ -119,7 +120,7 @@ void ShowFitted(QAbstractButton* button, const QString& text, int width) {
     const bool whole = !cut;
     button->setText(QString(shown).replace(QLatin1Char('&'), QLatin1String("&&")));
     button->setToolTip(whole ? QString() : TooltipText(text));
-    button->setAccessibleName(whole ? QString() : text);
+    SetAccessibleName(button, whole ? QString() : text);
 }
 
 }  // namespace skald::ui

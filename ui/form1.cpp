@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "accessible_text.h"
 #include "army_panel.h"
 #include "art.h"
 #include "background_view.h"
@@ -51,7 +52,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     column->setContentsMargins(0, 0, 0, 0);
     picture1_ = BuildPicture1();
     background_ = new BackgroundView(picture1_, this);
-    background_->setAccessibleName(tr("Skald"));
+    SetAccessibleName(background_, tr("Skald"));
     column->addWidget(background_);
     messageSplash_ = new MessageSplash(this);
     ConnectPanels();
@@ -67,7 +68,7 @@ QWidget* Form1::BuildPicture1() {
     auto* picture1 = new QWidget;
     picture1->setObjectName(QStringLiteral("Picture1"));
     picture1->setFixedSize(layout::kPicture1);
-    picture1->setAccessibleName(tr("Battle log reader"));
+    SetAccessibleName(picture1, tr("Battle log reader"));
     chooser_ = new ChooserPanel(picture1);
     players_ = new PlayerSelector(picture1);
     warBeltList_ = new WarBeltList(picture1);
@@ -80,14 +81,14 @@ QWidget* Form1::BuildPicture1() {
 void Form1::PlaceLogoAndFrame(QWidget* picture1) {
     auto* border = new FrameBorder(picture1);
     border->setAttribute(Qt::WA_TransparentForMouseEvents);
-    border->setAccessibleName(tr("Border of the army table"));
+    SetAccessibleName(border, tr("Border of the army table"));
     const int out = layout::kFrameBorder / 2;
     border->setGeometry(layout::kFrameAttacker.adjusted(-out, -out, out, out));
     army_ = new ArmyPanel(picture1);
     army_->setGeometry(layout::kFrameAttacker);
     auto* logo = new ArtPicture(art::kLogo, QColor(0x2a1c10), picture1);
     logo->setObjectName(QStringLiteral("logo"));
-    logo->setAccessibleName(tr("Skald logo"));
+    SetAccessibleName(logo, tr("Skald logo"));
     logo->setGeometry(layout::kLogo);
 }
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "accessible_text.h"
 #include "fonts.h"
 #include "form1_layout.h"
 #include "path_text.h"
@@ -108,7 +109,7 @@ void LogFileList::SetNote(const QString& note) {
         note_->setAutoFillBackground(true);
     }
     note_->setToolTip(note);
-    note_->setAccessibleName(note);
+    SetAccessibleName(note_, note);
     note_->setProperty("fullText", note);
     note_->setVisible(!note.isEmpty());
     PlaceNote();

@@ -6,6 +6,7 @@
 #include <QStylePainter>
 #include <algorithm>
 
+#include "accessible_text.h"
 #include "art.h"
 #include "fonts.h"
 #include "form1_layout.h"
@@ -105,7 +106,7 @@ MessageSplash::MessageSplash(QWidget* parent)
 
     messageCommand_->setObjectName(QStringLiteral("MessageCommand"));
     messageCommand_->setGeometry(208, 312, 113, 49);
-    messageCommand_->setAccessibleName(tr("Close"));
+    SetAccessibleName(messageCommand_, tr("Close"));
     connect(messageCommand_, &QPushButton::clicked, this, &QWidget::close);
 }
 

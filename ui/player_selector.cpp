@@ -3,6 +3,7 @@
 #include <QStyleOptionButton>
 #include <algorithm>
 
+#include "accessible_text.h"
 #include "fitted_text.h"
 #include "form1_layout.h"
 
@@ -36,7 +37,7 @@ PlayerSelector::PlayerSelector(QWidget* picture1)
         palette.setColor(QPalette::ButtonText, QColor(layout::kLightText));
         button->setPalette(palette);
         button->setAutoFillBackground(true);
-        button->setAccessibleDescription(tr("Shows this player's army in the army table"));
+        SetAccessibleDescription(button, tr("Shows this player's army in the army table"));
         group_->addButton(button, i);
         buttons_[i] = button;
         SetCaption(i, tr("PlayerName"));
@@ -72,7 +73,7 @@ void PlayerSelector::SetCaption(int slot, const QString& caption) {
         button->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, button);
     const int visible = layout::kCovers[2].left() - layout::kPlayerNameOption.left();
     ShowFitted(button, caption, std::min(text.right() + 1, visible) - text.left() - 2);
-    if (caption.isEmpty()) button->setAccessibleName(tr("Empty player slot %1").arg(slot + 1));
+    if (caption.isEmpty()) SetAccessibleName(button, tr("Empty player slot %1").arg(slot + 1));
 }
 
 }  // namespace skald::ui

@@ -15,6 +15,7 @@
 #include <QTime>
 #include <QVBoxLayout>
 
+#include "accessible_text.h"
 #include "dark_look.h"
 #include "path_text.h"
 #include "player_battles_window.h"
@@ -74,7 +75,7 @@ StandingsWindow::StandingsWindow(std::string decimalSeparator, QWidget* parent)
     filter_->setObjectName(QStringLiteral("StandingsFilter"));
     filter_->setPlaceholderText(tr("Filter by name or clan"));
     filter_->setClearButtonEnabled(true);
-    filter_->setAccessibleName(tr("Filter by name or clan"));
+    SetAccessibleName(filter_, tr("Filter by name or clan"));
     compare_->setObjectName(QStringLiteral("StandingsCompare"));
     compare_->setToolTip(tr("Choose two players (Ctrl+click) to compare their record"));
     compare_->setEnabled(false);

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "accessible_text.h"
 #include "fitted_text.h"
 #include "fonts.h"
 #include "form1_layout.h"
@@ -71,7 +72,7 @@ SummaryPanel::SummaryPanel(QWidget* picture1) : QObject(picture1) {
         auto* outline = new OutlineBox(picture1);
         outline->setAttribute(Qt::WA_TransparentForMouseEvents);
         outline->setGeometry(box.place);
-        outline->setAccessibleName(box.name);
+        SetAccessibleName(outline, box.name);
     }
     PlaceLeftBox(picture1);
     PlaceRightBox(picture1);

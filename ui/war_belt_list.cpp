@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 
+#include "accessible_text.h"
 #include "fonts.h"
 #include "form1_layout.h"
 
@@ -14,10 +15,10 @@ WarBeltList::WarBeltList(QWidget* parent) : QListWidget(parent) {
     setGeometry(layout::kWarBeltList);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setFont(LayoutFont(QStringLiteral("Courier New"), 8.25));
-    setAccessibleName(tr("War Belt report"));
-    setAccessibleDescription(
-        tr("Each player's and each side's costs, the value of the "
-           "victorious men and the War Belt score; also on the clipboard"));
+    SetAccessibleName(this, tr("War Belt report"));
+    SetAccessibleDescription(this,
+                             tr("Each player's and each side's costs, the value of the "
+                                "victorious men and the War Belt score; also on the clipboard"));
     // Every line is one line of one fixed-width font: the list need not measure each.
     setUniformItemSizes(true);
     QPalette palette = this->palette();

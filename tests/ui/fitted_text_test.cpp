@@ -71,7 +71,9 @@ TEST_F(FittedTextTest, LongNamesAreElidedWithTheWholeTextInTheTooltip) {
         const auto* label = Find<QLabel>(c.label);
         ExpectFits(label);
         EXPECT_EQ(AsOneLine(label->toolTip()), c.tip + c.whole) << c.label;
+#if QT_CONFIG(accessibility)
         EXPECT_EQ(label->accessibleName(), c.whole) << c.label;
+#endif
     }
     EXPECT_GT(Find<QLabel>("attLAB")->text().count('\n'), 0) << "the side label has lines to fill";
     EXPECT_EQ(Find<QLabel>("provinceLAB")->toolTip(), "") << "a value that fits has no tooltip";
@@ -87,7 +89,9 @@ TEST_F(FittedTextTest, LongNamesAreElidedWithTheWholeTextInTheTooltip) {
         << "the name runs under the cover";
     EXPECT_TRUE(button->text().endsWith(QChar(0x2026)));
     EXPECT_EQ(button->toolTip(), kLongPlayer);
+#if QT_CONFIG(accessibility)
     EXPECT_EQ(button->accessibleName(), kLongPlayer);
+#endif
 }
 
 TEST_F(FittedTextTest, AValueOfMegabytesIsCutBeforeTheLabelGetsIt) {
@@ -98,8 +102,10 @@ TEST_F(FittedTextTest, AValueOfMegabytesIsCutBeforeTheLabelGetsIt) {
     const auto* map = Find<QLabel>("provinceLAB");
     EXPECT_LE(map->text().size(), kShownTextLimit + 1);
     EXPECT_LE(map->toolTip().size(), 2 * kShownTextLimit);
+#if QT_CONFIG(accessibility)
     EXPECT_LE(map->accessibleName().size(), kShownTextLimit + 1);
     EXPECT_TRUE(map->accessibleName().startsWith("WWWWWWWW"));
+#endif
 }
 
 // Qt measures the kept text and the "…" apart, so its elided text can be a pixel wider than
