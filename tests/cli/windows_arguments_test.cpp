@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 #include "exit_status.h"
 #include "run_report.h"
@@ -17,7 +18,9 @@ namespace {
 class WindowsArguments : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = (std::filesystem::temp_directory_path() / "skald_windows_arguments").string();
+        folder_ = (std::filesystem::temp_directory_path() /
+                   ("skald_windows_arguments_" + std::to_string(std::random_device{}())))
+                      .string();
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_ + "/sub");
         for (const char* name : {"internet_b.log", "INTERNET_A.LOG", "internet_c.log.bak",
