@@ -231,7 +231,7 @@ std::vector<PlayerStanding> Standings::Table() const {
     return table;
 }
 
-std::vector<Meeting> Standings::Meetings() const {
+std::vector<Meeting> Standings::Meetings() const& {
     std::vector<Meeting> meetings;
     meetings.reserve(battles_.size());
     for (const BattleTexts& texts : battles_) {

@@ -109,8 +109,10 @@ public:
     // (players without a score last). Names break the ties.
     std::vector<PlayerStanding> Table() const;
     // Every battle of the logs read with the players who fought it, in the season's order
-    // (EarlierBattle); their texts are the standings' own (see Meeting).
-    std::vector<Meeting> Meetings() const;
+    // (EarlierBattle); their texts are the standings' own (see Meeting), so they are asked
+    // of standings that outlive them, never of a temporary.
+    std::vector<Meeting> Meetings() const&;
+    std::vector<Meeting> Meetings() const&& = delete;
     // Every rated battle of the logs added, applied in the season's order.
     std::shared_ptr<const SeasonRatings> Ratings() const;
     // The clans, by War Belt score, highest first (clans without a score last), then by tag.

@@ -22,7 +22,8 @@ Standings VersusSeason() {
 }
 
 TEST(Meetings, EachBattleInDateOrderWithItsPlayersAfterTheAliases) {
-    const std::vector<Meeting> meetings = VersusSeason().Meetings();
+    const Standings season = VersusSeason();
+    const std::vector<Meeting> meetings = season.Meetings();
     ASSERT_EQ(meetings.size(), 6u);
     EXPECT_EQ(meetings[1].battleName, "Spring Raid");  // internet_v3.log, a day before v2
     EXPECT_EQ(meetings[2].battleName, "Offa's Dyke");
@@ -36,7 +37,8 @@ TEST(Meetings, EachBattleInDateOrderWithItsPlayersAfterTheAliases) {
 }
 
 TEST(Meetings, VersusCountsAgainstAndBesideFromEachSide) {
-    const std::vector<Meeting> meetings = VersusSeason().Meetings();
+    const Standings season = VersusSeason();
+    const std::vector<Meeting> meetings = season.Meetings();
     const VersusRecord ulf = VersusOf(meetings, "Ulf", "Bjorn");
     EXPECT_EQ(ulf.against, 3);
     EXPECT_EQ(ulf.wonAgainst, (std::array<int, 2>{1, 1}));
@@ -51,7 +53,8 @@ TEST(Meetings, VersusCountsAgainstAndBesideFromEachSide) {
 }
 
 TEST(Meetings, RivalsAndPartnersMetMostFirst) {
-    const std::vector<Meeting> meetings = VersusSeason().Meetings();
+    const Standings season = VersusSeason();
+    const std::vector<Meeting> meetings = season.Meetings();
     const std::vector<Acquaintance> ulf = RivalsAndPartnersOf(meetings, "Ulf", 10);
     ASSERT_EQ(ulf.size(), 2u);
     EXPECT_EQ(ulf[0], (Acquaintance{"Bjorn", 3, 1, 1, 2, 1}));
