@@ -22,6 +22,19 @@ namespace skald {
 
 namespace {
 
+// What a removal answers for an entry that is not a file: nothing to do for one that is not
+// there, a refusal for a link or a folder.
+std::string WhyNotRemoved(OpenedFolder::Entry entry) {
+    switch (entry) {
+        case OpenedFolder::Entry::Link:
+            return std::string(kLinkRefused);
+        case OpenedFolder::Entry::Folder:
+            return "It is a folder";
+        default:
+            return {};
+    }
+}
+
 FileBytes Failure(FileStatus status, std::string reason) {
     FileBytes result;
     result.status = status;
@@ -263,16 +276,8 @@ std::string OpenedFolder::Write(const std::string& name, std::string_view bytes)
 }
 
 std::string OpenedFolder::Remove(const std::string& name) const {
-    switch (EntryOf(name)) {
-        case Entry::Missing:
-            return {};
-        case Entry::Link:
-            return std::string(kLinkRefused);
-        case Entry::Folder:
-            return "It is a folder";
-        default:
-            break;
-    }
+    const Entry entry = EntryOf(name);
+    if (entry != Entry::File && entry != Entry::Other) return WhyNotRemoved(entry);
     if (DeleteFileW(PathOfEntry(name).c_str()) || IsMissing(GetLastError())) return {};
     return LastReason();
 }
@@ -451,16 +456,8 @@ std::string OpenedFolder::Write(const std::string& name, std::string_view bytes)
 }
 
 std::string OpenedFolder::Remove(const std::string& name) const {
-    switch (EntryOf(name)) {
-        case Entry::Missing:
-            return {};
-        case Entry::Link:
-            return std::string(kLinkRefused);
-        case Entry::Folder:
-            return "It is a folder";
-        default:
-            break;
-    }
+    const Entry entry = EntryOf(name);
+    if (entry != Entry::File && entry != Entry::Other) return WhyNotRemoved(entry);
     if (::unlinkat(fd_, name.c_str(), 0) == 0 || errno == ENOENT) return {};
     return Reason(errno);
 }
