@@ -10,8 +10,10 @@ fixtures=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# The sanitizers' runtime reserves far more address space than the limit allows.
-if ldd "$report" 2>/dev/null | grep -q -e libasan -e libtsan; then
+# The sanitizers' runtime reserves far more address space than the limit allows. grep reads
+# the whole list (no -q): stopping at the first match would end ldd by SIGPIPE, and under
+# pipefail that failed the test instead of skipping it, depending on timing.
+if ldd "$report" 2>/dev/null | grep -e libasan -e libtsan >/dev/null; then
   echo "skipped: a limit on the address space cannot hold a sanitizer build"
   exit 77
 fi
