@@ -11,6 +11,13 @@ namespace {
 
 constexpr std::string_view kEllipsis = "\u2026";
 
+// Whether a control character may begin with `byte`: each begins below 0x20, at 0x7F or at
+// 0xC2, so the bytes of a text are passed over with this one look each.
+inline bool MayBeginControl(char byte) {
+    const auto b = static_cast<unsigned char>(byte);
+    return b < 0x20 || b == 0x7F || b == 0xC2;
+}
+
 // The bytes of the control character that begins at `i`; 0 when none does.
 std::size_t ControlLength(std::string_view utf8, std::size_t i) {
     const auto byte = static_cast<unsigned char>(utf8[i]);
@@ -27,14 +34,15 @@ template <typename Put>
 void PrintableTo(std::string_view utf8, Put put) {
     std::size_t run = 0;  // the start of the bytes not yet handed on
     for (std::size_t i = 0; i < utf8.size(); ++i) {
+        if (!MayBeginControl(utf8[i])) continue;
         const std::size_t control = ControlLength(utf8, i);
         if (!control) continue;
-        put(utf8.substr(run, i - run));
+        if (i > run) put(utf8.substr(run, i - run));
         put("?");
         i += control - 1;
         run = i + 1;
     }
-    put(utf8.substr(run));
+    if (run < utf8.size()) put(utf8.substr(run));
 }
 
 }  // namespace
@@ -44,6 +52,16 @@ std::string Printable(std::string_view utf8) {
     out.reserve(utf8.size());
     PrintableTo(utf8, [&](std::string_view piece) { out += piece; });
     return out;
+}
+
+bool HoldsControl(std::string_view utf8) {
+    for (std::size_t i = 0; i < utf8.size(); ++i)
+        if (MayBeginControl(utf8[i]) && ControlLength(utf8, i)) return true;
+    return false;
+}
+
+void AppendPrintable(std::string& out, std::string_view utf8) {
+    PrintableTo(utf8, [&](std::string_view piece) { out += piece; });
 }
 
 void WritePrintable(std::ostream& out, std::string_view utf8) {
@@ -97,15 +115,38 @@ std::streamsize PrintableFilter::xsputn(const char* s, std::streamsize n) {
     return n;
 }
 
-std::string Shortened(std::string_view utf8, std::size_t width) {
-    if (TextWidth(utf8) <= width) return std::string(utf8);
+namespace {
+
+// The bytes of `utf8` that Shortened keeps before its ellipsis, or all of them when it fits.
+std::size_t KeptBytes(std::string_view utf8, std::size_t width) {
+    if (utf8.size() <= width) return utf8.size();  // no more characters than bytes
     // Keep width - 1 characters and the ellipsis.
-    std::size_t kept = 0, end = 0;
-    while (end < utf8.size()) {
-        if (!IsContinuationByte(utf8[end]) && kept++ == width - 1) break;
-        ++end;
+    std::size_t characters = 0, end = 0;
+    for (; end < utf8.size(); ++end) {
+        if (IsContinuationByte(utf8[end])) continue;
+        if (characters == width - 1) {
+            std::size_t more = 0;  // whether the rest fits after all
+            for (std::size_t i = end; i < utf8.size() && more <= 1; ++i)
+                more += !IsContinuationByte(utf8[i]);
+            return more <= 1 ? utf8.size() : end;
+        }
+        ++characters;
     }
-    return std::string(utf8.substr(0, end)) + std::string(kEllipsis);
+    return end;
+}
+
+}  // namespace
+
+std::string Shortened(std::string_view utf8, std::size_t width) {
+    const std::size_t kept = KeptBytes(utf8, width);
+    if (kept == utf8.size()) return std::string(utf8);
+    return std::string(utf8.substr(0, kept)) + std::string(kEllipsis);
+}
+
+void AppendShortenedPrintable(std::string& out, std::string_view utf8, std::size_t width) {
+    const std::size_t kept = KeptBytes(utf8, width);
+    AppendPrintable(out, utf8.substr(0, kept));
+    if (kept < utf8.size()) out += kEllipsis;
 }
 
 }  // namespace skald::cli

@@ -69,6 +69,12 @@ struct ArmyTable {
 // are held in 32 bits; a unit or a total with cost 0 leaves its two score cells empty.
 ArmyTable BuildArmyTable(const Players& players, int selectedSlot,
                          std::string_view decimalSeparator = ".");
+// The same made in `table`, a table BuildArmyTable or this made before (or an empty one):
+// what it holds afterwards is what BuildArmyTable gives, but only the columns of the units
+// drawn are written and those the table drew before cleared, so that a batch of logs keeps
+// its tables from log to log and a small army costs little.
+void BuildArmyTableInto(ArmyTable& table, const Players& players, int selectedSlot,
+                        std::string_view decimalSeparator = ".");
 
 // The table as a text shows it (aligned, or in a forum's markup), row by row: the caption,
 // the cells of each unit drawn, and the totals, headed kTotalCaption in the unit name row.
