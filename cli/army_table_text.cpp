@@ -21,7 +21,7 @@ constexpr std::size_t kGap = 2;
 class PrintedCells {
 public:
     explicit PrintedCells(const ArmyTable& table) {
-        for (const int column : ShownArmyColumns(table)) columns_[count_++] = column;
+        ForEachShownArmyColumn(table, [&](int column) { columns_[count_++] = column; });
         for (int row = 0; row < kArmyRows; ++row)
             for (std::size_t c = 0; c < count_; ++c) Print(row, c, table);
     }
@@ -39,9 +39,10 @@ public:
 private:
     void Print(int row, std::size_t c, const ArmyTable& table) {
         std::string_view text = ShownArmyCell(table, row, columns_[c]);
-        std::size_t width = TextWidth(text);
+        const TextLook look = LookAt(text);
+        std::size_t width = look.width;
         const bool name = row == kUnitNameRow && c > 0;
-        if ((name && width > kUnitNameWidth) || HoldsControl(text)) {
+        if ((name && width > kUnitNameWidth) || look.control) {
             text = Made(Printable(name ? Shortened(text, kUnitNameWidth) : std::string(text)));
             width = TextWidth(text);
         }

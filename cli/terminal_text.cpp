@@ -1,5 +1,7 @@
 #include "terminal_text.h"
 
+#include <cstdint>
+#include <cstring>
 #include <ostream>
 
 #include "battle/fixed_width_table.h"
@@ -18,6 +20,22 @@ inline bool MayBeginControl(char byte) {
     return b < 0x20 || b == 0x7F || b == 0xC2;
 }
 
+// The first byte from `i` on with which a control character may begin, or the end: eight
+// bytes are looked at at once, as a word, and only a word that may hold one byte by byte.
+std::size_t NextMaybeControl(std::string_view text, std::size_t i) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101, kHigh = 0x8080808080808080;
+    // The high bit of a byte set where that byte of `x` is 0; exact as to whether any is.
+    const auto zeroIn = [](std::uint64_t x) { return (x - kOnes) & ~x & kHigh; };
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, sizeof word);
+        const std::uint64_t below20 = (word - kOnes * 0x20) & ~word & kHigh;
+        if (below20 | zeroIn(word ^ (kOnes * 0x7F)) | zeroIn(word ^ (kOnes * 0xC2))) break;
+    }
+    while (i < text.size() && !MayBeginControl(text[i])) ++i;
+    return i;
+}
+
 // The bytes of the control character that begins at `i`; 0 when none does.
 std::size_t ControlLength(std::string_view utf8, std::size_t i) {
     const auto byte = static_cast<unsigned char>(utf8[i]);
@@ -33,14 +51,17 @@ std::size_t ControlLength(std::string_view utf8, std::size_t i) {
 template <typename Put>
 void PrintableTo(std::string_view utf8, Put put) {
     std::size_t run = 0;  // the start of the bytes not yet handed on
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
-        if (!MayBeginControl(utf8[i])) continue;
+    for (std::size_t i = NextMaybeControl(utf8, 0); i < utf8.size();
+         i = NextMaybeControl(utf8, i)) {
         const std::size_t control = ControlLength(utf8, i);
-        if (!control) continue;
+        if (!control) {
+            ++i;
+            continue;
+        }
         if (i > run) put(utf8.substr(run, i - run));
         put("?");
-        i += control - 1;
-        run = i + 1;
+        i += control;
+        run = i;
     }
     if (run < utf8.size()) put(utf8.substr(run));
 }
@@ -55,9 +76,21 @@ std::string Printable(std::string_view utf8) {
 }
 
 bool HoldsControl(std::string_view utf8) {
-    for (std::size_t i = 0; i < utf8.size(); ++i)
-        if (MayBeginControl(utf8[i]) && ControlLength(utf8, i)) return true;
+    for (std::size_t i = NextMaybeControl(utf8, 0); i < utf8.size();
+         i = NextMaybeControl(utf8, i + 1))
+        if (ControlLength(utf8, i)) return true;
     return false;
+}
+
+TextLook LookAt(std::string_view utf8) {
+    // A longer text is looked at a word at a time, twice.
+    if (utf8.size() > 16) return {TextWidth(utf8), HoldsControl(utf8)};
+    TextLook look;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        look.width += !IsContinuationByte(utf8[i]);
+        if (MayBeginControl(utf8[i]) && ControlLength(utf8, i)) look.control = true;
+    }
+    return look;
 }
 
 void AppendPrintable(std::string& out, std::string_view utf8) {

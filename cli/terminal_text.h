@@ -17,6 +17,14 @@ std::string Printable(std::string_view utf8);
 // Whether Printable would change `utf8`: it holds a control character.
 bool HoldsControl(std::string_view utf8);
 
+// The columns a text takes and whether it holds a control character, in one look at a short
+// text's bytes.
+struct TextLook {
+    std::size_t width = 0;
+    bool control = false;
+};
+TextLook LookAt(std::string_view utf8);
+
 // `utf8` as Printable makes it, added to `out`.
 void AppendPrintable(std::string& out, std::string_view utf8);
 

@@ -103,6 +103,9 @@ void AddSummary(const BattleSummary& s, TextLines& lines) {
 // Every line is held to `width` columns, the army tables by splitting them into blocks and
 // the rest by cutting what does not fit.
 void AppendTextReport(const BattleReport& report, std::size_t width, std::string& out) {
+    // Room for the summary, the War Belt report and two tables of a few units, which a
+    // report of a larger battle grows out of once or twice.
+    out.reserve(out.size() + 4096);
     TextLines lines(width, out);
     lines.Line("==> " + ReplacedUtf8(report.file) + " <==");
     AddSummary(report.records.summary, lines);

@@ -115,12 +115,15 @@ ArmyTable BuildArmyTable(const Players& players, int selectedSlot,
 
 void BuildArmyTableInto(ArmyTable& table, const Players& players, int selectedSlot,
                         std::string_view decimalSeparator) {
+    const bool shownSlot = selectedSlot >= 0 && selectedSlot < kShownPlayers;
+    const bool drawn = shownSlot && players[selectedSlot].InUse();
+    // A slot without a player draws the same table every time: one made so is kept as it is.
+    if (!drawn && !table.playerDrawn && table.cells[kUnitSizeRow][kTotalsColumn] == "0") return;
     for (int row = 0; row < kArmyRows; ++row)
         if (table.cells[row][0] != kArmyRowCaptions[row])
             table.cells[row][0] = kArmyRowCaptions[row];
+    table.playerDrawn = drawn;
     Sums sums;
-    const bool shownSlot = selectedSlot >= 0 && selectedSlot < kShownPlayers;
-    table.playerDrawn = shownSlot && players[selectedSlot].InUse();
     for (int u = 0; u < kShownUnits; ++u) {
         const UnitRecord* unit = table.playerDrawn ? &players[selectedSlot].units[u] : nullptr;
         if (!unit || !unit->InUse()) {
@@ -137,16 +140,9 @@ void BuildArmyTableInto(ArmyTable& table, const Players& players, int selectedSl
 }
 
 std::vector<int> ShownArmyColumns(const ArmyTable& table) {
-    std::vector<int> columns{0};
-    for (int u = 0; u < kShownUnits; ++u)
-        if (table.pictures[u].shown) columns.push_back(u + 1);
-    columns.push_back(kTotalsColumn);
+    std::vector<int> columns;
+    ForEachShownArmyColumn(table, [&](int column) { columns.push_back(column); });
     return columns;
-}
-
-std::string_view ShownArmyCell(const ArmyTable& table, int row, int column) {
-    if (row == kUnitNameRow && column == kTotalsColumn) return kTotalCaption;
-    return table.cells[row][column];
 }
 
 std::vector<std::vector<std::string>> ShownArmyRows(const ArmyTable& table) {

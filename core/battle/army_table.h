@@ -83,7 +83,18 @@ std::vector<std::vector<std::string>> ShownArmyRows(const ArmyTable& table);
 // The same without copying a cell: the columns shown, left to right (0, each unit drawn,
 // kTotalsColumn), and the text of one of their cells.
 std::vector<int> ShownArmyColumns(const ArmyTable& table);
-std::string_view ShownArmyCell(const ArmyTable& table, int row, int column);
+inline std::string_view ShownArmyCell(const ArmyTable& table, int row, int column) {
+    if (row == kUnitNameRow && column == kTotalsColumn) return kTotalCaption;
+    return table.cells[row][column];
+}
+// The shown columns handed to `visit`, left to right, without a list of them.
+template <typename Visit>
+void ForEachShownArmyColumn(const ArmyTable& table, Visit visit) {
+    visit(0);
+    for (int u = 0; u < kShownUnits; ++u)
+        if (table.pictures[u].shown) visit(u + 1);
+    visit(kTotalsColumn);
+}
 
 // The picture file of a unit type (UTF-8), relative to the working folder:
 // "unitbmp/<type>.bmp". None for a type that would lead out of the "unitbmp" folder (it
