@@ -9,6 +9,7 @@
 #include "read/ordered_pool.h"
 #include "read/windows_1252.h"
 #include "season/battle_digest.h"
+#include "season/clan_rating.h"
 #include "season/standings_cells.h"
 #include "site/battle_page.h"
 #include "site/clan_page.h"
@@ -171,10 +172,11 @@ bool BattleSite::Finish(int threads) {
     if (longestText_ > kLongTextBytes) threads = 1;
     const PageOfLog pageOf = [this](const std::string& file) { return PageOfBattle(file); };
     const std::vector<Meeting> meetings = standings_.Meetings();
-    WritePagesOf(standings_.Table(), threads, [&](const PlayerStanding& p) {
+    const std::vector<PlayerStanding> players = standings_.Table();
+    WritePagesOf(players, threads, [&](const PlayerStanding& p) {
         return std::pair(PlayerPagePath(p.name), PlayerPageHtml(p, standings_, meetings, pageOf));
     });
-    WritePagesOf(standings_.Clans(), threads, [&](const ClanStanding& c) {
+    WritePagesOf(RankedClans(standings_.Clans(), players), threads, [&](const ClanStanding& c) {
         return std::pair(ClanPagePath(c.name), ClanPageHtml(c, standings_, pageOf));
     });
     Write("index.html", IndexPageHtml(standings_, battles_, title_));
