@@ -11,6 +11,7 @@
 #include "read/ordered_pool.h"
 #include "read/windows_1252.h"
 #include "season/battle_digest.h"
+#include "season/clan_rating.h"
 #include "season/meetings.h"
 #include "season/standings_cells.h"
 #include "site/battle_page.h"
@@ -229,7 +230,7 @@ bool BattleSite::Finish(int threads) {
             PlayerPageHtml(p, standings_, MeetingsOf(meetings, byPlayer, p.name), pageOf));
     });
     const std::unordered_map<std::string_view, std::size_t> rowOf = RowsByName(table);
-    WritePagesOf(standings_.Clans(), threads, [&](const ClanStanding& c) {
+    WritePagesOf(RankedClans(standings_.Clans(), table), threads, [&](const ClanStanding& c) {
         return std::pair(ClanPagePath(c.name),
                          ClanPageHtml(c, MembersOf(c, table, rowOf), standings_, pageOf));
     });
