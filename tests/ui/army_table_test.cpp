@@ -153,3 +153,35 @@ TEST_F(ArmyTableTest, NoCellStaysMarkedAfterARightClickOrThroughANewDrawing) {
 
 }  // namespace
 }  // namespace skald::ui::test
+
+namespace skald::ui::test {
+namespace {
+
+// Counts the paints of the watched widget.
+class PaintCount : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+TEST_F(ArmyTableTest, OneClickPaintsTheTableOnce) {
+    auto* grid = Find<QTableWidget>("ArmyGrid");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    for (const char* log : {"internet_duel.log", "internet_second.log", "internet_duel.log"}) {
+        for (int round = 0; round < 10; ++round) QCoreApplication::processEvents();
+        PaintCount count;
+        grid->viewport()->installEventFilter(&count);
+        ClickLog(QString::fromLatin1(log));
+        for (int round = 0; round < 10; ++round) QCoreApplication::processEvents();
+        grid->viewport()->removeEventFilter(&count);
+        EXPECT_EQ(count.paints, 1) << log;
+    }
+}
+
+}  // namespace
+}  // namespace skald::ui::test
