@@ -572,6 +572,10 @@ Bleib dran, vielleicht ist das in der nächsten Version behoben.</translation>
         <source>Fates of %1</source>
         <translation>Schicksale von %1</translation>
     </message>
+    <message>
+        <source>%1, %2: %3 of %4 soldiers</source>
+        <translation>%1, %2: %3 von %4 Soldaten</translation>
+    </message>
 </context>
 <context>
     <name>skald::ui::FolderList</name>
@@ -746,6 +750,61 @@ Bleib dran, vielleicht ist das in der nächsten Version behoben.</translation>
     <message>
         <source>    Rating: %1</source>
         <translation>    Wertungszahl: %1</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <comment>brief heading</comment>
+        <translation>Einh.</translation>
+    </message>
+    <message>
+        <source>Sold.</source>
+        <comment>brief heading: Soldiers</comment>
+        <translation>Sold.</translation>
+    </message>
+    <message>
+        <source>Vict.</source>
+        <comment>brief heading: Victorious</comment>
+        <translation>Siegr.</translation>
+    </message>
+    <message>
+        <source>Withdr.</source>
+        <comment>brief heading: Withdrew</comment>
+        <translation>Zurückg.</translation>
+    </message>
+    <message>
+        <source>Routed</source>
+        <comment>brief heading</comment>
+        <translation>Gefl.</translation>
+    </message>
+    <message>
+        <source>Capt.</source>
+        <comment>brief heading: Captured</comment>
+        <translation>Gef.</translation>
+    </message>
+    <message>
+        <source>Dead</source>
+        <comment>brief heading</comment>
+        <translation>Tot</translation>
+    </message>
+    <message>
+        <source>Worth</source>
+        <comment>brief heading</comment>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Vict. worth</source>
+        <comment>brief heading: Victorious worth</comment>
+        <translation>Sieg-Wert</translation>
+    </message>
+    <message>
+        <source>Battle score</source>
+        <comment>brief heading</comment>
+        <translation>Schlacht-Wert</translation>
+    </message>
+    <message>
+        <source>War Belt score</source>
+        <comment>brief heading</comment>
+        <translation>War-Belt-Wert</translation>
     </message>
 </context>
 <context>

@@ -131,35 +131,56 @@ std::uint32_t Fnv1a(std::string_view text) {
 }
 
 // A figure's text as the sort script reads it: a score without its " %".
-std::string SortFigure(std::string_view text) {
+void PutSortFigure(std::string& html, std::string_view text) {
     if (text.size() > 2 && text.substr(text.size() - 2) == " %") text.remove_suffix(2);
-    return HtmlEscaped(text);
+    AppendHtmlEscaped(html, text);
 }
 
 bool IsTextKind(FieldKind kind) {
     return kind == FieldKind::Text || kind == FieldKind::Names;
 }
 
-std::string Cell(const StandingsField& field, FieldKind kind, const std::string& link) {
+void PutLink(std::string& html, std::string_view href, std::string_view text) {
+    html += "<a href=\"";
+    AppendHtmlEscaped(html, href);
+    html += "\">";
+    AppendHtmlEscaped(html, text);
+    html += "</a>";
+}
+
+// A cell's text, linked when `link` is not empty.
+void PutCellText(std::string& html, std::string_view text, const std::string& link) {
+    if (link.empty())
+        AppendHtmlEscaped(html, text);
+    else
+        PutLink(html, link, text);
+}
+
+void PutCell(std::string& html, const StandingsField& field, FieldKind kind,
+             const std::string& link) {
     const std::string text = FieldText(field);
-    std::string td = IsTextKind(kind) ? "<td class=\"text\"" : "<td";
+    html += IsTextKind(kind) ? "<td class=\"text\"" : "<td";
     if (const std::optional<double> figure = FieldNumber(field); figure && !IsTextKind(kind)) {
         // A missing score or rating sorts below every one, a missing rank after every rank.
         const char* missing = kind == FieldKind::Rank    ? "1e9"
                               : kind == FieldKind::Rated ? "-1e9"
                                                          : "-1";
-        td +=
-            " data-sort=\"" + (text.empty() ? std::string(missing) : FieldCsv(field).back()) + "\"";
+        html += " data-sort=\"";
+        html += text.empty() ? std::string(missing) : FieldCsv(field).back();
+        html += '"';
     }
-    td += ">";
-    td += link.empty() ? HtmlEscaped(text) : LinkHtml(link, text);
-    return td + "</td>";
+    html += ">";
+    PutCellText(html, text, link);
+    html += "</td>";
 }
 
 }  // namespace
 
 std::string LinkHtml(std::string_view href, std::string_view text) {
-    return "<a href=\"" + HtmlEscaped(href) + "\">" + HtmlEscaped(text) + "</a>";
+    std::string html;
+    html.reserve(href.size() + text.size() + 16);
+    PutLink(html, href, text);
+    return html;
 }
 
 std::string SiteSlug(std::string_view name) {
@@ -195,7 +216,7 @@ std::string StandingsTableHtml(const StandingsTable& table, const CellLink& link
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
         html += "<tr>";
         for (std::size_t c = 0; c < table.columns.size(); ++c)
-            html += Cell(table.rows[r][c], table.columns[c].kind, linkOf ? linkOf(r, c) : "");
+            PutCell(html, table.rows[r][c], table.columns[c].kind, linkOf ? linkOf(r, c) : "");
         html += "</tr>";
     }
     return html + "</tbody></table></div>";
@@ -214,13 +235,18 @@ std::string TextTableHtml(const std::vector<std::string_view>& headings,
         html += "<tr>";
         for (std::size_t c = 0; c < rows[r].size(); ++c) {
             const std::string& text = rows[r][c];
-            if (c < figuresFrom)
+            if (c < figuresFrom) {
                 html += "<td class=\"text\">";
-            else
-                html += "<td data-sort=\"" + (text.empty() ? std::string("-1") : SortFigure(text)) +
-                        "\">";
-            const std::string link = linkOf ? linkOf(r, c) : "";
-            html += (link.empty() ? HtmlEscaped(text) : LinkHtml(link, text)) + "</td>";
+            } else {
+                html += "<td data-sort=\"";
+                if (text.empty())
+                    html += "-1";
+                else
+                    PutSortFigure(html, text);
+                html += "\">";
+            }
+            PutCellText(html, text, linkOf ? linkOf(r, c) : "");
+            html += "</td>";
         }
         html += "</tr>";
     }
@@ -251,17 +277,39 @@ std::string PageHtml(const SitePage& page) {
                   : "<nav>" + LinkHtml(page.root + "index.html", "Battle archive") + "</nav>";
     const std::string subtitle =
         page.subtitle.empty() ? std::string() : "<p>" + HtmlEscaped(page.subtitle) + "</p>";
-    std::string html =
+    // One buffer for the whole page, as large as it grows: the body is copied once.
+    const std::string title = HtmlEscaped(page.title);
+    std::string html;
+    html.reserve(kStyle.size() + kSortScript.size() + kFilterScript.size() + page.body.size() +
+                 nav.size() + subtitle.size() + 2 * title.size() + 512);
+    html +=
         "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
         "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-        "<title>" +
-        HtmlEscaped(page.title) + "</title>\n<style>" + std::string(kStyle) +
-        "</style>\n</head>\n<body>\n<header>" + nav + "<h1>" + HtmlEscaped(page.title) + "</h1>" +
-        subtitle + "</header>\n<main>\n" + page.body +
-        "\n</main>\n<footer>Written by Skald from the battle logs.</footer>\n";
-    if (page.sortable) html += "<script>" + std::string(kSortScript) + "</script>\n";
-    if (page.filtered) html += "<script>" + std::string(kFilterScript) + "</script>\n";
-    return html + "</body>\n</html>\n";
+        "<title>";
+    html += title;
+    html += "</title>\n<style>";
+    html += kStyle;
+    html += "</style>\n</head>\n<body>\n<header>";
+    html += nav;
+    html += "<h1>";
+    html += title;
+    html += "</h1>";
+    html += subtitle;
+    html += "</header>\n<main>\n";
+    html += page.body;
+    html += "\n</main>\n<footer>Written by Skald from the battle logs.</footer>\n";
+    if (page.sortable) {
+        html += "<script>";
+        html += kSortScript;
+        html += "</script>\n";
+    }
+    if (page.filtered) {
+        html += "<script>";
+        html += kFilterScript;
+        html += "</script>\n";
+    }
+    html += "</body>\n</html>\n";
+    return html;
 }
 
 }  // namespace skald
