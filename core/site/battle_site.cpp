@@ -11,6 +11,7 @@
 #include "read/ordered_pool.h"
 #include "read/windows_1252.h"
 #include "season/battle_digest.h"
+#include "season/clan_rating.h"
 #include "season/meetings.h"
 #include "season/standings_cells.h"
 #include "site/battle_page.h"
@@ -198,12 +199,13 @@ bool BattleSite::Finish(int threads) {
     const PageOfLog pageOf = [this](const std::string& file) { return PageOfBattle(file); };
     const std::vector<Meeting> meetings = standings_.Meetings();
     const MeetingsByPlayer byPlayer = ByPlayer(meetings);
-    WritePagesOf(standings_.Table(), threads, [&](const PlayerStanding& p) {
+    const std::vector<PlayerStanding> players = standings_.Table();
+    WritePagesOf(players, threads, [&](const PlayerStanding& p) {
         return std::pair(
             PlayerPagePath(p.name),
             PlayerPageHtml(p, standings_, MeetingsOf(meetings, byPlayer, p.name), pageOf));
     });
-    WritePagesOf(standings_.Clans(), threads, [&](const ClanStanding& c) {
+    WritePagesOf(RankedClans(standings_.Clans(), players), threads, [&](const ClanStanding& c) {
         return std::pair(ClanPagePath(c.name), ClanPageHtml(c, standings_, pageOf));
     });
     Write("index.html", IndexPageHtml(standings_, battles_, title_));

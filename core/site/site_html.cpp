@@ -22,6 +22,7 @@ header h1{margin:.15em 0 0;font-size:1.75em;line-height:1.2;overflow-wrap:anywhe
 header p{margin:.25em 0 0;color:var(--gold)}
 main{padding:1em 1.2em 2em;max-width:1200px}
 h2{margin:1.6em 0 .5em;font-size:1.05em;color:var(--deep);text-transform:uppercase;letter-spacing:.06em;border-bottom:2px solid var(--rule);padding-bottom:.25em}
+p.note{margin:-.2em 0 .4em;color:var(--muted);font-size:.9em}
 a{color:var(--red);font-weight:bold;text-decoration:none}
 a:hover,a:focus{text-decoration:underline}
 .cards{display:grid;grid-template-columns:repeat(auto-fill,minmax(10em,1fr));gap:.7em;margin:.6em 0 1em}
@@ -44,6 +45,7 @@ tbody tr:last-child td{border-bottom:0}
 td.text,th.text{text-align:left}
 td.text{white-space:normal;min-width:7em}
 td.rank{color:var(--muted);font-weight:bold}
+table.battles td{white-space:nowrap;min-width:0}table.battles td:first-child{white-space:normal;min-width:7em}
 th button{font:inherit;letter-spacing:inherit;text-transform:inherit;font-weight:bold;background:none;border:0;padding:0;cursor:pointer;color:inherit;text-align:inherit}
 th[aria-sort=ascending] button::after{content:" \25B2"}
 th[aria-sort=descending] button::after{content:" \25BC"}
@@ -60,7 +62,8 @@ svg.chart{display:block;width:100%;max-width:540px;height:auto;background:var(--
 svg.chart text{font:15px "Liberation Sans",Arial,sans-serif;fill:var(--ink)}
 svg.chart text.count{fill:#fff;font-weight:bold;paint-order:stroke;stroke:rgba(0,0,0,.45);stroke-width:2px}
 footer{padding:1em 1.2em 2em;color:var(--muted);font-size:.85em}
-@media (max-width:600px){header{padding:.7em .8em .9em}header h1{font-size:1.4em}main{padding:.6em .6em 1.5em}th,td{padding:.35em .45em}.wide{display:none}}
+@media (max-width:600px){header{padding:.7em .8em .9em}header h1{font-size:1.4em}main{padding:.6em .6em 1.5em}th,td{padding:.35em .45em}.wide{display:none}
+thead th{white-space:nowrap}table.leaderboard thead th,table.battles thead th{white-space:normal}table.battles thead th:not(.text){min-width:6.8em}}
 @media print{header nav,th button::after{display:none}header{background:none;color:var(--ink)}header p{color:var(--muted)}
 .scroll{overflow:visible}a{color:inherit}.card,.banner,.scroll,svg.chart{box-shadow:none;break-inside:avoid}details>*{display:block}}
 )";
@@ -224,18 +227,25 @@ std::string StandingsTableHtml(const StandingsTable& table, const CellLink& link
 
 std::string TextTableHtml(const std::vector<std::string_view>& headings,
                           const std::vector<std::vector<std::string>>& rows,
-                          std::size_t figuresFrom, const CellLink& linkOf) {
-    std::string html = "<div class=\"scroll\"><table class=\"sortable\"><thead><tr>";
+                          const std::vector<bool>& figure, const CellLink& linkOf,
+                          std::string_view tableClass) {
+    const auto isFigure = [&](std::size_t c) { return c < figure.size() && figure[c]; };
+    std::string html = "<div class=\"scroll\"><table class=\"sortable";
+    if (!tableClass.empty()) {
+        html += ' ';
+        html += tableClass;
+    }
+    html += "\"><thead><tr>";
     for (std::size_t c = 0; c < headings.size(); ++c)
-        html += std::string(c < figuresFrom ? "<th class=\"text\" scope=\"col\">"
-                                            : "<th scope=\"col\">") +
-                "<button type=\"button\">" + HtmlEscaped(headings[c]) + "</button></th>";
+        html +=
+            std::string(isFigure(c) ? "<th scope=\"col\">" : "<th class=\"text\" scope=\"col\">") +
+            "<button type=\"button\">" + HtmlEscaped(headings[c]) + "</button></th>";
     html += "</tr></thead><tbody>";
     for (std::size_t r = 0; r < rows.size(); ++r) {
         html += "<tr>";
         for (std::size_t c = 0; c < rows[r].size(); ++c) {
             const std::string& text = rows[r][c];
-            if (c < figuresFrom) {
+            if (!isFigure(c)) {
                 html += "<td class=\"text\">";
             } else {
                 html += "<td data-sort=\"";
@@ -251,6 +261,14 @@ std::string TextTableHtml(const std::vector<std::string_view>& headings,
         html += "</tr>";
     }
     return html + "</tbody></table></div>";
+}
+
+std::string TextTableHtml(const std::vector<std::string_view>& headings,
+                          const std::vector<std::vector<std::string>>& rows,
+                          std::size_t figuresFrom, const CellLink& linkOf) {
+    std::vector<bool> figure(headings.size(), false);
+    for (std::size_t c = figuresFrom; c < figure.size(); ++c) figure[c] = true;
+    return TextTableHtml(headings, rows, figure, linkOf);
 }
 
 std::string CardHtml(std::string_view label, const std::string& valueHtml, bool name,
