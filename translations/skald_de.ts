@@ -233,8 +233,8 @@
         <translation>Skald ist freie Software unter der GNU General Public License, Version 3 oder jeder späteren Version (GPL-3.0-or-later). Seine Bilder und die Schlachtprotokolle seines Demo-Ordners stehen unter der Creative-Commons-Lizenz CC BY-SA 4.0.</translation>
     </message>
     <message>
-        <source>The manual is the README that comes with Skald.</source>
-        <translation>Das Handbuch ist die README, die Skald beiliegt.</translation>
+        <source>The manual is README.txt in Skald&apos;s folder, %1, beside COPYING.txt, the licence; README-skald-report.txt tells how to run skald-report.exe, and &quot;skald-report.exe --help&quot; lists its options.</source>
+        <translation>Das Handbuch ist README.txt in Skalds Ordner, %1, neben COPYING.txt, der Lizenz; README-skald-report.txt erklärt, wie skald-report.exe gestartet wird, und „skald-report.exe --help“ listet seine Optionen auf.</translation>
     </message>
     <message>
         <source>The manual: &quot;man skald&quot; and &quot;man skald-report&quot;; the licence and the changes are in /usr/share/doc/skald.</source>
@@ -572,6 +572,10 @@ Bleib dran, vielleicht ist das in der nächsten Version behoben.</translation>
         <source>Fates of %1</source>
         <translation>Schicksale von %1</translation>
     </message>
+    <message>
+        <source>%1, %2: %3 of %4 soldiers</source>
+        <translation>%1, %2: %3 von %4 Soldaten</translation>
+    </message>
 </context>
 <context>
     <name>skald::ui::FolderList</name>
@@ -746,6 +750,61 @@ Bleib dran, vielleicht ist das in der nächsten Version behoben.</translation>
     <message>
         <source>    Rating: %1</source>
         <translation>    Wertungszahl: %1</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <comment>brief heading</comment>
+        <translation>Einh.</translation>
+    </message>
+    <message>
+        <source>Sold.</source>
+        <comment>brief heading: Soldiers</comment>
+        <translation>Sold.</translation>
+    </message>
+    <message>
+        <source>Vict.</source>
+        <comment>brief heading: Victorious</comment>
+        <translation>Siegr.</translation>
+    </message>
+    <message>
+        <source>Withdr.</source>
+        <comment>brief heading: Withdrew</comment>
+        <translation>Zurückg.</translation>
+    </message>
+    <message>
+        <source>Routed</source>
+        <comment>brief heading</comment>
+        <translation>Gefl.</translation>
+    </message>
+    <message>
+        <source>Capt.</source>
+        <comment>brief heading: Captured</comment>
+        <translation>Gef.</translation>
+    </message>
+    <message>
+        <source>Dead</source>
+        <comment>brief heading</comment>
+        <translation>Tot</translation>
+    </message>
+    <message>
+        <source>Worth</source>
+        <comment>brief heading</comment>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Vict. worth</source>
+        <comment>brief heading: Victorious worth</comment>
+        <translation>Sieg-Wert</translation>
+    </message>
+    <message>
+        <source>Battle score</source>
+        <comment>brief heading</comment>
+        <translation>Schlacht-Wert</translation>
+    </message>
+    <message>
+        <source>War Belt score</source>
+        <comment>brief heading</comment>
+        <translation>War-Belt-Wert</translation>
     </message>
 </context>
 <context>

@@ -233,8 +233,8 @@
         <translation>Skald is vrije software onder de GNU General Public License, versie 3 of elke latere versie (GPL-3.0-or-later). De afbeeldingen en de slaglogboeken van de demomap vallen onder de Creative Commons-licentie CC BY-SA 4.0.</translation>
     </message>
     <message>
-        <source>The manual is the README that comes with Skald.</source>
-        <translation>De handleiding is de README die bij Skald hoort.</translation>
+        <source>The manual is README.txt in Skald&apos;s folder, %1, beside COPYING.txt, the licence; README-skald-report.txt tells how to run skald-report.exe, and &quot;skald-report.exe --help&quot; lists its options.</source>
+        <translation>De handleiding is README.txt in de map van Skald, %1, naast COPYING.txt, de licentie; README-skald-report.txt legt uit hoe skald-report.exe wordt gestart, en &quot;skald-report.exe --help&quot; somt de opties op.</translation>
     </message>
     <message>
         <source>The manual: &quot;man skald&quot; and &quot;man skald-report&quot;; the licence and the changes are in /usr/share/doc/skald.</source>
@@ -572,6 +572,10 @@ Blijf op de hoogte, misschien is dit in de volgende versie verholpen.</translati
         <source>Fates of %1</source>
         <translation>Lotgevallen van %1</translation>
     </message>
+    <message>
+        <source>%1, %2: %3 of %4 soldiers</source>
+        <translation>%1, %2: %3 van %4 soldaten</translation>
+    </message>
 </context>
 <context>
     <name>skald::ui::FolderList</name>
@@ -746,6 +750,61 @@ Blijf op de hoogte, misschien is dit in de volgende versie verholpen.</translati
     <message>
         <source>    Rating: %1</source>
         <translation>    Rating: %1</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <comment>brief heading</comment>
+        <translation>Eenh.</translation>
+    </message>
+    <message>
+        <source>Sold.</source>
+        <comment>brief heading: Soldiers</comment>
+        <translation>Sold.</translation>
+    </message>
+    <message>
+        <source>Vict.</source>
+        <comment>brief heading: Victorious</comment>
+        <translation>Zeg.</translation>
+    </message>
+    <message>
+        <source>Withdr.</source>
+        <comment>brief heading: Withdrew</comment>
+        <translation>Terug.</translation>
+    </message>
+    <message>
+        <source>Routed</source>
+        <comment>brief heading</comment>
+        <translation>Gevl.</translation>
+    </message>
+    <message>
+        <source>Capt.</source>
+        <comment>brief heading: Captured</comment>
+        <translation>Gev.</translation>
+    </message>
+    <message>
+        <source>Dead</source>
+        <comment>brief heading</comment>
+        <translation>Dood</translation>
+    </message>
+    <message>
+        <source>Worth</source>
+        <comment>brief heading</comment>
+        <translation>Waarde</translation>
+    </message>
+    <message>
+        <source>Vict. worth</source>
+        <comment>brief heading: Victorious worth</comment>
+        <translation>Zeg. waarde</translation>
+    </message>
+    <message>
+        <source>Battle score</source>
+        <comment>brief heading</comment>
+        <translation>Slagscore</translation>
+    </message>
+    <message>
+        <source>War Belt score</source>
+        <comment>brief heading</comment>
+        <translation>War Belt-score</translation>
     </message>
 </context>
 <context>

@@ -21,9 +21,13 @@ class FatesChartWindow : public QWidget {
 public:
     explicit FatesChartWindow(QWidget* parent);
 
-    // Charts `units` (in slot order) of the player `name` in the battle `battleName` (UTF-8).
+    // Charts `units` of the player `name` in the battle `battleName` (UTF-8), the first of
+    // them at the top.
     void ShowArmy(const std::string& name, const std::string& battleName,
                   const std::vector<UnitOutcome>& units);
+    // What the tooltip over the bar of `fate` on the axis's category `bar` tells: the unit,
+    // the fate and its soldiers.
+    QString BarText(int fate, int bar) const;
 
     QHorizontalStackedBarSeries* Bars() const { return bars_; }
     QBarCategoryAxis* Units() const { return units_; }
@@ -33,6 +37,7 @@ private:
     ChartView* view_;
     QHorizontalStackedBarSeries* bars_;
     QBarCategoryAxis* units_;
+    std::vector<UnitOutcome> shown_;  // as on the axis: the last unit first
 };
 
 }  // namespace skald::ui

@@ -13,8 +13,10 @@
 #include "season/battle_series.h"
 #include "season/standings_cells.h"
 #include "shown_text.h"
+#include "sorted_header.h"
 #include "standings_model.h"
 #include "standings_view.h"
+#include "standings_words.h"
 
 namespace skald::ui {
 
@@ -38,7 +40,27 @@ QString MeanText(const std::vector<PlayerBattle>& battles, bool warBelt, const Q
            QStringLiteral(" %");
 }
 
+constexpr int kUnitTypeColumn = 1;  // of the units' table
+
 }  // namespace
+
+// The units' headings in brief, for a window too narrow for the whole ones.
+static QHash<QString, QString> BriefUnitHeadings() {
+    return {
+        {HeadingText("Units"), PlayerBattlesWindow::tr("Units", "brief heading")},
+        {HeadingText("Soldiers"), PlayerBattlesWindow::tr("Sold.", "brief heading: Soldiers")},
+        {HeadingText("Victorious"), PlayerBattlesWindow::tr("Vict.", "brief heading: Victorious")},
+        {HeadingText("Withdrew"), PlayerBattlesWindow::tr("Withdr.", "brief heading: Withdrew")},
+        {HeadingText("Routed"), PlayerBattlesWindow::tr("Routed", "brief heading")},
+        {HeadingText("Captured"), PlayerBattlesWindow::tr("Capt.", "brief heading: Captured")},
+        {HeadingText("Dead"), PlayerBattlesWindow::tr("Dead", "brief heading")},
+        {HeadingText("Worth"), PlayerBattlesWindow::tr("Worth", "brief heading")},
+        {HeadingText("Vict. worth"),
+         PlayerBattlesWindow::tr("Vict. worth", "brief heading: Victorious worth")},
+        {HeadingText("Battle score"), PlayerBattlesWindow::tr("Battle score", "brief heading")},
+        {HeadingText("War Belt score"), PlayerBattlesWindow::tr("War Belt score", "brief heading")},
+    };
+}
 
 PlayerBattlesWindow::PlayerBattlesWindow(std::string decimalSeparator, QWidget* parent)
     : QWidget(parent, Qt::Window),
@@ -72,6 +94,9 @@ PlayerBattlesWindow::PlayerBattlesWindow(std::string decimalSeparator, QWidget* 
     // the figures' columns are as narrow as their numbers, and the unit's name takes the rest.
     units_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     units_->horizontalHeader()->setStretchLastSection(false);
+    if (auto* header = qobject_cast<SortedHeader*>(units_->horizontalHeader()))
+        header->SetBriefHeadings(BriefUnitHeadings());
+    units_->viewport()->installEventFilter(this);
     tabs_->setObjectName(QStringLiteral("PlayerBattlesTabs"));
     tabs_->addTab(list_, tr("Battles"));
     tabs_->addTab(units_, tr("Units"));
@@ -103,8 +128,9 @@ void PlayerBattlesWindow::Show(const QString& name, const std::vector<PlayerBatt
                                const std::optional<Rating>& rating) {
     units_->Source()->SetTable(UnitsTable(units, owner));
     units_->setColumnHidden(0, true);  // the window's title names the owner
-    if (units_->model()->columnCount() > 1)
-        units_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    if (units_->model()->columnCount() > kUnitTypeColumn)
+        units_->horizontalHeader()->setSectionResizeMode(kUnitTypeColumn, QHeaderView::Stretch);
+    FitUnitHeadings();
     chart_->ShowBattles(name, battles);
     ShowSummary(battles, rating);
     list_->clear();
@@ -137,6 +163,32 @@ void PlayerBattlesWindow::ShowSummary(const std::vector<PlayerBattle>& battles,
             .arg(MeanText(battles, true, separator), MeanText(battles, false, separator));
     if (rating) text += tr("    Rating: %1").arg(FromUtf8(OrdinalText(*rating, decimalSeparator_)));
     summary_->setText(text);
+}
+
+bool PlayerBattlesWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == units_->viewport() && event->type() == QEvent::Resize) FitUnitHeadings();
+    return QWidget::eventFilter(watched, event);
+}
+
+// The whole headings while the figures and the units' names fit beside each other with them,
+// else the brief ones: every figure stays in view without scrolling sideways.
+void PlayerBattlesWindow::FitUnitHeadings() {
+    auto* header = qobject_cast<SortedHeader*>(units_->horizontalHeader());
+    if (!header || units_->model()->columnCount() <= kUnitTypeColumn) return;
+    const auto needed = [&] {
+        // The longest unit name, and the grid's line.
+        int width = header->sectionSizeHint(kUnitTypeColumn);
+        const QAbstractItemModel* model = units_->model();
+        for (int r = 0; r < model->rowCount(); ++r)
+            width = std::max(
+                width, units_->sizeHintForIndex(model->index(r, kUnitTypeColumn)).width() + 1);
+        for (int c = 0; c < header->count(); ++c)
+            if (c != kUnitTypeColumn && !header->isSectionHidden(c))
+                width += header->sectionSize(c);
+        return width;
+    };
+    header->SetBrief(false);
+    if (needed() > units_->viewport()->width()) header->SetBrief(true);
 }
 
 void PlayerBattlesWindow::OnActivated(QTreeWidgetItem* item) {

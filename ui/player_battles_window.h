@@ -48,7 +48,11 @@ public:
 signals:
     void battleChosen(const QString& path);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void FitUnitHeadings();
     void Show(const QString& name, const std::vector<PlayerBattle>& battles,
               const std::vector<UnitStanding>& units, UnitOwner owner,
               const std::optional<Rating>& rating);

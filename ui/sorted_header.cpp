@@ -1,7 +1,9 @@
 #include "sorted_header.h"
 
+#include <QHelpEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QToolTip>
 
 #include "form1_layout.h"
 
@@ -18,26 +20,76 @@ constexpr int kArrowRoom = 12;  // the arrow's width and the gap before it
 // A heading's text wraps at word breaks and stays within two lines.
 constexpr int kTextFlags = Qt::TextWordWrap | Qt::AlignVCenter;
 
+QFont HeadingFont(QFont font) {
+    font.setBold(true);
+    return font;
+}
+
+// The narrowest width at which `text` wraps onto at most two lines, as the painter wraps it
+// (at spaces, after hyphens); the whole width when it cannot break.
+int TwoLineWidth(const QFontMetrics& metrics, const QString& text) {
+    const int whole = metrics.horizontalAdvance(text);
+    const auto fits = [&](int width) {
+        const QRect drawn = metrics.boundingRect(QRect(0, 0, width, 1000), kTextFlags, text);
+        return drawn.width() <= width && drawn.height() <= 2 * metrics.lineSpacing();
+    };
+    // Two lines are never narrower than half the text: the narrowest lies above low.
+    int low = whole / 2 - 1, high = whole + 1;
+    while (high - low > 1) {
+        const int middle = (low + high) / 2;
+        (fits(middle) ? high : low) = middle;
+    }
+    return high;
+}
+
 }  // namespace
 
 SortedHeader::SortedHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
     setSectionsClickable(true);
     setHighlightSections(false);
     setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    setMinimumHeight(2 * fontMetrics().height() + 2 * kPadding);
+    setMinimumHeight(2 * QFontMetrics(HeadingFont(font())).height() + 2 * kPadding);
 }
 
-QSize SortedHeader::sectionSizeFromContents(int logicalIndex) const {
-    const QString text =
+void SortedHeader::SetBrief(bool brief) {
+    if (brief == shownBrief_) return;
+    shownBrief_ = brief;
+    resizeSections();
+    viewport()->update();
+}
+
+QString SortedHeader::ShownHeading(int logicalIndex) const {
+    const QString whole =
         model() ? model()->headerData(logicalIndex, orientation()).toString() : QString();
-    // As wide as the text's longest word needs, so that two lines hold it.
-    int widest = 0;
-    for (const QString& word : text.split(QLatin1Char(' ')))
-        widest = std::max(widest, fontMetrics().horizontalAdvance(word));
-    const int whole = fontMetrics().horizontalAdvance(text);
-    const int width = std::max(widest, (whole + 1) / 2 + fontMetrics().averageCharWidth() * 2);
-    return {std::min(whole, width) + 2 * kPadding + kArrowRoom,
-            2 * fontMetrics().height() + 2 * kPadding};
+    if (!shownBrief_) return whole;
+    return brief_.value(whole, whole);
+}
+
+// Measured in the bold face it is drawn in, so that no heading is cut. A column sized to its
+// contents is sized again when the sort moves to or from it: it makes room for the arrow only
+// while it has one. Any other keeps that room.
+QSize SortedHeader::sectionSizeFromContents(int logicalIndex) const {
+    const QFontMetrics metrics(HeadingFont(font()));
+    const bool arrow = sectionResizeMode(logicalIndex) != ResizeToContents ||
+                       (isSortIndicatorShown() && sortIndicatorSection() == logicalIndex);
+    return {
+        TwoLineWidth(metrics, ShownHeading(logicalIndex)) + 2 * kPadding + (arrow ? kArrowRoom : 0),
+        2 * metrics.height() + 2 * kPadding};
+}
+
+// A brief heading tells its whole text when the pointer rests on it.
+bool SortedHeader::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::ToolTip && model()) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const int section = logicalIndexAt(help->pos());
+        const QString whole =
+            section < 0 ? QString() : model()->headerData(section, orientation()).toString();
+        if (section >= 0 && ShownHeading(section) != whole) {
+            QToolTip::showText(help->globalPos(), whole, this);
+            return true;
+        }
+    }
+    return QHeaderView::viewportEvent(event);
 }
 
 void SortedHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
@@ -53,12 +105,9 @@ void SortedHeader::paintSection(QPainter* painter, const QRect& rect, int logica
     const bool sorted = isSortIndicatorShown() && sortIndicatorSection() == logicalIndex;
     QRect textRoom = rect.adjusted(kPadding, kPadding / 2, -kPadding, -kPadding / 2);
     if (sorted) textRoom.setRight(textRoom.right() - kArrowRoom);
-    QFont font = painter->font();
-    font.setBold(true);
-    painter->setFont(font);
+    painter->setFont(HeadingFont(font()));
     painter->setPen(QColor(layout::kLightText));
-    painter->drawText(textRoom, kTextFlags | horizontal,
-                      model()->headerData(logicalIndex, orientation()).toString());
+    painter->drawText(textRoom, kTextFlags | horizontal, ShownHeading(logicalIndex));
     if (sorted) {
         const double cx = rect.right() - kPadding - kArrowRoom / 2.0 + 2;
         const double cy = rect.center().y() + 0.5;

@@ -7,6 +7,8 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QGuiApplication>
 #include <QHorizontalStackedBarSeries>
 #include <QLabel>
@@ -172,6 +174,22 @@ TEST_F(SeasonTest, APlayersChartHasAPointPerBattleInDateOrderThatOpensIt) {
     EXPECT_TRUE(chart->LogAt(2).isEmpty());
 }
 
+// The unit names down the fates chart's left as the chart draws them, the top one first.
+QStringList DrawnTopDown(const FatesChartWindow& window) {
+    const QStringList categories = window.Units()->categories();
+    QList<const QGraphicsTextItem*> labels;
+    for (const QGraphicsItem* item : window.View()->scene()->items()) {
+        const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
+        if (text && text->isVisible() && categories.contains(text->toPlainText())) labels << text;
+    }
+    std::sort(labels.begin(), labels.end(), [](const auto* a, const auto* b) {
+        return a->sceneBoundingRect().center().y() < b->sceneBoundingRect().center().y();
+    });
+    QStringList texts;
+    for (const QGraphicsTextItem* label : labels) texts << label->toPlainText();
+    return texts;
+}
+
 TEST_F(SeasonTest, TheFatesChartStacksEachUnitsSoldiersOfThePlayerDrawn) {
     QWidget* grid = Find<QWidget>("ArmyGrid");
     EXPECT_TRUE(
@@ -186,16 +204,28 @@ TEST_F(SeasonTest, TheFatesChartStacksEachUnitsSoldiersOfThePlayerDrawn) {
     const BattleRecords alone = ReadAlone(folder.File("internet_duel.log"));
     const std::vector<UnitOutcome> units = UnitOutcomes((*alone.players)[1]);
     ASSERT_FALSE(units.empty());
+    // The army reads from the top down in its slot order, each unit's bars on its row.
     QStringList labels;
     for (const UnitOutcome& unit : units) labels << QString::fromStdString(unit.unitType);
-    EXPECT_EQ(window->Units()->categories(), labels);
+    const QStringList drawn = DrawnTopDown(*window);
+    EXPECT_EQ(drawn, labels);
     const QList<QBarSet*> sets = window->Bars()->barSets();
     ASSERT_EQ(sets.size(), kFates);
     for (int f = 0; f < kFates; ++f) {
         EXPECT_EQ(sets[f]->label(), QString::fromUtf8(kFateNames[f].data()));
-        for (std::size_t u = 0; u < units.size(); ++u)
-            EXPECT_EQ(sets[f]->at(static_cast<int>(u)), units[u].fates[f]) << f << "," << u;
+        for (int row = 0; row < drawn.size(); ++row) {
+            const int bar = window->Units()->categories().indexOf(drawn[row]);
+            EXPECT_EQ(sets[f]->at(bar), units[static_cast<std::size_t>(row)].fates[f])
+                << f << "," << row;
+        }
     }
+    const int top = window->Units()->categories().indexOf(drawn.front());
+    EXPECT_EQ(window->BarText(0, top),
+              QStringLiteral("%1, Victorious: %2 of %3 soldiers")
+                  .arg(drawn.front())
+                  .arg(units.front().fates[0])
+                  .arg(units.front().fates[0] + units.front().fates[1] + units.front().fates[2] +
+                       units.front().fates[3] + units.front().fates[4]));
     EXPECT_TRUE(window->windowTitle().startsWith("Fates of the army of "));
 }
 

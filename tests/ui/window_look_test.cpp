@@ -2,16 +2,20 @@
 // smallest screen, the greeting window holds its picture and breaks the address well, and the
 // windows beside the main window share its dark look.
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyleOptionButton>
+#include <QTabWidget>
 #include <QTest>
 
 #include "chart_view.h"
 #include "fates_chart_window.h"
+#include "language.h"
 #include "message_splash.h"
 #include "player_battles_window.h"
+#include "standings_view.h"
 #include "standings_window.h"
 #include "ui_test_support.h"
 
@@ -133,6 +137,71 @@ TEST_F(WindowLookTest, TheWindowsBesideTheMainWindowShareItsDarkLook) {
     ASSERT_FALSE(drawn.isNull());
     EXPECT_LT(MeanLightness(drawn), 60);
     EXPECT_GT(fates.View()->chart()->titleBrush().color().lightness(), 150);
+}
+
+// A season's worth of a busy player's units: long names and five-figure sums.
+std::vector<UnitStanding> BusyUnits() {
+    std::vector<UnitStanding> units;
+    for (const char* type : {"Bondi Spearmen", "Fyrd Spearmen", "Huscarls", "Norse Bowmen",
+                             "Raider Horse", "Berserkers", "Hirdmen", "Thralls"}) {
+        UnitStanding unit{"[Wolf]Asgeir", type, 212, 4184, {1834, 1210, 602, 311, 227}, {}};
+        unit.sums = {98760, 88123, 61234};
+        units.push_back(unit);
+    }
+    return units;
+}
+
+// Each figure of a player's units in view at the window's own size and at the smallest
+// screen's width, in each of the window's languages: nothing scrolls sideways, no heading or
+// figure is cut.
+TEST_F(WindowLookTest, APlayersUnitsFitTheirWindowWithoutScrollingSideways) {
+    for (const char* language : {"en", "de", "nl"}) {
+        UseLanguage(QLocale(QString::fromLatin1(language)));
+        PlayerBattlesWindow window(".", nullptr);
+        window.ShowPlayer("[Wolf]Asgeir", {}, BusyUnits());
+        window.Tabs()->setCurrentIndex(1);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const QSize opened = window.size();
+        for (const QSize size : {opened, QSize(784, opened.height())}) {
+            SCOPED_TRACE(
+                QStringLiteral("%1 at %2 px").arg(language).arg(size.width()).toStdString());
+            window.resize(size);
+            QTest::qWait(0);
+            const StandingsView* units = window.Units();
+            EXPECT_FALSE(units->horizontalScrollBar()->isVisible());
+            const QHeaderView* header = units->horizontalHeader();
+            EXPECT_LE(header->length(), units->viewport()->width());
+            for (int c = 0; c < header->count(); ++c) {
+                if (header->isSectionHidden(c)) continue;
+                EXPECT_GE(header->sectionSize(c), header->sectionSizeHint(c))
+                    << "the heading of column " << c << " is cut";
+                const QModelIndex cell = units->model()->index(0, c);
+                EXPECT_GE(header->sectionSize(c),
+                          units->fontMetrics().horizontalAdvance(cell.data().toString()))
+                    << cell.data().toString().toStdString();
+            }
+        }
+    }
+    UseLanguage(QLocale(QLocale::English));
+}
+
+// A column sized to its heading widens for the sort arrow once sorted by, so that the arrow
+// never stands on the heading's text.
+TEST_F(WindowLookTest, AUnitsColumnMakesRoomForTheSortArrow) {
+    PlayerBattlesWindow window(".", nullptr);
+    window.ShowPlayer("[Wolf]Asgeir", {}, BusyUnits());
+    window.Tabs()->setCurrentIndex(1);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QHeaderView* header = const_cast<StandingsView*>(window.Units())->horizontalHeader();
+    const int dead = 8;
+    const int before = header->sectionSize(dead);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(dead) + 5, header->height() / 2));
+    QTest::qWait(0);
+    EXPECT_EQ(header->sortIndicatorSection(), dead);
+    EXPECT_GE(header->sectionSize(dead), before + 12);
 }
 
 }  // namespace
