@@ -280,7 +280,7 @@ def check_index(browser, out, artifacts):
 
     # The battles newest first: their dates (dd/mm/yy) never rise down the table.
     browser.open(url, 1280, 900)
-    dates = browser.evaluate(FIRST_COLUMN % (BATTLES, 0))
+    dates = browser.evaluate(FIRST_COLUMN % (BATTLES, 1))
     days = [(d[6:8], d[3:5], d[0:2]) for d in dates]
     if len(days) < 5 or days != sorted(days, reverse=True):
         raise Failure(f"the battles run {dates}, not newest first")
