@@ -67,7 +67,7 @@ svg.chart{display:block;width:100%;max-width:540px;height:auto;background:var(--
 svg.chart text{font:15px "Liberation Sans",Arial,sans-serif;fill:var(--ink)}
 svg.chart text.count{fill:#fff;font-weight:bold;paint-order:stroke;stroke:rgba(0,0,0,.45);stroke-width:2px}
 footer{padding:1em max(1.2em,calc(50% - 600px + 1.2em)) 2em;color:var(--muted);font-size:.85em}
-@media (max-width:600px){header{padding:.7em .8em .9em}header h1{font-size:1.4em}main{padding:.6em .6em 1.5em}th,td{padding:.35em .45em}.wide{display:none}pre{font-size:.8em}footer{padding:1em .8em 2em}
+@media (max-width:600px){header{padding:.7em .8em .9em}header h1{font-size:1.4em}main{padding:.6em .6em 1.5em}th,td{padding:.35em .45em}.wide{display:none}pre{font-size:.8em}td.list{white-space:nowrap}footer{padding:1em .8em 2em}
 thead th{white-space:nowrap}table.leaderboard thead th,table.battles thead th{white-space:normal}table.battles thead th:not(.text){min-width:6.8em}}
 @media print{header nav,th button::after{display:none}header{background:none;color:var(--ink)}header p{color:var(--muted)}
 .scroll{overflow:visible}a{color:inherit}.card,.banner,.scroll,svg.chart{box-shadow:none;break-inside:avoid}details>*{display:block}}
