@@ -54,9 +54,9 @@ th[aria-sort=ascending] button::after{content:" \25B2"}
 th[aria-sort=descending] button::after{content:" \25BC"}
 details{margin:.5em 0 1em}
 summary{cursor:pointer;color:var(--red);font-weight:bold}
-dl.summary{display:grid;grid-template-columns:repeat(auto-fill,minmax(15em,1fr));gap:.2em 1.5em;margin:.4em 0 1em;background:var(--card);border:1px solid var(--rule);border-radius:10px;padding:.7em 1em}
+dl.summary{display:grid;grid-template-columns:repeat(auto-fill,minmax(17em,1fr));gap:.2em 1.5em;margin:.4em 0 1em;background:var(--card);border:1px solid var(--rule);border-radius:10px;padding:.7em 1em}
 dl.summary div{display:flex;gap:.6em;min-width:0}
-dl.summary dt{font-weight:bold;color:var(--muted);flex:0 0 7.5em}
+dl.summary dt{font-weight:bold;color:var(--muted);flex:0 0 7em}
 dl.summary dd{margin:0;overflow-wrap:anywhere}
 pre{background:var(--card);border:1px solid var(--rule);border-radius:10px;padding:.7em;overflow-x:auto}
 table.army tbody th,table.army thead th:first-child{position:sticky;left:0;background:var(--card)}table.army tbody tr:nth-child(even) th{background:var(--stripe)}table.army thead th:first-child{background:var(--head)}

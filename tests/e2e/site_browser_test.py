@@ -327,6 +327,18 @@ def check_battle(browser, out, artifacts):
     check_layout(browser, "file://" + pages[0], "a battle page")
     browser.open("file://" + pages[0], 390, 844, mobile=True)
     browser.screenshot(os.path.join(artifacts, "site-battle-phone.png"))
+    # An army scrolled sideways on the phone keeps its row captions in view.
+    captions = browser.evaluate("""(function () {
+      var table = document.querySelector('table.army'), box = table.parentElement;
+      box.scrollLeft = 200;
+      var left = box.getBoundingClientRect().left;
+      return [box.scrollLeft].concat(Array.from(table.rows).map(function (row) {
+        return Math.round(row.cells[0].getBoundingClientRect().left - left);
+      }));
+    })()""")
+    if captions[0] < 100 or any(abs(x) > 2 for x in captions[1:]):
+        raise Failure(f"an army scrolled by {captions[0]} px has its captions at {captions[1:]}")
+    log("an army scrolled sideways on a phone keeps its row captions in view")
     for kind in ("players", "clans"):
         page = sorted(glob.glob(os.path.join(out, kind, "*.html")))[0]
         check_layout(browser, "file://" + page, f"the page {kind}/{os.path.basename(page)}")
