@@ -5,9 +5,10 @@
 // disk out of it) and the site is written beside them, removed after each run.
 //
 //   site_bench [--largest N] [--jobs J]
-//       publishes the first 1,000, 10,000 and 100,000 logs (none past N) on J threads (1
-//       unless set; 0 for every core) and prints, for each, the milliseconds per log and the
-//       bytes of the site per log
+//       makes the site of the first 1,000, 10,000 and 100,000 logs (none past N) and prints,
+//       for each, the milliseconds per log with the pages thrown away, on one thread, and
+//       up to 10,000 logs also with the pages written, on J threads (1 unless set; 0 for
+//       every core), and the bytes of the pages per log (100,000 logs make 5 GB of them)
 //   site_bench --generate DIR N
 //       writes N generated logs into DIR (made if need be) and keeps them
 //   site_bench --publish DIR N [--jobs J]
@@ -16,7 +17,8 @@
 //       (callgrind --toggle-collect='skald::PublishSite*'); the count over N is the cost per
 //       log
 //   site_bench --discard DIR N
-//       the same on one thread, with every page made and thrown away instead of written
+//       the same on one thread, with every page made and thrown away instead of written, and
+//       prints the bytes of the pages
 //       (--toggle-collect='*MakeDiscardedSite*'): what the pages cost without the files, so
 //       that 100,000 logs need no room for their 5 GB of pages; bench/site_cost.sh counts
 //       it for each size
@@ -26,6 +28,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -113,27 +116,39 @@ private:
     return nowhere.Bytes();
 }
 
-std::uintmax_t BytesUnder(const fs::path& folder) {
-    std::uintmax_t bytes = 0;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
-        if (entry.is_regular_file()) bytes += entry.file_size();
-    return bytes;
+double MillisecondsOf(const std::function<void()>& run) {
+    const Clock::time_point start = Clock::now();
+    run();
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
+
+// Each size's milliseconds per log, with the pages thrown away and, up to kWrittenLogs logs,
+// written into a folder as well.
+constexpr int kWrittenLogs = 10000;
 
 int Measure(int largest, int jobs) {
     const TemporaryFolder logs("skald-site-logs-");
     Generate(logs.Path(), largest);
-    std::printf("logs\tms per log\tsite bytes per log\n");
+    std::printf(
+        "logs\tms per log, pages thrown away (1 thread)\tms per log, written (%d)"
+        "\tsite bytes per log\n",
+        jobs);
     for (const int count : {1000, 10000, 100000}) {
         if (count > largest) break;
         const std::vector<std::string> paths =
             FirstLogs(logs.Path(), static_cast<std::size_t>(count));
-        const TemporaryFolder site("skald-site-");
-        const Clock::time_point start = Clock::now();
-        Publish(paths, site.Path() / "site", jobs);
-        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-        const std::uintmax_t bytes = BytesUnder(site.Path());
-        std::printf("%d\t%.4f\t%.0f\n", count, ms / count, static_cast<double>(bytes) / count);
+        std::uintmax_t bytes = 0;
+        const double discarded = MillisecondsOf([&] { bytes = MakeDiscardedSite(paths); });
+        std::printf("%d\t%.4f", count, discarded / count);
+        if (count <= kWrittenLogs) {
+            const TemporaryFolder site("skald-site-");
+            const double written =
+                MillisecondsOf([&] { Publish(paths, site.Path() / "site", jobs); });
+            std::printf("\t%.4f", written / count);
+        } else {
+            std::printf("\t-");
+        }
+        std::printf("\t%.0f\n", static_cast<double>(bytes) / count);
     }
     return 0;
 }

@@ -63,6 +63,30 @@ std::vector<Meeting> MeetingsOf(const std::vector<Meeting>& meetings,
     return own;
 }
 
+std::unordered_map<std::string_view, std::size_t> RowsByName(
+    const std::vector<PlayerStanding>& table) {
+    std::unordered_map<std::string_view, std::size_t> rowOf;
+    for (std::size_t r = 0; r < table.size(); ++r) rowOf.emplace(table[r].name, r);
+    return rowOf;
+}
+
+// The rows of `clan`'s members in the standings' `table`, in its order: each clan's from its
+// own members, not from every player of the season.
+std::vector<PlayerStanding> MembersOf(
+    const ClanStanding& clan, const std::vector<PlayerStanding>& table,
+    const std::unordered_map<std::string_view, std::size_t>& rowOf) {
+    std::vector<std::size_t> rows;
+    rows.reserve(clan.members.size());
+    for (const std::string& name : clan.members)
+        if (const auto found = rowOf.find(name); found != rowOf.end())
+            rows.push_back(found->second);
+    std::sort(rows.begin(), rows.end());
+    std::vector<PlayerStanding> members;
+    members.reserve(rows.size());
+    for (const std::size_t r : rows) members.push_back(table[r]);
+    return members;
+}
+
 }  // namespace
 
 BattleSite::BattleSite(SiteWriter& writer, Aliases aliases, std::string workingFolder)
@@ -199,14 +223,16 @@ bool BattleSite::Finish(int threads) {
     const PageOfLog pageOf = [this](const std::string& file) { return PageOfBattle(file); };
     const std::vector<Meeting> meetings = standings_.Meetings();
     const MeetingsByPlayer byPlayer = ByPlayer(meetings);
-    const std::vector<PlayerStanding> players = standings_.Table();
-    WritePagesOf(players, threads, [&](const PlayerStanding& p) {
+    const std::vector<PlayerStanding> table = standings_.Table();
+    WritePagesOf(table, threads, [&](const PlayerStanding& p) {
         return std::pair(
             PlayerPagePath(p.name),
             PlayerPageHtml(p, standings_, MeetingsOf(meetings, byPlayer, p.name), pageOf));
     });
-    WritePagesOf(RankedClans(standings_.Clans(), players), threads, [&](const ClanStanding& c) {
-        return std::pair(ClanPagePath(c.name), ClanPageHtml(c, standings_, pageOf));
+    const std::unordered_map<std::string_view, std::size_t> rowOf = RowsByName(table);
+    WritePagesOf(RankedClans(standings_.Clans(), table), threads, [&](const ClanStanding& c) {
+        return std::pair(ClanPagePath(c.name),
+                         ClanPageHtml(c, MembersOf(c, table, rowOf), standings_, pageOf));
     });
     Write("index.html", IndexPageHtml(standings_, battles_, title_));
     return !WriteFailed();

@@ -1,6 +1,7 @@
 #include "site/html_text.h"
 
 #include <algorithm>
+#include <array>
 
 namespace skald {
 
@@ -8,7 +9,7 @@ namespace {
 
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
 
-bool IsC0Control(unsigned char c) {
+constexpr bool IsC0Control(unsigned char c) {
     return (c < 0x20 && c != '\t' && c != '\n') || c == 0x7F;
 }
 
@@ -30,7 +31,7 @@ std::string_view PageText(std::string_view utf8, bool& cut) {
 
 // Whether `c` is surely copied to a page as it stands: any byte but the five characters that
 // are escaped, the control characters, and 0xC2, which may lead a C1 control.
-bool Plain(unsigned char c) {
+constexpr bool Plain(unsigned char c) {
     switch (c) {
         case '&':
         case '<':
@@ -44,6 +45,15 @@ bool Plain(unsigned char c) {
     }
 }
 
+constexpr std::array<bool, 256> PlainBytes() {
+    std::array<bool, 256> plain{};
+    for (int c = 0; c < 256; ++c)
+        plain[static_cast<std::size_t>(c)] = Plain(static_cast<unsigned char>(c));
+    return plain;
+}
+
+constexpr std::array<bool, 256> kPlain = PlainBytes();
+
 }  // namespace
 
 void AppendHtmlEscaped(std::string& out, std::string_view text) {
@@ -54,7 +64,7 @@ void AppendHtmlEscaped(std::string& out, std::string_view text) {
     std::size_t i = 0;
     while (i < utf8.size()) {
         std::size_t plain = i;
-        while (plain < utf8.size() && Plain(static_cast<unsigned char>(utf8[plain]))) ++plain;
+        while (plain < utf8.size() && kPlain[static_cast<unsigned char>(utf8[plain])]) ++plain;
         out.append(utf8.data() + i, plain - i);
         i = plain;
         if (i == utf8.size()) break;

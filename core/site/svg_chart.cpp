@@ -37,11 +37,48 @@ void PutLower(std::string& svg, std::string_view text) {
     for (const char c : text) svg += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-// ` name="number"`
+// The most bytes PlainTenths writes: a sign, 14 digits, a point and a decimal, and more.
+constexpr std::size_t kTenthsBytes = 24;
+
+// `value` to one decimal, as the charts write it, at `out`; the end of what it wrote, or null
+// when it is too large for plain digits (or not a number), where the general conversion
+// takes over.
+char* PlainTenths(char* out, double value) {
+    const double tenths = std::round(value * 10);
+    // Below 10^15 tenths the number over ten is within 1/64 of the double nearest to it,
+    // so its digits are those a conversion of that double to one decimal writes.
+    if (!(std::abs(tenths) < 1e15)) return nullptr;
+    auto t = static_cast<long long>(tenths);
+    if (t == 0) {
+        *out = '0';  // no "-0"
+        return out + 1;
+    }
+    if (t < 0) {
+        *out++ = '-';
+        t = -t;
+    }
+    out = std::to_chars(out, out + kTenthsBytes - 1, t / 10).ptr;
+    if (t % 10 != 0) {
+        *out++ = '.';
+        *out++ = static_cast<char>('0' + t % 10);
+    }
+    return out;
+}
+
+// ` name="number"`, added in one piece: the charts are mostly attributes.
 void PutAttribute(std::string& svg, std::string_view name, double value) {
-    svg += ' ';
-    Put(svg, name);
-    Put(svg, "=\"");
+    char attribute[kTenthsBytes + 16];
+    char* at = attribute;
+    *at++ = ' ';
+    at = std::copy(name.begin(), name.end(), at);
+    *at++ = '=';
+    *at++ = '"';
+    if (char* end = PlainTenths(at, value)) {
+        *end++ = '"';
+        svg.append(attribute, end);
+        return;
+    }
+    svg.append(attribute, at);
     AppendChartNumber(svg, value);
     svg += '"';
 }
@@ -213,35 +250,15 @@ void PutXLabels(std::string& svg, const std::vector<ChartPoint>& points) {
 constexpr std::size_t kChartBytes = 1024;
 constexpr std::size_t kPointBytes = 256;
 
-// `tenths` (a whole number) over ten, as the charts write it; false when it is too large for
-// the plain digits, where the general conversion takes over.
-bool PutTenths(std::string& out, double tenths) {
-    // Below 10^15 tenths the number over ten is within 1/64 of the double nearest to it,
-    // so its digits are those a conversion of that double to one decimal writes.
-    if (!(std::abs(tenths) < 1e15)) return false;
-    long long t = static_cast<long long>(tenths);
-    if (t == 0) {
-        out += '0';  // no "-0"
-        return true;
-    }
-    if (t < 0) {
-        out += '-';
-        t = -t;
-    }
-    PutInteger(out, t / 10);
-    if (t % 10 != 0) {
-        out += '.';
-        out += static_cast<char>('0' + t % 10);
-    }
-    return true;
-}
-
 }  // namespace
 
 void AppendChartNumber(std::string& out, double value) {
-    const double tenths = std::round(value * 10);
-    if (PutTenths(out, tenths)) return;
-    double rounded = tenths / 10;
+    char digits[kTenthsBytes];
+    if (char* end = PlainTenths(digits, value)) {
+        out.append(digits, end);
+        return;
+    }
+    double rounded = std::round(value * 10) / 10;
     if (rounded == 0) rounded = 0;  // no "-0"
     char buffer[400];               // the longest double written in full, with one decimal
     const auto result =
