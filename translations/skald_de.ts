@@ -233,8 +233,8 @@
         <translation>Skald ist freie Software unter der GNU General Public License, Version 3 oder jeder späteren Version (GPL-3.0-or-later). Seine Bilder und die Schlachtprotokolle seines Demo-Ordners stehen unter der Creative-Commons-Lizenz CC BY-SA 4.0.</translation>
     </message>
     <message>
-        <source>The manual is the README that comes with Skald.</source>
-        <translation>Das Handbuch ist die README, die Skald beiliegt.</translation>
+        <source>The manual is README.txt in Skald&apos;s folder, %1, beside COPYING.txt, the licence; README-skald-report.txt tells how to run skald-report.exe, and &quot;skald-report.exe --help&quot; lists its options.</source>
+        <translation>Das Handbuch ist README.txt in Skalds Ordner, %1, neben COPYING.txt, der Lizenz; README-skald-report.txt erklärt, wie skald-report.exe gestartet wird, und „skald-report.exe --help“ listet seine Optionen auf.</translation>
     </message>
     <message>
         <source>The manual: &quot;man skald&quot; and &quot;man skald-report&quot;; the licence and the changes are in /usr/share/doc/skald.</source>

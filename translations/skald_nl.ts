@@ -233,8 +233,8 @@
         <translation>Skald is vrije software onder de GNU General Public License, versie 3 of elke latere versie (GPL-3.0-or-later). De afbeeldingen en de slaglogboeken van de demomap vallen onder de Creative Commons-licentie CC BY-SA 4.0.</translation>
     </message>
     <message>
-        <source>The manual is the README that comes with Skald.</source>
-        <translation>De handleiding is de README die bij Skald hoort.</translation>
+        <source>The manual is README.txt in Skald&apos;s folder, %1, beside COPYING.txt, the licence; README-skald-report.txt tells how to run skald-report.exe, and &quot;skald-report.exe --help&quot; lists its options.</source>
+        <translation>De handleiding is README.txt in de map van Skald, %1, naast COPYING.txt, de licentie; README-skald-report.txt legt uit hoe skald-report.exe wordt gestart, en &quot;skald-report.exe --help&quot; somt de opties op.</translation>
     </message>
     <message>
         <source>The manual: &quot;man skald&quot; and &quot;man skald-report&quot;; the licence and the changes are in /usr/share/doc/skald.</source>

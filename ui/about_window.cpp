@@ -1,6 +1,8 @@
 #include "about_window.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -68,7 +70,11 @@ QString AboutWindow::LicenceText() {
 
 QString AboutWindow::ManualText() {
 #if defined(Q_OS_WIN)
-    return tr("The manual is the README that comes with Skald.");
+    // What the ZIP and the installer put beside skald.exe; Windows has no manual pages.
+    return tr("The manual is README.txt in Skald's folder, %1, beside COPYING.txt, the "
+              "licence; README-skald-report.txt tells how to run skald-report.exe, and "
+              "\"skald-report.exe --help\" lists its options.")
+        .arg(QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
 #else
     return tr(
         "The manual: \"man skald\" and \"man skald-report\"; the licence and the "

@@ -1,10 +1,10 @@
 #include "chooser_panel.h"
 
 #include <QAbstractItemView>
-#include <QDir>
 
 #include "accessible_text.h"
 #include "form1_layout.h"
+#include "path_text.h"
 #include "room_below.h"
 
 #include <algorithm>
@@ -74,7 +74,7 @@ ChooserPanel::ChooserPanel(QWidget* picture1)
     connect(dir2_, &FolderList::pathChanged, file2_, &LogFileList::SetFolder);
     connect(dir2_, &FolderList::pathChanged, drive2_, &DriveList::ShowDriveOf);
     connect(file2_, &LogFileList::logChosen, this, &ChooserPanel::logChosen);
-    dir2_->SetPath(QDir::currentPath());
+    dir2_->SetPath(CurrentFolder());
 }
 
 void ChooserPanel::KeepListsClear() {

@@ -2,10 +2,17 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QScrollBar>
 #include <QStyle>
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <system_error>
 
+#include "path_text.h"
+#include "read/utf8_path.h"
 #include "room_below.h"
 
 namespace skald::ui {
@@ -14,18 +21,47 @@ namespace {
 
 constexpr int kPathRole = Qt::UserRole;
 
-// The folder and every folder above it, the root first.
+// The folder and every folder above it, the root first. Worked out on the text alone: a
+// folder named in bytes that are not UTF-8 is not one Qt could look at.
 QStringList FoldersDownTo(const QString& path) {
-    QStringList chain;
-    QDir dir(path);
-    chain.prepend(dir.absolutePath());
-    while (!dir.isRoot() && dir.cdUp()) chain.prepend(dir.absolutePath());
+    QStringList chain{path};
+    for (QString at = path; !QDir(at).isRoot();) {
+        const QString up = QFileInfo(at).path();
+        if (up == at || up.isEmpty() || up == QLatin1String(".")) break;
+        chain.prepend(up);
+        at = up;
+    }
     return chain;
 }
 
 QString FolderName(const QString& path) {
     const QString name = QDir(path).dirName();
-    return name.isEmpty() ? QDir::toNativeSeparators(path) : name;
+    return name.isEmpty() ? QDir::toNativeSeparators(path) : ShownPath(name);
+}
+
+// The names of the folders inside `folder`, A to Z, letter case aside; hidden ones only when
+// asked for. On Windows a name is UTF-16 and Qt lists it whole; elsewhere a name is bytes,
+// listed by its bytes so that one that is not UTF-8 is listed too (kept as PathText keeps it).
+QStringList FoldersInside(const QString& folder, bool showHidden) {
+#ifdef Q_OS_WIN
+    return QDir(folder).entryList(
+        QDir::Dirs | QDir::NoDotAndDotDot | (showHidden ? QDir::Hidden : QDir::Filters()),
+        QDir::Name | QDir::IgnoreCase);
+#else
+    QStringList names;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(PathOf(PathBytes(folder)), ec), end;
+         !ec && it != end; it.increment(ec)) {
+        const std::string name = Utf8Of(it->path().filename());
+        std::error_code typeError;
+        if ((showHidden || !name.starts_with('.')) && it->is_directory(typeError))
+            names << PathText(name);
+    }
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
+    return names;
+#endif
 }
 
 }  // namespace
@@ -87,13 +123,10 @@ void FolderList::Fill() {
         addItem(item);
     }
     setCurrentRow(count() - 1);
-    const QDir dir(path_);
-    const QFileInfoList inside = dir.entryInfoList(
-        QDir::Dirs | QDir::NoDotAndDotDot | (showHidden_ ? QDir::Hidden : QDir::Filters()),
-        QDir::Name | QDir::IgnoreCase);
-    for (const QFileInfo& folder : inside) {
-        auto* item = new QListWidgetItem(closed, indent.repeated(chain.size()) + folder.fileName());
-        item->setData(kPathRole, folder.absoluteFilePath());
+    const QString parent = path_.endsWith(QLatin1Char('/')) ? path_ : path_ + QLatin1Char('/');
+    for (const QString& name : FoldersInside(path_, showHidden_)) {
+        auto* item = new QListWidgetItem(closed, indent.repeated(chain.size()) + ShownPath(name));
+        item->setData(kPathRole, parent + name);
         addItem(item);
     }
 }

@@ -22,6 +22,7 @@
 #include "form1.h"
 #include "layout_scale.h"
 #include "message_box.h"
+#include "path_text.h"
 #include "summary_panel.h"
 #include "war_belt_list.h"
 
@@ -167,8 +168,8 @@ void Form1::EnterFolder(const QString& folder) {
                        tr("The folder %1 cannot be opened.").arg(QDir::toNativeSeparators(folder)));
         return;
     }
-    chooser_->Dir2()->SetPath(QDir::currentPath());
-    emit workingFolderChanged(QDir::currentPath());
+    chooser_->Dir2()->SetPath(CurrentFolder());
+    emit workingFolderChanged(CurrentFolder());
 }
 
 }  // namespace skald::ui

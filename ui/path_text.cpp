@@ -1,5 +1,11 @@
 #include "path_text.h"
 
+#include <QDir>
+#include <exception>
+#include <filesystem>
+#include <system_error>
+
+#include "read/utf8_path.h"
 #include "read/utf8_text.h"
 
 namespace skald::ui {
@@ -48,6 +54,18 @@ std::string PathBytes(const QString& path) {
     }
     flush(path.size());
     return bytes;
+}
+
+QString CurrentFolder() {
+    std::error_code ec;
+    const std::filesystem::path folder = std::filesystem::current_path(ec);
+    if (ec) return QDir::currentPath();
+    try {
+        return QDir::fromNativeSeparators(PathText(Utf8Of(folder)));
+    } catch (const std::exception&) {
+        // A Windows name of UTF-16 that has no UTF-8 (a lone surrogate): Qt keeps it whole.
+        return QDir::currentPath();
+    }
 }
 
 QString ShownPath(const QString& path) {

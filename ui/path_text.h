@@ -16,6 +16,11 @@ QString PathText(const std::string& bytes);
 // The bytes of a path made by PathText (any other text: its UTF-8).
 std::string PathBytes(const QString& path);
 
+// The working folder as a path made by PathText. Qt's QDir::currentPath() decodes the
+// folder's name, losing each byte that is not UTF-8, so that the folder could not be found
+// again by it.
+QString CurrentFolder();
+
 // `path` as the user sees it: a kept byte shows as the replacement character U+FFFD.
 QString ShownPath(const QString& path);
 

@@ -26,7 +26,9 @@ StandingsView::StandingsView(std::string decimalSeparator, QWidget* parent)
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     QHeaderView* header = horizontalHeader();
     header->setSortIndicatorClearable(true);
-    header->setSortIndicator(-1, Qt::DescendingOrder);
+    // No column, ascending: the core's order. Newer Qt turns the rows over for no column
+    // in descending order, where older Qt kept them as they came.
+    header->setSortIndicator(-1, Qt::AscendingOrder);
     header->setStretchLastSection(true);
     setSortingEnabled(true);
 }

@@ -12,7 +12,29 @@ namespace skald {
 
 namespace {
 
-constexpr std::size_t kBattleColumn = 3;  // of PlayerBattleCells: the battle's name
+// The columns of the list, by their place in PlayerBattleCells; kBattleScore stands for the
+// Battle score, which the cells leave out. The battle's name, the result and the two scores
+// come first, so that a phone shows them without scrolling the list sideways; the log's file
+// name, which only tells battles of one name apart, comes last.
+constexpr std::size_t kBattleScore = kPlayerBattleColumns;
+struct ListColumn {
+    std::size_t cell;
+    bool figure;
+};
+constexpr ListColumn kListColumns[] = {
+    {3, false},  // Battle, linked to its page
+    {5, false},  // Won
+    {9, true},   // War Belt score
+    {kBattleScore, true},
+    {1, false},  // Date
+    {2, false},  // Time
+    {4, false},  // Side
+    {6, true},   // Cost
+    {7, true},   // Worth
+    {8, true},   // Vict. worth
+    {0, false},  // Log
+};
+constexpr std::size_t kFileCell = 0;
 
 std::vector<ChartPoint> ChartPoints(const std::vector<PlayerBattle>& battles,
                                     const PageOfLog& pageOf) {
@@ -28,24 +50,33 @@ std::vector<ChartPoint> ChartPoints(const std::vector<PlayerBattle>& battles,
 std::string BattleListHtml(const std::vector<PlayerBattle>& battles, std::string_view title,
                            const PageOfLog& pageOf) {
     // The table runs newest first (the chart's date order the other way round) and names
-    // each battle by its name, linked; the Battle score beside the War Belt score, as the
-    // chart draws both.
+    // each battle by its name (its log's file name when it has none), linked; the Battle
+    // score beside the War Belt score, as the chart draws both.
     const std::vector<ScorePoint> dated = ScoreSeries(battles);
     std::vector<const PlayerBattle*> newest;
     for (auto p = dated.rbegin(); p != dated.rend(); ++p) newest.push_back(&battles[p->battle]);
     std::vector<std::vector<std::string>> rows;
+    rows.reserve(newest.size());
     for (const PlayerBattle* b : newest) {
         const auto cells = PlayerBattleCells(*b, kSiteSeparator);
-        std::vector<std::string> row(cells.begin(), cells.end());
-        if (row[kBattleColumn].empty()) row[kBattleColumn] = std::string(LogFileName(b->file));
-        row.insert(row.end() - 1, ScoreText(b->sums.BattleScore(), kSiteSeparator));
+        std::vector<std::string> row;
+        row.reserve(std::size(kListColumns));
+        for (const ListColumn& column : kListColumns)
+            row.push_back(column.cell == kBattleScore
+                              ? ScoreText(b->sums.BattleScore(), kSiteSeparator)
+                              : cells[column.cell]);
+        if (row[0].empty()) row[0] = cells[kFileCell];
         rows.push_back(std::move(row));
     }
-    std::vector<std::string_view> headings(kPlayerBattleHeadings.begin(),
-                                           kPlayerBattleHeadings.end());
-    headings.insert(headings.end() - 1, "Battle score");
+    std::vector<std::string_view> headings;
+    std::vector<bool> figure;
+    for (const ListColumn& column : kListColumns) {
+        headings.push_back(column.cell == kBattleScore ? "Battle score"
+                                                       : kPlayerBattleHeadings[column.cell]);
+        figure.push_back(column.figure);
+    }
     const auto linkOf = [&](std::size_t r, std::size_t c) {
-        return c == kBattleColumn ? "../" + pageOf(newest[r]->file) : std::string();
+        return c == 0 ? "../" + pageOf(newest[r]->file) : std::string();
     };
     const std::vector<ChartPoint> points = ChartPoints(battles, pageOf);
     std::string html =
@@ -53,7 +84,7 @@ std::string BattleListHtml(const std::vector<PlayerBattle>& battles, std::string
     // A player's rating beside the scores; a clan has none.
     if (std::any_of(points.begin(), points.end(), [](const ChartPoint& p) { return p.rating; }))
         html += RatingChartSvg(points, std::string(title) + ": rating after each battle");
-    return html + TextTableHtml(headings, rows, kPlayerBattleCostColumn, linkOf);
+    return html + TextTableHtml(headings, rows, figure, linkOf, "battles");
 }
 
 }  // namespace skald

@@ -115,12 +115,16 @@ std::string BattlePageHtml(const BattleRecords& records, std::string_view path,
     const Players& players = *records.players;
     for (int slot = 0; slot < kShownPlayers; ++slot) {
         if (!players[slot].InUse()) continue;
-        body += PlayerHeading(players[slot], aliases) + ArmyHtml(players, slot, pictures);
+        body += PlayerHeading(players[slot], aliases);
+        body += ArmyHtml(players, slot, pictures);
     }
     body += HeadingHtml("h2", "War Belt report") + "<pre>";
-    for (const std::string& line : BuildWarBeltReport(players, kSiteSeparator).listLines)
-        body += HtmlEscaped(line) + "\n";
-    body += "</pre>" + WarningsHtml(warnings);
+    for (const std::string& line : BuildWarBeltReport(players, kSiteSeparator).listLines) {
+        AppendHtmlEscaped(body, line);
+        body += '\n';
+    }
+    body += "</pre>";
+    body += WarningsHtml(warnings);
     const std::string title =
         s.battleName.empty() ? std::string(LogFileName(path)) : DecodeWindows1252(s.battleName);
     return PageHtml({title, "../", body, false, false, false, {}});

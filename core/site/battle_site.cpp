@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <new>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include "battle/battle_log.h"
@@ -9,6 +11,8 @@
 #include "read/ordered_pool.h"
 #include "read/windows_1252.h"
 #include "season/battle_digest.h"
+#include "season/clan_rating.h"
+#include "season/meetings.h"
 #include "season/standings_cells.h"
 #include "site/battle_page.h"
 #include "site/clan_page.h"
@@ -34,6 +38,53 @@ std::size_t LongestText(const LogDigest& log) {
             longest = std::max(longest, unit.unitType.size());
     }
     return longest;
+}
+
+// Where each player fought among the meetings: the indexes of its meetings, in their order.
+using MeetingsByPlayer = std::unordered_map<std::string_view, std::vector<std::size_t>>;
+
+MeetingsByPlayer ByPlayer(const std::vector<Meeting>& meetings) {
+    MeetingsByPlayer byPlayer;
+    for (std::size_t i = 0; i < meetings.size(); ++i)
+        for (const Participant& p : meetings[i].players) byPlayer[p.name].push_back(i);
+    return byPlayer;
+}
+
+// The meetings `name` fought, in the season's order: all that its rivals and partners are
+// counted from, so that a player's page reads its own battles rather than every battle of the
+// season.
+std::vector<Meeting> MeetingsOf(const std::vector<Meeting>& meetings,
+                                const MeetingsByPlayer& byPlayer, const std::string& name) {
+    std::vector<Meeting> own;
+    const auto found = byPlayer.find(name);
+    if (found == byPlayer.end()) return own;
+    own.reserve(found->second.size());
+    for (const std::size_t i : found->second) own.push_back(meetings[i]);
+    return own;
+}
+
+std::unordered_map<std::string_view, std::size_t> RowsByName(
+    const std::vector<PlayerStanding>& table) {
+    std::unordered_map<std::string_view, std::size_t> rowOf;
+    for (std::size_t r = 0; r < table.size(); ++r) rowOf.emplace(table[r].name, r);
+    return rowOf;
+}
+
+// The rows of `clan`'s members in the standings' `table`, in its order: each clan's from its
+// own members, not from every player of the season.
+std::vector<PlayerStanding> MembersOf(
+    const ClanStanding& clan, const std::vector<PlayerStanding>& table,
+    const std::unordered_map<std::string_view, std::size_t>& rowOf) {
+    std::vector<std::size_t> rows;
+    rows.reserve(clan.members.size());
+    for (const std::string& name : clan.members)
+        if (const auto found = rowOf.find(name); found != rowOf.end())
+            rows.push_back(found->second);
+    std::sort(rows.begin(), rows.end());
+    std::vector<PlayerStanding> members;
+    members.reserve(rows.size());
+    for (const std::size_t r : rows) members.push_back(table[r]);
+    return members;
 }
 
 }  // namespace
@@ -171,11 +222,17 @@ bool BattleSite::Finish(int threads) {
     if (longestText_ > kLongTextBytes) threads = 1;
     const PageOfLog pageOf = [this](const std::string& file) { return PageOfBattle(file); };
     const std::vector<Meeting> meetings = standings_.Meetings();
-    WritePagesOf(standings_.Table(), threads, [&](const PlayerStanding& p) {
-        return std::pair(PlayerPagePath(p.name), PlayerPageHtml(p, standings_, meetings, pageOf));
+    const MeetingsByPlayer byPlayer = ByPlayer(meetings);
+    const std::vector<PlayerStanding> table = standings_.Table();
+    WritePagesOf(table, threads, [&](const PlayerStanding& p) {
+        return std::pair(
+            PlayerPagePath(p.name),
+            PlayerPageHtml(p, standings_, MeetingsOf(meetings, byPlayer, p.name), pageOf));
     });
-    WritePagesOf(standings_.Clans(), threads, [&](const ClanStanding& c) {
-        return std::pair(ClanPagePath(c.name), ClanPageHtml(c, standings_, pageOf));
+    const std::unordered_map<std::string_view, std::size_t> rowOf = RowsByName(table);
+    WritePagesOf(RankedClans(standings_.Clans(), table), threads, [&](const ClanStanding& c) {
+        return std::pair(ClanPagePath(c.name),
+                         ClanPageHtml(c, MembersOf(c, table, rowOf), standings_, pageOf));
     });
     Write("index.html", IndexPageHtml(standings_, battles_, title_));
     return !WriteFailed();

@@ -12,12 +12,17 @@ namespace skald {
 
 std::string ClanPageHtml(const ClanStanding& clan, const Standings& standings,
                          const PageOfLog& pageOf) {
-    std::string body = StatCardsHtml(clan);
-    // The members as a leaderboard of their own, in the standings' order (by rating).
     std::vector<PlayerStanding> members;
     for (const PlayerStanding& p : standings.Table())
         if (std::binary_search(clan.members.begin(), clan.members.end(), p.name))
             members.push_back(p);
+    return ClanPageHtml(clan, members, standings, pageOf);
+}
+
+std::string ClanPageHtml(const ClanStanding& clan, const std::vector<PlayerStanding>& members,
+                         const Standings& standings, const PageOfLog& pageOf) {
+    std::string body = StatCardsHtml(clan);
+    // The members as a leaderboard of their own, in the standings' order (by rating).
     body += HeadingHtml("h2", "Members");
     body += StandingsTableHtml(PlayersTable(members), [&](std::size_t r, std::size_t c) {
         return c == 1 ? "../" + PlayerPagePath(members[r].name) : std::string();

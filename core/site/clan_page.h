@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "season/standings.h"
 #include "site/battle_list_html.h"
@@ -11,5 +12,9 @@ namespace skald {
 
 std::string ClanPageHtml(const ClanStanding& clan, const Standings& standings,
                          const PageOfLog& pageOf);
+// The same with the clan's `members` given, as the standings' table has them and in its
+// order: a site of many clans takes them from one table.
+std::string ClanPageHtml(const ClanStanding& clan, const std::vector<PlayerStanding>& members,
+                         const Standings& standings, const PageOfLog& pageOf);
 
 }  // namespace skald

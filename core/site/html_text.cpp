@@ -1,12 +1,15 @@
 #include "site/html_text.h"
 
+#include <algorithm>
+#include <array>
+
 namespace skald {
 
 namespace {
 
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
 
-bool IsC0Control(unsigned char c) {
+constexpr bool IsC0Control(unsigned char c) {
     return (c < 0x20 && c != '\t' && c != '\n') || c == 0x7F;
 }
 
@@ -26,14 +29,45 @@ std::string_view PageText(std::string_view utf8, bool& cut) {
     return utf8.substr(0, end);
 }
 
+// Whether `c` is surely copied to a page as it stands: any byte but the five characters that
+// are escaped, the control characters, and 0xC2, which may lead a C1 control.
+constexpr bool Plain(unsigned char c) {
+    switch (c) {
+        case '&':
+        case '<':
+        case '>':
+        case '"':
+        case '\'':
+        case 0xC2:
+            return false;
+        default:
+            return !IsC0Control(c);
+    }
+}
+
+constexpr std::array<bool, 256> PlainBytes() {
+    std::array<bool, 256> plain{};
+    for (int c = 0; c < 256; ++c)
+        plain[static_cast<std::size_t>(c)] = Plain(static_cast<unsigned char>(c));
+    return plain;
+}
+
+constexpr std::array<bool, 256> kPlain = PlainBytes();
+
 }  // namespace
 
-std::string HtmlEscaped(std::string_view text) {
+void AppendHtmlEscaped(std::string& out, std::string_view text) {
     bool cut = false;
     const std::string_view utf8 = PageText(text, cut);
-    std::string out;
-    out.reserve(utf8.size() + (cut ? 3 : 0));
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
+    // Names and values seldom hold anything to escape: the runs of plain bytes are copied
+    // whole, so that most texts are one append.
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        std::size_t plain = i;
+        while (plain < utf8.size() && kPlain[static_cast<unsigned char>(utf8[plain])]) ++plain;
+        out.append(utf8.data() + i, plain - i);
+        i = plain;
+        if (i == utf8.size()) break;
         const unsigned char c = static_cast<unsigned char>(utf8[i]);
         switch (c) {
             case '&':
@@ -61,8 +95,15 @@ std::string HtmlEscaped(std::string_view text) {
                     out += static_cast<char>(c);
                 }
         }
+        ++i;
     }
     if (cut) out += "\xE2\x80\xA6";  // U+2026
+}
+
+std::string HtmlEscaped(std::string_view text) {
+    std::string out;
+    out.reserve(std::min(text.size(), kPageTextLimit) + 3);
+    AppendHtmlEscaped(out, text);
     return out;
 }
 

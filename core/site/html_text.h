@@ -17,5 +17,7 @@ inline constexpr std::size_t kPageTextLimit = 4096;
 // characters (which a page may not hold, and which the Windows-1252 bytes the game leaves undefined
 // decode to) become U+FFFD. Tabs and line feeds stay.
 std::string HtmlEscaped(std::string_view utf8);
+// HtmlEscaped(utf8) added to the end of `out`: a page grows in one buffer.
+void AppendHtmlEscaped(std::string& out, std::string_view utf8);
 
 }  // namespace skald

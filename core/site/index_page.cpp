@@ -1,11 +1,13 @@
 #include "site/index_page.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "battle/score_ratio.h"
 #include "read/iso_date.h"
 #include "read/text_rules.h"
 #include "season/battle_series.h"
+#include "season/clan_rating.h"
 #include "season/standings_cells.h"
 #include "season/standings_table.h"
 #include "site/html_text.h"
@@ -94,17 +96,35 @@ std::string Head(std::string_view text, std::string_view cls = "") {
            "><button type=\"button\">" + HtmlEscaped(text) + "</button></th>";
 }
 
-// The clans at a glance: members, battles, won, War Belt score, as the standings order them.
+std::string RankCell(int rank) {
+    const std::string text = rank > 0 ? NumberText(rank) : std::string();
+    return "<td class=\"rank\" data-sort=\"" + (text.empty() ? "1e9" : text) + "\">" + text +
+           "</td>";
+}
+
+std::string RatingCell(const std::optional<Rating>& rating) {
+    return "<td data-sort=\"" + (rating ? FullPrecision(rating->Ordinal()) : "-1e9") + "\">" +
+           (rating ? OrdinalText(*rating) : std::string()) + "</td>";
+}
+
+// The clans at a glance, ranked by their rating as the leaderboard ranks the players: rank,
+// tag, rating, members, battles, won, War Belt score; on a phone the members, battles and
+// won give way.
 std::string ClansHtml(const std::vector<ClanStanding>& clans) {
     if (clans.empty()) return {};
     std::string html = HeadingHtml("h2", "Clans") +
-                       "<div class=\"scroll\"><table class=\"sortable clans\"><thead><tr>" +
-                       Head("Clan", "text") + Head("Members", "wide") + Head("Battles") +
-                       Head("Won") + Head("War Belt score") + "</tr></thead><tbody>";
+                       "<p class=\"note\">A clan's rating is the mean of its members' "
+                       "ratings.</p><div class=\"scroll\"><table class=\"sortable clans\">"
+                       "<thead><tr>" +
+                       Head("Rank") + Head("Clan", "text") + Head("Rating") +
+                       Head("Members", "wide") + Head("Battles", "wide") + Head("Won", "wide") +
+                       Head("War Belt score") + "</tr></thead><tbody>";
     for (const ClanStanding& c : clans)
-        html += "<tr><td class=\"text\">" + LinkHtml(ClanPagePath(c.name), c.name) + "</td>" +
-                CountCell(static_cast<long long>(c.members.size()), true) + CountCell(c.battles) +
-                CountCell(c.won) + ScoreCell(c.sums.WarBeltScore()) + "</tr>";
+        html += "<tr>" + RankCell(c.rank) + "<td class=\"text\">" +
+                LinkHtml(ClanPagePath(c.name), c.name) + "</td>" + RatingCell(c.rating) +
+                CountCell(static_cast<long long>(c.members.size()), true) +
+                CountCell(c.battles, true) + CountCell(c.won, true) +
+                ScoreCell(c.sums.WarBeltScore()) + "</tr>";
     return html + "</tbody></table></div>";
 }
 
@@ -118,15 +138,33 @@ std::string LeaderboardHtml(const std::vector<PlayerStanding>& players) {
                        "</tr></thead><tbody>";
     for (std::size_t i = 0; i < players.size() && i < kLeaders; ++i) {
         const PlayerStanding& p = players[i];
-        const std::string rank = p.rank > 0 ? NumberText(p.rank) : std::string();
-        const std::string rating = p.rating ? OrdinalText(*p.rating) : std::string();
-        html += "<tr><td class=\"rank\" data-sort=\"" + (rank.empty() ? "1e9" : rank) + "\">" +
-                rank + "</td><td class=\"text\">" + LinkHtml(PlayerPagePath(p.name), p.name) +
-                "</td><td data-sort=\"" + (p.rating ? FullPrecision(p.rating->Ordinal()) : "-1e9") +
-                "\">" + rating + "</td>" + CountCell(p.battles, true) + CountCell(p.won, true) +
+        html += "<tr>" + RankCell(p.rank) + "<td class=\"text\">" +
+                LinkHtml(PlayerPagePath(p.name), p.name) + "</td>" + RatingCell(p.rating) +
+                CountCell(p.battles, true) + CountCell(p.won, true) +
                 ScoreCell(p.sums.WarBeltScore()) + "</tr>";
     }
     return html + "</tbody></table></div>";
+}
+
+// The clans' full table with their rank and rating, in the places the players' table has
+// them.
+StandingsTable RankedClansTable(const std::vector<ClanStanding>& clans) {
+    StandingsTable table = ClansTable(clans);
+    table.columns.insert(table.columns.begin(), {"Rank", "", FieldKind::Rank});
+    table.columns.insert(table.columns.begin() + 2, {"Rating", "rating", FieldKind::Rated});
+    for (std::size_t r = 0; r < clans.size(); ++r) {
+        std::vector<StandingsField>& fields = table.rows[r];
+        std::vector<StandingsField> ranked;
+        ranked.reserve(fields.size() + 2);
+        const std::optional<int> rank =
+            clans[r].rank > 0 ? std::optional<int>(clans[r].rank) : std::nullopt;
+        ranked.emplace_back(rank);
+        ranked.push_back(std::move(fields.front()));
+        ranked.emplace_back(clans[r].rating);
+        std::move(fields.begin() + 1, fields.end(), std::back_inserter(ranked));
+        fields = std::move(ranked);
+    }
+    return table;
 }
 
 // Every column of the standings of the players and of the clans, a click away.
@@ -143,9 +181,9 @@ std::string FullStandingsHtml(const std::vector<PlayerStanding>& players,
         },
         "Players", true);
     html += StandingsTableHtml(
-        ClansTable(clans),
+        RankedClansTable(clans),
         [&](std::size_t r, std::size_t c) {
-            return c == 0 ? ClanPagePath(clans[r].name) : std::string();
+            return c == 1 ? ClanPagePath(clans[r].name) : std::string();
         },
         "Clans", true);
     return html + "</details>";
@@ -187,7 +225,7 @@ std::string AliasesHtml(const Aliases& aliases) {
 std::string IndexPageHtml(const Standings& standings, const std::vector<IndexedBattle>& battles,
                           std::string_view title) {
     const std::vector<PlayerStanding> players = standings.Table();
-    const std::vector<ClanStanding> clans = standings.Clans();
+    const std::vector<ClanStanding> clans = RankedClans(standings.Clans(), players);
     const std::vector<const IndexedBattle*> newest = NewestFirst(battles);
     const std::string body = CardsHtml(standings, battles, newest) + ClansHtml(clans) +
                              LeaderboardHtml(players) + FullStandingsHtml(players, clans) +

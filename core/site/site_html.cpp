@@ -22,6 +22,7 @@ header h1{margin:.15em 0 0;font-size:1.75em;line-height:1.2;overflow-wrap:anywhe
 header p{margin:.25em 0 0;color:var(--gold)}
 main{padding:1em 1.2em 2em;max-width:1200px}
 h2{margin:1.6em 0 .5em;font-size:1.05em;color:var(--deep);text-transform:uppercase;letter-spacing:.06em;border-bottom:2px solid var(--rule);padding-bottom:.25em}
+p.note{margin:-.2em 0 .4em;color:var(--muted);font-size:.9em}
 a{color:var(--red);font-weight:bold;text-decoration:none}
 a:hover,a:focus{text-decoration:underline}
 .cards{display:grid;grid-template-columns:repeat(auto-fill,minmax(10em,1fr));gap:.7em;margin:.6em 0 1em}
@@ -44,6 +45,7 @@ tbody tr:last-child td{border-bottom:0}
 td.text,th.text{text-align:left}
 td.text{white-space:normal;min-width:7em}
 td.rank{color:var(--muted);font-weight:bold}
+table.battles td{white-space:nowrap;min-width:0}table.battles td:first-child{white-space:normal;min-width:7em}
 th button{font:inherit;letter-spacing:inherit;text-transform:inherit;font-weight:bold;background:none;border:0;padding:0;cursor:pointer;color:inherit;text-align:inherit}
 th[aria-sort=ascending] button::after{content:" \25B2"}
 th[aria-sort=descending] button::after{content:" \25BC"}
@@ -60,7 +62,8 @@ svg.chart{display:block;width:100%;max-width:540px;height:auto;background:var(--
 svg.chart text{font:15px "Liberation Sans",Arial,sans-serif;fill:var(--ink)}
 svg.chart text.count{fill:#fff;font-weight:bold;paint-order:stroke;stroke:rgba(0,0,0,.45);stroke-width:2px}
 footer{padding:1em 1.2em 2em;color:var(--muted);font-size:.85em}
-@media (max-width:600px){header{padding:.7em .8em .9em}header h1{font-size:1.4em}main{padding:.6em .6em 1.5em}th,td{padding:.35em .45em}.wide{display:none}}
+@media (max-width:600px){header{padding:.7em .8em .9em}header h1{font-size:1.4em}main{padding:.6em .6em 1.5em}th,td{padding:.35em .45em}.wide{display:none}
+thead th{white-space:nowrap}table.leaderboard thead th,table.battles thead th{white-space:normal}table.battles thead th:not(.text){min-width:6.8em}}
 @media print{header nav,th button::after{display:none}header{background:none;color:var(--ink)}header p{color:var(--muted)}
 .scroll{overflow:visible}a{color:inherit}.card,.banner,.scroll,svg.chart{box-shadow:none;break-inside:avoid}details>*{display:block}}
 )";
@@ -131,35 +134,56 @@ std::uint32_t Fnv1a(std::string_view text) {
 }
 
 // A figure's text as the sort script reads it: a score without its " %".
-std::string SortFigure(std::string_view text) {
+void PutSortFigure(std::string& html, std::string_view text) {
     if (text.size() > 2 && text.substr(text.size() - 2) == " %") text.remove_suffix(2);
-    return HtmlEscaped(text);
+    AppendHtmlEscaped(html, text);
 }
 
 bool IsTextKind(FieldKind kind) {
     return kind == FieldKind::Text || kind == FieldKind::Names;
 }
 
-std::string Cell(const StandingsField& field, FieldKind kind, const std::string& link) {
+void PutLink(std::string& html, std::string_view href, std::string_view text) {
+    html += "<a href=\"";
+    AppendHtmlEscaped(html, href);
+    html += "\">";
+    AppendHtmlEscaped(html, text);
+    html += "</a>";
+}
+
+// A cell's text, linked when `link` is not empty.
+void PutCellText(std::string& html, std::string_view text, const std::string& link) {
+    if (link.empty())
+        AppendHtmlEscaped(html, text);
+    else
+        PutLink(html, link, text);
+}
+
+void PutCell(std::string& html, const StandingsField& field, FieldKind kind,
+             const std::string& link) {
     const std::string text = FieldText(field);
-    std::string td = IsTextKind(kind) ? "<td class=\"text\"" : "<td";
+    html += IsTextKind(kind) ? "<td class=\"text\"" : "<td";
     if (const std::optional<double> figure = FieldNumber(field); figure && !IsTextKind(kind)) {
         // A missing score or rating sorts below every one, a missing rank after every rank.
         const char* missing = kind == FieldKind::Rank    ? "1e9"
                               : kind == FieldKind::Rated ? "-1e9"
                                                          : "-1";
-        td +=
-            " data-sort=\"" + (text.empty() ? std::string(missing) : FieldCsv(field).back()) + "\"";
+        html += " data-sort=\"";
+        html += text.empty() ? std::string(missing) : FieldCsv(field).back();
+        html += '"';
     }
-    td += ">";
-    td += link.empty() ? HtmlEscaped(text) : LinkHtml(link, text);
-    return td + "</td>";
+    html += ">";
+    PutCellText(html, text, link);
+    html += "</td>";
 }
 
 }  // namespace
 
 std::string LinkHtml(std::string_view href, std::string_view text) {
-    return "<a href=\"" + HtmlEscaped(href) + "\">" + HtmlEscaped(text) + "</a>";
+    std::string html;
+    html.reserve(href.size() + text.size() + 16);
+    PutLink(html, href, text);
+    return html;
 }
 
 std::string SiteSlug(std::string_view name) {
@@ -195,7 +219,45 @@ std::string StandingsTableHtml(const StandingsTable& table, const CellLink& link
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
         html += "<tr>";
         for (std::size_t c = 0; c < table.columns.size(); ++c)
-            html += Cell(table.rows[r][c], table.columns[c].kind, linkOf ? linkOf(r, c) : "");
+            PutCell(html, table.rows[r][c], table.columns[c].kind, linkOf ? linkOf(r, c) : "");
+        html += "</tr>";
+    }
+    return html + "</tbody></table></div>";
+}
+
+std::string TextTableHtml(const std::vector<std::string_view>& headings,
+                          const std::vector<std::vector<std::string>>& rows,
+                          const std::vector<bool>& figure, const CellLink& linkOf,
+                          std::string_view tableClass) {
+    const auto isFigure = [&](std::size_t c) { return c < figure.size() && figure[c]; };
+    std::string html = "<div class=\"scroll\"><table class=\"sortable";
+    if (!tableClass.empty()) {
+        html += ' ';
+        html += tableClass;
+    }
+    html += "\"><thead><tr>";
+    for (std::size_t c = 0; c < headings.size(); ++c)
+        html +=
+            std::string(isFigure(c) ? "<th scope=\"col\">" : "<th class=\"text\" scope=\"col\">") +
+            "<button type=\"button\">" + HtmlEscaped(headings[c]) + "</button></th>";
+    html += "</tr></thead><tbody>";
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        html += "<tr>";
+        for (std::size_t c = 0; c < rows[r].size(); ++c) {
+            const std::string& text = rows[r][c];
+            if (!isFigure(c)) {
+                html += "<td class=\"text\">";
+            } else {
+                html += "<td data-sort=\"";
+                if (text.empty())
+                    html += "-1";
+                else
+                    PutSortFigure(html, text);
+                html += "\">";
+            }
+            PutCellText(html, text, linkOf ? linkOf(r, c) : "");
+            html += "</td>";
+        }
         html += "</tr>";
     }
     return html + "</tbody></table></div>";
@@ -204,27 +266,9 @@ std::string StandingsTableHtml(const StandingsTable& table, const CellLink& link
 std::string TextTableHtml(const std::vector<std::string_view>& headings,
                           const std::vector<std::vector<std::string>>& rows,
                           std::size_t figuresFrom, const CellLink& linkOf) {
-    std::string html = "<div class=\"scroll\"><table class=\"sortable\"><thead><tr>";
-    for (std::size_t c = 0; c < headings.size(); ++c)
-        html += std::string(c < figuresFrom ? "<th class=\"text\" scope=\"col\">"
-                                            : "<th scope=\"col\">") +
-                "<button type=\"button\">" + HtmlEscaped(headings[c]) + "</button></th>";
-    html += "</tr></thead><tbody>";
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        html += "<tr>";
-        for (std::size_t c = 0; c < rows[r].size(); ++c) {
-            const std::string& text = rows[r][c];
-            if (c < figuresFrom)
-                html += "<td class=\"text\">";
-            else
-                html += "<td data-sort=\"" + (text.empty() ? std::string("-1") : SortFigure(text)) +
-                        "\">";
-            const std::string link = linkOf ? linkOf(r, c) : "";
-            html += (link.empty() ? HtmlEscaped(text) : LinkHtml(link, text)) + "</td>";
-        }
-        html += "</tr>";
-    }
-    return html + "</tbody></table></div>";
+    std::vector<bool> figure(headings.size(), false);
+    for (std::size_t c = figuresFrom; c < figure.size(); ++c) figure[c] = true;
+    return TextTableHtml(headings, rows, figure, linkOf);
 }
 
 std::string CardHtml(std::string_view label, const std::string& valueHtml, bool name,
@@ -251,17 +295,39 @@ std::string PageHtml(const SitePage& page) {
                   : "<nav>" + LinkHtml(page.root + "index.html", "Battle archive") + "</nav>";
     const std::string subtitle =
         page.subtitle.empty() ? std::string() : "<p>" + HtmlEscaped(page.subtitle) + "</p>";
-    std::string html =
+    // One buffer for the whole page, as large as it grows: the body is copied once.
+    const std::string title = HtmlEscaped(page.title);
+    std::string html;
+    html.reserve(kStyle.size() + kSortScript.size() + kFilterScript.size() + page.body.size() +
+                 nav.size() + subtitle.size() + 2 * title.size() + 512);
+    html +=
         "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
         "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-        "<title>" +
-        HtmlEscaped(page.title) + "</title>\n<style>" + std::string(kStyle) +
-        "</style>\n</head>\n<body>\n<header>" + nav + "<h1>" + HtmlEscaped(page.title) + "</h1>" +
-        subtitle + "</header>\n<main>\n" + page.body +
-        "\n</main>\n<footer>Written by Skald from the battle logs.</footer>\n";
-    if (page.sortable) html += "<script>" + std::string(kSortScript) + "</script>\n";
-    if (page.filtered) html += "<script>" + std::string(kFilterScript) + "</script>\n";
-    return html + "</body>\n</html>\n";
+        "<title>";
+    html += title;
+    html += "</title>\n<style>";
+    html += kStyle;
+    html += "</style>\n</head>\n<body>\n<header>";
+    html += nav;
+    html += "<h1>";
+    html += title;
+    html += "</h1>";
+    html += subtitle;
+    html += "</header>\n<main>\n";
+    html += page.body;
+    html += "\n</main>\n<footer>Written by Skald from the battle logs.</footer>\n";
+    if (page.sortable) {
+        html += "<script>";
+        html += kSortScript;
+        html += "</script>\n";
+    }
+    if (page.filtered) {
+        html += "<script>";
+        html += kFilterScript;
+        html += "</script>\n";
+    }
+    html += "</body>\n</html>\n";
+    return html;
 }
 
 }  // namespace skald

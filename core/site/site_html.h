@@ -45,8 +45,14 @@ std::string StandingsTableHtml(const StandingsTable& table, const CellLink& link
 // members) hold what is typed stay, case and accents folded.
 std::string FilterBoxHtml();
 
-// A table of texts under `headings`: the columns from `figuresFrom` on sort by their figure
-// (an empty cell below every figure), the others by their text.
+// A table of texts under `headings`: the columns whose `figure` is true sort by their figure
+// (an empty cell below every figure) and stand right-aligned, the others sort by their text;
+// `tableClass`, when not empty, is added to the table's classes.
+std::string TextTableHtml(const std::vector<std::string_view>& headings,
+                          const std::vector<std::vector<std::string>>& rows,
+                          const std::vector<bool>& figure, const CellLink& linkOf,
+                          std::string_view tableClass = "");
+// The same with the columns from `figuresFrom` on the figures.
 std::string TextTableHtml(const std::vector<std::string_view>& headings,
                           const std::vector<std::vector<std::string>>& rows,
                           std::size_t figuresFrom, const CellLink& linkOf);

@@ -22,30 +22,112 @@ constexpr std::string_view kWarBeltColour = "#b5651d";
 constexpr std::string_view kBattleColour = "#3a6ea5";
 constexpr std::string_view kRatingColour = "#880000";
 
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return lower;
+// A chart's text grows in one buffer; these add to its end.
+void Put(std::string& svg, std::string_view text) {
+    svg.append(text);
 }
 
-std::string Open(std::string_view title, int height) {
-    const std::string name = HtmlEscaped(title);
-    return "<svg class=\"chart\" xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " +
-           std::to_string(kWidth) + " " + std::to_string(height) + "\" role=\"img\" aria-label=\"" +
-           name + "\"><title>" + name + "</title>";
+void PutInteger(std::string& svg, long long n) {
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, n);
+    svg.append(buffer, result.ptr);
 }
 
-std::string Text(double x, double y, std::string_view anchor, std::string_view text,
-                 std::string_view extra = "") {
-    return "<text x=\"" + ChartNumber(x) + "\" y=\"" + ChartNumber(y) + "\" text-anchor=\"" +
-           std::string(anchor) + "\"" + std::string(extra) + ">" + HtmlEscaped(text) + "</text>";
+void PutLower(std::string& svg, std::string_view text) {
+    for (const char c : text) svg += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-std::string Legend(double x, double y, std::string_view colour, std::string_view name) {
-    return "<rect x=\"" + ChartNumber(x) + "\" y=\"" + ChartNumber(y - 9) +
-           "\" width=\"10\" height=\"10\" fill=\"" + std::string(colour) + "\"/>" +
-           Text(x + 14, y, "start", name);
+// The most bytes PlainTenths writes: a sign, 14 digits, a point and a decimal, and more.
+constexpr std::size_t kTenthsBytes = 24;
+
+// `value` to one decimal, as the charts write it, at `out`; the end of what it wrote, or null
+// when it is too large for plain digits (or not a number), where the general conversion
+// takes over.
+char* PlainTenths(char* out, double value) {
+    const double tenths = std::round(value * 10);
+    // Below 10^15 tenths the number over ten is within 1/64 of the double nearest to it,
+    // so its digits are those a conversion of that double to one decimal writes.
+    if (!(std::abs(tenths) < 1e15)) return nullptr;
+    auto t = static_cast<long long>(tenths);
+    if (t == 0) {
+        *out = '0';  // no "-0"
+        return out + 1;
+    }
+    if (t < 0) {
+        *out++ = '-';
+        t = -t;
+    }
+    out = std::to_chars(out, out + kTenthsBytes - 1, t / 10).ptr;
+    if (t % 10 != 0) {
+        *out++ = '.';
+        *out++ = static_cast<char>('0' + t % 10);
+    }
+    return out;
+}
+
+// ` name="number"`, added in one piece: the charts are mostly attributes.
+void PutAttribute(std::string& svg, std::string_view name, double value) {
+    char attribute[kTenthsBytes + 16];
+    char* at = attribute;
+    *at++ = ' ';
+    at = std::copy(name.begin(), name.end(), at);
+    *at++ = '=';
+    *at++ = '"';
+    if (char* end = PlainTenths(at, value)) {
+        *end++ = '"';
+        svg.append(attribute, end);
+        return;
+    }
+    svg.append(attribute, at);
+    AppendChartNumber(svg, value);
+    svg += '"';
+}
+
+void PutOpen(std::string& svg, std::string_view title, int height) {
+    Put(svg, "<svg class=\"chart\" xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 ");
+    PutInteger(svg, kWidth);
+    svg += ' ';
+    PutInteger(svg, height);
+    Put(svg, "\" role=\"img\" aria-label=\"");
+    AppendHtmlEscaped(svg, title);
+    Put(svg, "\"><title>");
+    AppendHtmlEscaped(svg, title);
+    Put(svg, "</title>");
+}
+
+// `<text ...>` up to its content, which the caller adds, then PutTextEnd.
+void PutTextStart(std::string& svg, double x, double y, std::string_view anchor,
+                  std::string_view extra) {
+    Put(svg, "<text");
+    PutAttribute(svg, "x", x);
+    PutAttribute(svg, "y", y);
+    Put(svg, " text-anchor=\"");
+    Put(svg, anchor);
+    svg += '"';
+    Put(svg, extra);
+    svg += '>';
+}
+
+void PutTextEnd(std::string& svg) {
+    Put(svg, "</text>");
+}
+
+void PutText(std::string& svg, double x, double y, std::string_view anchor, std::string_view text,
+             std::string_view extra = "") {
+    PutTextStart(svg, x, y, anchor, extra);
+    AppendHtmlEscaped(svg, text);
+    PutTextEnd(svg);
+}
+
+void PutLegend(std::string& svg, double x, double y, std::string_view colour,
+               std::string_view name) {
+    Put(svg, "<rect");
+    PutAttribute(svg, "x", x);
+    PutAttribute(svg, "y", y - 9);
+    Put(svg, " width=\"10\" height=\"10\" fill=\"");
+    Put(svg, colour);
+    Put(svg, "\"/>");
+    PutText(svg, x + 14, y, "start", name);
 }
 
 double Highest(const std::vector<ChartPoint>& points) {
@@ -57,18 +139,23 @@ double Highest(const std::vector<ChartPoint>& points) {
 }
 
 // Five grid lines from `lowest` (at the bottom) to `lowest` + `span`, labelled with `unit`.
-std::string Axis(double span, double lowest = 0, std::string_view unit = " %") {
-    std::string svg;
+void PutAxis(std::string& svg, double span, double lowest = 0, std::string_view unit = " %") {
     const double plotHeight = kScoreHeight - kTop - kBottom;
     for (int step = 0; step <= 4; ++step) {
         const double value = lowest + span * step / 4;
         const double y = kTop + plotHeight - plotHeight * step / 4;
-        svg += "<line class=\"grid\" x1=\"" + ChartNumber(kLeft) + "\" x2=\"" +
-               ChartNumber(kWidth - kRight) + "\" y1=\"" + ChartNumber(y) + "\" y2=\"" +
-               ChartNumber(y) + "\" stroke=\"#ccc\"/>";
-        svg += Text(kLeft - 4, y + 4, "end", ChartNumber(value) + std::string(unit));
+        Put(svg, "<line class=\"grid\"");
+        PutAttribute(svg, "x1", kLeft);
+        PutAttribute(svg, "x2", kWidth - kRight);
+        PutAttribute(svg, "y1", y);
+        PutAttribute(svg, "y2", y);
+        Put(svg, " stroke=\"#ccc\"/>");
+        // The label is a number and a unit: nothing in it to escape.
+        PutTextStart(svg, kLeft - 4, y + 4, "end", "");
+        AppendChartNumber(svg, value);
+        AppendHtmlEscaped(svg, unit);
+        PutTextEnd(svg);
     }
-    return svg;
 }
 
 struct Series {
@@ -80,10 +167,38 @@ struct Series {
     std::string_view unit = " %";  // after a value in a point's title
 };
 
-std::string Line(const std::vector<ChartPoint>& points, const Series& series, double highest) {
+// One point of a series: a dot with its title, within a link to its battle when it has one.
+void PutDot(std::string& dots, const ChartPoint& point, const Series& series, double x, double y,
+            double score) {
+    if (!point.link.empty()) {
+        Put(dots, "<a href=\"");
+        AppendHtmlEscaped(dots, point.link);
+        Put(dots, "\">");
+    }
+    Put(dots, "<circle class=\"point ");
+    Put(dots, series.cssClass);
+    dots += '"';
+    PutAttribute(dots, "cx", x);
+    PutAttribute(dots, "cy", y);
+    Put(dots, " r=\"4\" fill=\"");
+    Put(dots, series.colour);
+    Put(dots, "\"><title>");
+    AppendHtmlEscaped(dots, point.label);
+    Put(dots, ": ");
+    Put(dots, series.name);
+    dots += ' ';
+    AppendChartNumber(dots, score);
+    Put(dots, series.unit);
+    Put(dots, "</title></circle>");
+    if (!point.link.empty()) Put(dots, "</a>");
+}
+
+void PutLine(std::string& svg, const std::vector<ChartPoint>& points, const Series& series,
+             double highest) {
     const double plotWidth = kWidth - kLeft - kRight;
     const double plotHeight = kScoreHeight - kTop - kBottom;
     const double step = points.size() > 1 ? plotWidth / static_cast<double>(points.size() - 1) : 0;
+    // The polyline's points go before the dots, which are drawn over it.
     std::string path, dots;
     for (std::size_t i = 0; i < points.size(); ++i) {
         const std::optional<double>& score = points[i].*series.score;
@@ -91,19 +206,19 @@ std::string Line(const std::vector<ChartPoint>& points, const Series& series, do
         const double x =
             points.size() > 1 ? kLeft + step * static_cast<double>(i) : kLeft + plotWidth / 2;
         const double y = kTop + plotHeight - plotHeight * ((*score - series.lowest) / highest);
-        path += (path.empty() ? "" : " ") + ChartNumber(x) + "," + ChartNumber(y);
-        std::string dot = "<circle class=\"point " + std::string(series.cssClass) + "\" cx=\"" +
-                          ChartNumber(x) + "\" cy=\"" + ChartNumber(y) + "\" r=\"4\" fill=\"" +
-                          std::string(series.colour) + "\"><title>" + HtmlEscaped(points[i].label) +
-                          ": " + std::string(series.name) + " " + ChartNumber(*score) +
-                          std::string(series.unit) + "</title></circle>";
-        if (!points[i].link.empty())
-            dot = "<a href=\"" + HtmlEscaped(points[i].link) + "\">" + dot + "</a>";
-        dots += dot;
+        if (!path.empty()) path += ' ';
+        AppendChartNumber(path, x);
+        path += ',';
+        AppendChartNumber(path, y);
+        PutDot(dots, points[i], series, x, y, *score);
     }
-    if (path.empty()) return "";
-    return "<polyline fill=\"none\" stroke=\"" + std::string(series.colour) +
-           "\" stroke-width=\"2\" points=\"" + path + "\"/>" + dots;
+    if (path.empty()) return;
+    Put(svg, "<polyline fill=\"none\" stroke=\"");
+    Put(svg, series.colour);
+    Put(svg, "\" stroke-width=\"2\" points=\"");
+    Put(svg, path);
+    Put(svg, "\"/>");
+    Put(svg, dots);
 }
 
 // The date of a point's label ("dd/mm/yy hh:mm:ss"), which the axis shows.
@@ -113,51 +228,67 @@ std::string_view DateOf(std::string_view label) {
 
 // As many dates under the axis as stand side by side with a gap, evenly spread and centred
 // on their points: the margins hold half a date, so none is cut at either edge.
-std::string XLabels(const std::vector<ChartPoint>& points) {
-    if (points.empty()) return {};
+void PutXLabels(std::string& svg, const std::vector<ChartPoint>& points) {
+    if (points.empty()) return;
     const double plotWidth = kWidth - kLeft - kRight;
     std::size_t widest = 1;
     for (const ChartPoint& p : points) widest = std::max(widest, DateOf(p.label).size());
     const double labelWidth = static_cast<double>(widest) * kCharWidth + 12;
     const auto fit = std::max<std::size_t>(1, static_cast<std::size_t>(plotWidth / labelWidth));
     const std::size_t every = std::max<std::size_t>(1, (points.size() + fit - 1) / fit);
-    std::string svg;
     for (std::size_t i = 0; i < points.size(); i += every) {
         const double x = points.size() > 1 ? kLeft + plotWidth * static_cast<double>(i) /
                                                          static_cast<double>(points.size() - 1)
                                            : kLeft + plotWidth / 2;
-        svg += Text(x, kScoreHeight - kBottom + 20, "middle", DateOf(points[i].label),
-                    " class=\"date\"");
+        PutText(svg, x, kScoreHeight - kBottom + 20, "middle", DateOf(points[i].label),
+                " class=\"date\"");
     }
-    return svg;
 }
+
+// The bytes of a chart's frame and legends, a little over, and of each point or bar: enough
+// that a chart's buffer grows once or not at all.
+constexpr std::size_t kChartBytes = 1024;
+constexpr std::size_t kPointBytes = 256;
 
 }  // namespace
 
-std::string ChartNumber(double value) {
+void AppendChartNumber(std::string& out, double value) {
+    char digits[kTenthsBytes];
+    if (char* end = PlainTenths(digits, value)) {
+        out.append(digits, end);
+        return;
+    }
     double rounded = std::round(value * 10) / 10;
     if (rounded == 0) rounded = 0;  // no "-0"
-    char buffer[32];
+    char buffer[400];               // the longest double written in full, with one decimal
     const auto result =
         std::to_chars(buffer, buffer + sizeof buffer, rounded, std::chars_format::fixed, 1);
-    std::string text(buffer, result.ptr);
-    if (text.size() > 2 && text.compare(text.size() - 2, 2, ".0") == 0)
-        text.resize(text.size() - 2);
+    std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    if (text.size() > 2 && text.substr(text.size() - 2) == ".0") text.remove_suffix(2);
+    out += text;
+}
+
+std::string ChartNumber(double value) {
+    std::string text;
+    AppendChartNumber(text, value);
     return text;
 }
 
 std::string ScoreChartSvg(const std::vector<ChartPoint>& points, std::string_view title) {
     const double highest = Highest(points);
-    std::string svg = Open(title, kScoreHeight);
-    svg += Axis(highest);
+    std::string svg;
+    svg.reserve(kChartBytes + 2 * title.size() + points.size() * 3 * kPointBytes);
+    PutOpen(svg, title, kScoreHeight);
+    PutAxis(svg, highest);
     const Series warBelt{"War Belt score", "warbelt", kWarBeltColour, &ChartPoint::warBeltScore};
     const Series battle{"Battle score", "battle", kBattleColour, &ChartPoint::battleScore};
-    svg += Line(points, battle, highest);
-    svg += Line(points, warBelt, highest);
-    svg += XLabels(points);
-    svg += Legend(kLeft, 18, kWarBeltColour, warBelt.name);
-    svg += Legend(kLeft + 170, 18, kBattleColour, battle.name);
-    return svg + "</svg>";
+    PutLine(svg, points, battle, highest);
+    PutLine(svg, points, warBelt, highest);
+    PutXLabels(svg, points);
+    PutLegend(svg, kLeft, 18, kWarBeltColour, warBelt.name);
+    PutLegend(svg, kLeft + 170, 18, kBattleColour, battle.name);
+    Put(svg, "</svg>");
+    return svg;
 }
 
 std::string RatingChartSvg(const std::vector<ChartPoint>& points, std::string_view title) {
@@ -167,13 +298,16 @@ std::string RatingChartSvg(const std::vector<ChartPoint>& points, std::string_vi
             lowest = std::min(lowest, std::floor(*p.rating / 5) * 5);
             highest = std::max(highest, std::ceil(*p.rating / 5) * 5);
         }
-    std::string svg = Open(title, kScoreHeight);
-    svg += Axis(highest - lowest, lowest, "");
+    std::string svg;
+    svg.reserve(kChartBytes + 2 * title.size() + points.size() * 2 * kPointBytes);
+    PutOpen(svg, title, kScoreHeight);
+    PutAxis(svg, highest - lowest, lowest, "");
     const Series rating{"Rating", "rating", kRatingColour, &ChartPoint::rating, lowest, ""};
-    svg += Line(points, rating, highest - lowest);
-    svg += XLabels(points);
-    svg += Legend(kLeft, 16, kRatingColour, "Rating (mu - 3 sigma) after the battle");
-    return svg + "</svg>";
+    PutLine(svg, points, rating, highest - lowest);
+    PutXLabels(svg, points);
+    PutLegend(svg, kLeft, 16, kRatingColour, "Rating (mu - 3 sigma) after the battle");
+    Put(svg, "</svg>");
+    return svg;
 }
 
 std::string FatesChartSvg(const std::vector<UnitOutcome>& units, std::string_view title) {
@@ -187,41 +321,67 @@ std::string FatesChartSvg(const std::vector<UnitOutcome>& units, std::string_vie
     for (const UnitOutcome& unit : units) largest = std::max(largest, unit.soldiers);
     const double scale = (kWidth - labelRoom - kRight) / static_cast<double>(largest);
 
-    std::string svg = Open(title, plotBottom + kScale);
+    std::string svg;
+    svg.reserve(kChartBytes * 2 + 2 * title.size() +
+                units.size() * (kFates + 1) * (kPointBytes + 2 * longest));
+    PutOpen(svg, title, plotBottom + kScale);
     // Three fates on the legend's first line, two on its second.
     for (int f = 0; f < kFates; ++f) {
         const int line = f / 3, place = f % 3;
-        svg += Legend(8 + 118 * place, 18 + 22 * line, kFateColourNames[f], kFateNames[f]);
+        PutLegend(svg, 8 + 118 * place, 18 + 22 * line, kFateColourNames[f], kFateNames[f]);
     }
     // The scale: none, half and all of the largest unit's soldiers.
     for (const long long mark : {0LL, largest / 2, largest}) {
         const double x = labelRoom + static_cast<double>(mark) * scale;
-        svg += "<line class=\"grid\" x1=\"" + ChartNumber(x) + "\" x2=\"" + ChartNumber(x) +
-               "\" y1=\"" + std::to_string(kLegend - 4) + "\" y2=\"" + std::to_string(plotBottom) +
-               "\" stroke=\"#ccc\"/>";
-        svg += Text(x, plotBottom + 18, "middle", std::to_string(mark));
+        Put(svg, "<line class=\"grid\"");
+        PutAttribute(svg, "x1", x);
+        PutAttribute(svg, "x2", x);
+        Put(svg, " y1=\"");
+        PutInteger(svg, kLegend - 4);
+        Put(svg, "\" y2=\"");
+        PutInteger(svg, plotBottom);
+        Put(svg, "\" stroke=\"#ccc\"/>");
+        PutTextStart(svg, x, plotBottom + 18, "middle", "");
+        PutInteger(svg, mark);
+        PutTextEnd(svg);
     }
     for (std::size_t u = 0; u < units.size(); ++u) {
         const UnitOutcome& unit = units[u];
         const double y = kLegend + static_cast<double>(u) * (kBar + kGap);
-        svg += Text(labelRoom - 6, y + kBar - 5, "end", unit.unitType);
+        PutText(svg, labelRoom - 6, y + kBar - 5, "end", unit.unitType);
         double x = labelRoom;
         for (int f = 0; f < kFates; ++f) {
             if (unit.fates[f] == 0) continue;
             const double w = static_cast<double>(unit.fates[f]) * scale;
-            svg += "<rect class=\"bar fate-" + Lower(kFateNames[f]) + "\" x=\"" + ChartNumber(x) +
-                   "\" y=\"" + ChartNumber(y) + "\" width=\"" + ChartNumber(w) + "\" height=\"" +
-                   std::to_string(kBar) + "\" fill=\"" + std::string(kFateColourNames[f]) +
-                   "\"><title>" + HtmlEscaped(unit.unitType) + ": " +
-                   std::to_string(unit.fates[f]) + " " + Lower(kFateNames[f]) + "</title></rect>";
+            Put(svg, "<rect class=\"bar fate-");
+            PutLower(svg, kFateNames[f]);
+            svg += '"';
+            PutAttribute(svg, "x", x);
+            PutAttribute(svg, "y", y);
+            PutAttribute(svg, "width", w);
+            Put(svg, " height=\"");
+            PutInteger(svg, kBar);
+            Put(svg, "\" fill=\"");
+            Put(svg, kFateColourNames[f]);
+            Put(svg, "\"><title>");
+            AppendHtmlEscaped(svg, unit.unitType);
+            Put(svg, ": ");
+            PutInteger(svg, unit.fates[f]);
+            svg += ' ';
+            PutLower(svg, kFateNames[f]);
+            Put(svg, "</title></rect>");
             // The count on its bar, where the bar holds it.
-            const std::string count = std::to_string(unit.fates[f]);
-            if (w >= static_cast<double>(count.size()) * kCharWidth + 6)
-                svg += Text(x + w / 2, y + kBar - 5, "middle", count, " class=\"count\"");
+            char count[24];
+            const auto digits = std::to_chars(count, count + sizeof count, unit.fates[f]);
+            const auto countSize = static_cast<std::size_t>(digits.ptr - count);
+            if (w >= static_cast<double>(countSize) * kCharWidth + 6)
+                PutText(svg, x + w / 2, y + kBar - 5, "middle", std::string_view(count, countSize),
+                        " class=\"count\"");
             x += w;
         }
     }
-    return svg + "</svg>";
+    Put(svg, "</svg>");
+    return svg;
 }
 
 }  // namespace skald

@@ -34,5 +34,7 @@ std::string FatesChartSvg(const std::vector<UnitOutcome>& units, std::string_vie
 
 // A number as the charts write it: at most one decimal, a point, no "-0".
 std::string ChartNumber(double value);
+// ChartNumber(value) added to the end of `out`.
+void AppendChartNumber(std::string& out, double value);
 
 }  // namespace skald

@@ -184,9 +184,38 @@ HIDDEN_HEADINGS = """(function () {
   }).map(function (th) { return th.textContent; });
 })()"""
 
+# The tables where every heading in view starts well below its cell's top: an empty band
+# above the headings, left by a heading scrolled out of view that wraps onto more lines.
+EMPTY_BANDS = """Array.from(document.querySelectorAll('.scroll > table')).filter(function (table) {
+  var box = table.parentElement.getBoundingClientRect();
+  var gaps = Array.from(table.tHead.rows[0].cells).filter(function (th) {
+    var r = th.getBoundingClientRect();
+    return getComputedStyle(th).display != 'none' && r.right > box.left && r.left < box.right &&
+           th.textContent.trim() != '';
+  }).map(function (th) {
+    var text = document.createRange();
+    text.selectNodeContents(th);
+    return text.getBoundingClientRect().top - th.getBoundingClientRect().top -
+           parseFloat(getComputedStyle(th).paddingTop);
+  });
+  return gaps.length && Math.min.apply(null, gaps) > 6;
+}).map(function (table) { return table.tHead.rows[0].cells[0].textContent + '...'; })"""
+
+# The headings of a table (the first of `selector`) in view without scrolling its box.
+HEADINGS_IN_VIEW = """(function () {
+  var table = document.querySelector(%s);
+  var box = table.parentElement.getBoundingClientRect();
+  return Array.from(table.tHead.rows[0].cells).filter(function (th) {
+    var r = th.getBoundingClientRect();
+    return getComputedStyle(th).display != 'none' && r.left >= box.left - 0.5 &&
+           r.right <= box.right + 0.5;
+  }).map(function (th) { return th.textContent; });
+})()"""
+
 
 def check_layout(browser, url, what):
-    """At a phone's 390 px and a laptop's 1366 px: no sideways scroll, no chart text cut."""
+    """At a phone's 390 px and a laptop's 1366 px: no sideways scroll, no chart text cut, no
+    empty band above a table's headings."""
     for width, mobile in ((390, True), (1366, False)):
         browser.open(url, width, 900, mobile=mobile)
         wide = browser.evaluate("document.documentElement.scrollWidth")
@@ -195,7 +224,12 @@ def check_layout(browser, url, what):
         cut = browser.evaluate(CUT_LABELS)
         if cut:
             raise Failure(f"{what} at {width} px: chart texts cut or too small: {cut[:5]}")
-    log(f"{what}: no sideways scroll, no chart text cut, at 390 and 1366 px")
+        if mobile:
+            bands = browser.evaluate(EMPTY_BANDS)
+            if bands:
+                raise Failure(f"{what} at {width} px: an empty band above the headings of {bands}")
+    log(f"{what}: no sideways scroll, no chart text cut, at 390 and 1366 px; no empty band "
+        "above a table's headings on a phone")
 
 
 def check_index(browser, out, artifacts):
@@ -259,6 +293,17 @@ def check_index(browser, out, artifacts):
     if hidden or not {"Rank", "Player", "Rating", "War Belt score"} <= set(shown):
         raise Failure(f"on a phone the leaderboard shows {shown}, with {hidden} out of view")
     log(f"index on a phone: the leaderboard's {shown} in view")
+
+    # The clans ranked by their rating as the players are: ranks that never fall, ratings
+    # that never rise, rank, tag, rating and War Belt score in view on the phone.
+    clans = browser.evaluate("Array.from(document.querySelector('table.clans').tBodies[0].rows).map(r => [r.cells[0].textContent, r.cells[1].textContent, r.cells[2].textContent])")
+    ranks = [int(rank) for rank, _, _ in clans]
+    ratings = [float(rating) for _, _, rating in clans]
+    shown = browser.evaluate(HEADINGS_IN_VIEW % json.dumps("table.clans"))
+    if len(clans) < 8 or ranks != sorted(ranks) or ratings != sorted(ratings, reverse=True) \
+            or ranks[0] != 1 or shown != ["Rank", "Clan", "Rating", "War Belt score"]:
+        raise Failure(f"the clans run {clans}, with {shown} in view on a phone")
+    log(f"index: the clans ranked by rating, {clans[0][1]} first at {clans[0][2]}")
     browser.screenshot(os.path.join(artifacts, "site-index-phone.png"))
 
 
@@ -281,6 +326,18 @@ def check_battle(browser, out, artifacts):
     for kind in ("players", "clans"):
         page = sorted(glob.glob(os.path.join(out, kind, "*.html")))[0]
         check_layout(browser, "file://" + page, f"the page {kind}/{os.path.basename(page)}")
+
+    # On a phone a player's battles show each battle's name, linked, its result and its two
+    # scores without scrolling their box.
+    asgeir = glob.glob(os.path.join(out, "players", "_Wolf_Asgeir-*.html"))
+    browser.open("file://" + asgeir[0], 390, 844, mobile=True)
+    shown = browser.evaluate(HEADINGS_IN_VIEW % json.dumps("table.battles"))
+    names = browser.evaluate("Array.from(document.querySelectorAll('table.battles tbody tr')).map(r => r.cells[0].querySelector('a').textContent)")
+    if not {"Battle", "Won", "War Belt score", "Battle score"} <= set(shown) or shown[0] != "Battle" \
+            or names != ["Hrokulf holds Tamworth", "Ford of the Avon"]:
+        raise Failure(f"on a phone a player's battles show {shown}, the names {names}")
+    log(f"a player's battles on a phone: {shown} in view, newest first")
+    browser.screenshot(os.path.join(artifacts, "site-player-phone.png"))
 
     injected = glob.glob(os.path.join(out, "battles", "internet_injection*.html"))
     browser.open("file://" + injected[0], 1280, 900)

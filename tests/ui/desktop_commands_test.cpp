@@ -2,6 +2,7 @@
 // with its file dialog, Ctrl+Q, F1 and the context menus' "About Skald...".
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMimeData>
@@ -116,7 +117,17 @@ TEST_F(DesktopCommandsTest, F1AndTheContextMenusOpenAboutSkald) {
     EXPECT_TRUE(text("AboutWhat").contains("War Belt report"));
     EXPECT_TRUE(text("AboutLicence").contains("GPL-3.0-or-later"));
     EXPECT_TRUE(text("AboutLicence").contains("CC BY-SA 4.0"));
+#ifdef Q_OS_WIN
+    // What lies beside skald.exe in the ZIP and the installed folder.
+    EXPECT_TRUE(text("AboutManual")
+                    .startsWith("The manual is README.txt in Skald's folder, " +
+                                QDir::toNativeSeparators(QCoreApplication::applicationDirPath())))
+        << text("AboutManual").toStdString();
+    EXPECT_TRUE(text("AboutManual").contains("\"skald-report.exe --help\""));
+    EXPECT_FALSE(text("AboutManual").contains("man "));
+#else
     EXPECT_TRUE(text("AboutManual").contains("man skald"));
+#endif
     about->close();
 
     for (const char* view : {"File2", "WarBeltList", "ArmyGrid"}) {

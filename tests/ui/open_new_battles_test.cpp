@@ -181,18 +181,24 @@ TEST_F(OpenNewBattlesTest, WarningsAreHeldBackAndOnlyNewLogsWhileOnAreRead) {
     EXPECT_EQ(notices.size(), 1u);
 }
 
-// The followed folder goes away: the command turns itself off and says why, once.
+// The followed folder goes away: the command turns itself off and says why, once, and the
+// file panel's note of following goes, its rows back up where they were.
 TEST_F(OpenNewBattlesTest, TheFolderRemovedStopsTheFollowWithAMessage) {
+    auto* list = Find<LogFileList>("File2");
+    const int rowsTop = list->viewport()->geometry().top();
     const QString games = folder.File(QStringLiteral("games"));
     ASSERT_TRUE(QDir().mkpath(games));
     form->findChild<FolderList*>()->SetPath(games);
     ASSERT_EQ(command->Follower().Folder(), QString());
     TurnOn();
     ASSERT_EQ(command->Follower().Folder(), games);
+    ASSERT_EQ(list->Note(), "Opening new battles as they arrive");
     ASSERT_TRUE(QDir(games).removeRecursively());
     LookAfter(300ms);
     LookAfter(300ms);
 
+    EXPECT_EQ(list->Note(), QString());
+    EXPECT_EQ(list->viewport()->geometry().top(), rowsTop);
     EXPECT_FALSE(command->Action()->isChecked());
     EXPECT_FALSE(command->Follower().Active());
     ASSERT_EQ(messages.texts.size(), 1);
@@ -222,15 +228,6 @@ TEST_F(OpenNewBattlesTest, TheFilePanelSaysSoWhileFollowing) {
     EXPECT_FALSE(command->Action()->isChecked());
     EXPECT_EQ(list->Note(), QString());
     EXPECT_EQ(list->viewport()->geometry().top(), rowsTop);
-
-    // Stopped by itself: the folder followed is removed.
-    QDir(folder.Path()).mkpath("games");
-    Find<FolderList>("Dir2")->SetPath(folder.File("games"));
-    TurnOn();
-    ASSERT_TRUE(QDir(folder.File("games")).removeRecursively());
-    LookAfter(1s);
-    EXPECT_TRUE(WaitFor([&] { return !command->Action()->isChecked(); }));
-    EXPECT_EQ(list->Note(), QString());
 }
 
 }  // namespace

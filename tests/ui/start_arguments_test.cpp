@@ -11,6 +11,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "folder_list.h"
 #include "log_file_list.h"
 #include "path_text.h"
 #include "start_arguments.h"
@@ -248,6 +249,49 @@ TEST_F(StartPlaceTest, AFolderNamedInLatin1HoldingTheTableIsReadAsAnyOther) {
     EXPECT_EQ(start->UnitProd().rowCount, 1);
     EXPECT_EQ(std::filesystem::current_path(), league) << "the game's folder taken instead";
     std::filesystem::current_path(started);
+}
+
+// Started in a folder whose name is not UTF-8, Dir2 opens in that folder, by its bytes, and
+// File2 lists its logs (Qt's own working folder spells the name with replacement characters,
+// a folder that does not exist).
+TEST_F(StartPlaceTest, TheListsOpenInAFolderStartedInThatIsNamedInLatin1) {
+    const std::filesystem::path started = std::filesystem::current_path();
+    const std::filesystem::path league = started / "Sk\xE6rings";
+    struct Left {
+        const std::filesystem::path& started;
+        const std::filesystem::path& league;
+        ~Left() {
+            std::error_code ignored;
+            std::filesystem::current_path(started, ignored);
+            std::filesystem::remove_all(league, ignored);
+        }
+    } left{started, league};
+    ASSERT_TRUE(std::filesystem::create_directory(league));
+    ASSERT_TRUE(std::filesystem::create_directory(league / "season"));
+    ASSERT_TRUE(std::filesystem::copy_file(SKALD_FIXTURES "/ui/internet_duel.log",
+                                           league / "internet_duel.log"));
+    std::filesystem::current_path(league);
+
+    const auto start = StartAndEnter({});
+    auto* dir2 = start->MainWindow().findChild<FolderList*>("Dir2");
+    ASSERT_NE(dir2, nullptr);
+    EXPECT_EQ(PathBytes(dir2->Path()), league.string());
+    ASSERT_NE(dir2->currentItem(), nullptr);
+    EXPECT_EQ(dir2->currentItem()->text().trimmed(), QString::fromUtf8("Sk\uFFFDrings"));
+    const auto* file2 = start->MainWindow().findChild<LogFileList*>("File2");
+    ASSERT_EQ(file2->count(), 1);
+    EXPECT_EQ(file2->item(0)->text(), "internet_duel.log");
+
+    // The folder inside it is listed and opens, the Latin-1 folder above it.
+    const int current = dir2->currentRow();
+    ASSERT_EQ(dir2->count(), current + 2);
+    QListWidgetItem* season = dir2->item(current + 1);
+    EXPECT_EQ(season->text().trimmed(), "season");
+    emit dir2->itemActivated(season);
+    EXPECT_EQ(PathBytes(dir2->Path()), (league / "season").string());
+    EXPECT_EQ(dir2->currentRow(), current + 1);
+    EXPECT_EQ(dir2->item(current)->text().trimmed(), QString::fromUtf8("Sk\uFFFDrings"));
+    EXPECT_EQ(file2->count(), 0);
 }
 
 }  // namespace

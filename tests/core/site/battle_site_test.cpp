@@ -58,6 +58,37 @@ TEST(BattleSite, WritesTheSameFilesForTheSameLogs) {
     EXPECT_NE(index.find(ClanPagePath("Wolf")), std::string::npos);
 }
 
+// A clan's page lists its members, and only them, in the standings' order; every clan of the
+// demo has members who fought a battle and others who did not.
+TEST(BattleSite, ClanPagesListTheirMembersInTheStandingsOrder) {
+    MemorySite memory;
+    BattleSite site(memory, Aliases(), SKALD_DEMO);
+    for (const auto& entry : fs::directory_iterator(SKALD_DEMO))
+        if (entry.path().extension() == ".log") site.AddLog(entry.path().string());
+    ASSERT_TRUE(site.Finish());
+    const Standings& standings = site.StandingsSoFar();
+    ASSERT_GT(standings.Clans().size(), 3u);
+    for (const ClanStanding& clan : standings.Clans()) {
+        SCOPED_TRACE(clan.name);
+        const std::string& page = memory.files.at(ClanPagePath(clan.name));
+        const std::size_t from = page.find("<h2>Members</h2>");
+        const std::size_t to = page.find("<h2>", from + 1);
+        ASSERT_NE(from, std::string::npos);
+        const std::string members = page.substr(from, to - from);
+        std::size_t at = 0;
+        for (const PlayerStanding& p : standings.Table()) {
+            const std::string link = "\"../" + PlayerPagePath(p.name) + "\"";
+            const bool member =
+                std::find(clan.members.begin(), clan.members.end(), p.name) != clan.members.end();
+            const std::size_t found = members.find(link);
+            EXPECT_EQ(found != std::string::npos, member) << p.name;
+            if (!member || found == std::string::npos) continue;
+            EXPECT_GT(found, at) << p.name;  // after the member ranked above
+            at = found;
+        }
+    }
+}
+
 // A player's page charts the rating beside the scores and lists the rivals and partners,
 // counted by hand over the versus folder: Ulf met Bjorn three times against (one win each
 // and a draw) and twice beside (one won); the index has its filter box, hidden until its

@@ -24,8 +24,15 @@ TEST(HtmlEscaped, LeavesNoMarkupAndNoControlCharacter) {
         {"last\xC2\x9F", "last\xEF\xBF\xBD"},    // U+009F, the last
         {"no\xC2\xA0space", "no\xC2\xA0space"},  // U+00A0, the first character after them
         {"\xC3\x9E\xC3\xB3rir", "\xC3\x9E\xC3\xB3rir"},
+        {"lone\xC2", "lone\xC2"},  // a lead byte with nothing after it
+        {"&<>", "&amp;&lt;&gt;"},
     };
-    for (const auto& c : cases) EXPECT_EQ(HtmlEscaped(c.text), c.escaped) << c.text;
+    for (const auto& c : cases) {
+        EXPECT_EQ(HtmlEscaped(c.text), c.escaped) << c.text;
+        std::string page = "<p>";
+        AppendHtmlEscaped(page, c.text);
+        EXPECT_EQ(page, std::string("<p>") + c.escaped) << c.text;
+    }
 }
 
 // A text past the most a page shows is cut at the start of a character, and the cut shows.

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
 #include <regex>
 #include <string>
 #include <vector>
@@ -15,6 +17,30 @@ TEST(ChartNumber, OneDecimalAtMostAndNoMinusZero) {
     EXPECT_EQ(ChartNumber(40), "40");
     EXPECT_EQ(ChartNumber(-0.04), "0");
     EXPECT_EQ(ChartNumber(12.04), "12");
+}
+
+// The charts' own digits are those of the general conversion to one decimal, for the numbers
+// a chart holds and for those past the plain digits (huge, not a number).
+TEST(ChartNumber, WritesWhatTheGeneralConversionToOneDecimalWrites) {
+    const auto general = [](double value) {
+        double rounded = std::round(value * 10) / 10;
+        if (rounded == 0) rounded = 0;
+        char buffer[400];
+        const auto end =
+            std::to_chars(buffer, buffer + sizeof buffer, rounded, std::chars_format::fixed, 1);
+        std::string text(buffer, end.ptr);
+        if (text.size() > 2 && text.substr(text.size() - 2) == ".0") text.resize(text.size() - 2);
+        return text;
+    };
+    std::vector<double> values = {0.05,   -0.05,  0.15,  0.25,   -0.25,    99.95,     -99.95, 1e14,
+                                  -1e14,  1e15,   1e16,  -3e17,  1e300,    5e-324,    9.2e17, -0.0,
+                                  123.45, 480.04, 1e100, -1e100, INFINITY, -INFINITY, NAN};
+    for (int k = -20000; k <= 20000; ++k) values.push_back(k * 0.0137);
+    for (int k = 0; k < 60; ++k) values.push_back(std::ldexp(1.0, k) + 0.05);
+    for (const double value : values) EXPECT_EQ(ChartNumber(value), general(value)) << value;
+    std::string out = "x=";
+    AppendChartNumber(out, 76.66);
+    EXPECT_EQ(out, "x=76.7");
 }
 
 // Every capture of `pattern`'s first group in `svg`, in order.
