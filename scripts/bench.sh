@@ -4,7 +4,7 @@
 # both of its baselines, the ratio with its quartiles, and whether it is met:
 #
 #   reading    full read against the line split (at most 2.5 times) and against the memchr
-#              split (at most 6 times), by time and by instructions  (bench/read_bench)
+#              split (at most 4 times), by time and by instructions  (bench/read_bench)
 #   click      click to drawn, offscreen and on X11 under Xvfb: under one frame at 60 Hz, and
 #              at most 2.5 times the full read, by time and by instructions  (bench/click_bench)
 #   start-up   skald's opening window against a window with one line of text (at most 1.3
@@ -119,7 +119,7 @@ echo "== reading (bench/read_bench)"
 "$build/bench/read_bench" ${rounds:+--rounds "$rounds"} | tee "$work/read"
 for base in line_split memchr_split; do
   limit=2.5
-  [ "$base" = memchr_split ] && limit=6
+  [ "$base" = memchr_split ] && limit=4
   row "reading, time" "full read" "$(field "$work/read" figure full_read 3)" ms \
     "${base/_/ }" "$(field "$work/read" figure "$base" 3)" \
     "$(field "$work/read" ratio "full_read/$base" 3)" "$(field "$work/read" ratio "full_read/$base" 4)" \
@@ -129,7 +129,7 @@ if [ "$counter" != none ]; then
   read_count=$(instructions "$build/bench/read_bench" full_read)
   for base in line_split memchr_split; do
     limit=2.5
-    [ "$base" = memchr_split ] && limit=6
+    [ "$base" = memchr_split ] && limit=4
     base_count=$(instructions "$build/bench/read_bench" "$base")
     ratio=$(python3 -c "print($read_count / $base_count)")
     row "reading, instructions" "full read" "$read_count" instructions "${base/_/ }" \
