@@ -48,6 +48,7 @@ protected:
 private:
     qreal scale_ = 1;
     void PlaceLabels();
+    void CellsChanged();
     void ShowPictures(const ArmyTable& table);
     void HidePictures();
     void NameUnits(const ArmyTable& table);
