@@ -7,11 +7,11 @@
 #include <QSignalBlocker>
 
 #include "accessible_text.h"
-#include "army_cell_delegate.h"
 #include "battle/score_explanation.h"
 #include "fitted_text.h"
 #include "fonts.h"
 #include "form1_layout.h"
+#include "laid_out_text_delegate.h"
 #include "message_box.h"
 #include "shown_text.h"
 
@@ -112,7 +112,7 @@ QLabel* SmallLabel(QWidget* parent, const QString& text, const QRect& place, qre
 }  // namespace
 
 ArmyPanel::ArmyPanel(QWidget* parent)
-    : QFrame(parent), grid_(new QTableWidget(this)), cells_(new ArmyCellDelegate(grid_)) {
+    : QFrame(parent), grid_(new QTableWidget(this)), cells_(new LaidOutTextDelegate(grid_)) {
     setObjectName(QStringLiteral("FrameAttacker"));
     SetAccessibleName(this, tr("Army of the selected player"));
     QPalette palette = this->palette();

@@ -14,7 +14,7 @@
 
 namespace skald::ui {
 
-class ArmyCellDelegate;
+class LaidOutTextDelegate;
 
 // The one message of a drawing with missing unit pictures.
 extern const char* const kMissingPicturesMessage;
@@ -54,7 +54,7 @@ private:
     void NameUnits(const ArmyTable& table);
 
     QTableWidget* grid_;
-    ArmyCellDelegate* cells_;
+    LaidOutTextDelegate* cells_;
     std::array<QLabel*, kShownUnits> unitpic_{};
     UnitPictures pictures_;
 };

@@ -1,4 +1,4 @@
-#include "army_cell_delegate.h"
+#include "laid_out_text_delegate.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -35,7 +35,7 @@ struct TextKeyHash {
     }
 };
 
-// A text laid out as the style lays it out: within the cell less its margins, aligned in a
+// A text laid out as the style lays it out: within the item less its margins, aligned in a
 // line as wide as that. `layout` is empty when the text takes more than that one line.
 struct LaidOutText {
     std::unique_ptr<QTextLayout> layout;
@@ -73,15 +73,15 @@ void DrawPanel(const QStyle& style, const QStyleOptionViewItem& cell, QPainter& 
 
 }  // namespace
 
-// The texts of the table drawn, each laid out once. A table has 270 cells; the bound only
-// keeps the texts of tables drawn in other fonts (a layout scaled again and again) from
-// piling up.
+// The texts the view shows, each laid out once. The army table has 270 cells and the War
+// Belt list a few dozen lines; the bound only keeps the texts of a view that is never told
+// to forget from piling up.
 //
-// A cell's font is a fresh copy each painting, which would find its glyphs anew for every
+// An item's font is a fresh copy each painting, which would find its glyphs anew for every
 // text laid out in it; the texts are laid out in the first equal font instead, kept through
 // the tables, so that its glyphs are found once and stay at hand.
-struct ArmyCellDelegate::Layouts {
-    static constexpr std::size_t kMostTexts = 2048;
+struct LaidOutTextDelegate::Layouts {
+    static constexpr std::size_t kMostTexts = 1024;
     static constexpr std::size_t kMostFonts = 16;
     std::unordered_map<TextKey, LaidOutText, TextKeyHash> texts;
     std::vector<QFont> fonts;
@@ -103,17 +103,17 @@ struct ArmyCellDelegate::Layouts {
     }
 };
 
-ArmyCellDelegate::ArmyCellDelegate(QObject* parent)
+LaidOutTextDelegate::LaidOutTextDelegate(QObject* parent)
     : QStyledItemDelegate(parent), layouts_(std::make_unique<Layouts>()) {}
 
-ArmyCellDelegate::~ArmyCellDelegate() = default;
+LaidOutTextDelegate::~LaidOutTextDelegate() = default;
 
-void ArmyCellDelegate::ForgetLayouts() {
+void LaidOutTextDelegate::ForgetLayouts() {
     layouts_->texts.clear();
 }
 
-void ArmyCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
-                             const QModelIndex& index) const {
+void LaidOutTextDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                const QModelIndex& index) const {
     QStyleOptionViewItem cell = option;
     initStyleOption(&cell, index);
     if (LeftToTheStyle(cell)) {
