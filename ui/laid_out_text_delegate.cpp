@@ -62,15 +62,6 @@ std::unique_ptr<QTextLayout> LayOut(const TextKey& key, const QFont& font, QSize
     return layout;
 }
 
-// A cell without its text, as the style draws it: its panel alone, which is all the style
-// draws of a cell without a text, a check box, an icon or the focus.
-void DrawPanel(const QStyle& style, const QStyleOptionViewItem& cell, QPainter& painter) {
-    painter.save();
-    painter.setClipRect(cell.rect);
-    style.drawPrimitive(QStyle::PE_PanelItemViewItem, &cell, &painter, cell.widget);
-    painter.restore();
-}
-
 }  // namespace
 
 // The texts the view shows, each laid out once. The army table has 270 cells and the War
@@ -122,33 +113,35 @@ void LaidOutTextDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     }
     const QWidget* widget = cell.widget;
     const QStyle* style = widget ? widget->style() : QApplication::style();
-    if (cell.text.isEmpty()) {
-        DrawPanel(*style, cell, *painter);
-        return;
+    const LaidOutText* text = nullptr;
+    QRect textRect;
+    if (!cell.text.isEmpty()) {
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        textRect = cell.rect.adjusted(margin, 0, -margin, 0);
+        text = &layouts_->Find({cell.text, cell.font, textRect.size(), cell.displayAlignment,
+                                cell.direction,
+                                (cell.features & QStyleOptionViewItem::WrapText) != 0});
+        if (!text->layout) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
     }
 
-    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
-    const QRect textRect = cell.rect.adjusted(margin, 0, -margin, 0);
-    const LaidOutText& text =
-        layouts_->Find({cell.text, cell.font, textRect.size(), cell.displayAlignment,
-                        cell.direction, (cell.features & QStyleOptionViewItem::WrapText) != 0});
-    if (!text.layout) {
-        QStyledItemDelegate::paint(painter, option, index);
-        return;
-    }
-
-    // The cell without its text, as the style draws it; then the text, in the style's pen.
-    DrawPanel(*style, cell, *painter);
-    QPalette::ColorGroup group =
-        cell.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
-    if (group == QPalette::Normal && !(cell.state & QStyle::State_Active))
-        group = QPalette::Inactive;
+    // The item without its text as the style draws it, its panel alone (all the style draws
+    // of an item without a check box, an icon or the focus); then the text in the style's pen.
     painter->save();
     painter->setClipRect(cell.rect);
-    painter->setPen(cell.palette.color(group, QPalette::Text));
-    const QRect placed =
-        QStyle::alignedRect(Qt::LayoutDirectionAuto, cell.displayAlignment, text.size, textRect);
-    text.layout->draw(painter, QPointF(textRect.x(), placed.top()));
+    style->drawPrimitive(QStyle::PE_PanelItemViewItem, &cell, painter, widget);
+    if (text) {
+        QPalette::ColorGroup group =
+            cell.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+        if (group == QPalette::Normal && !(cell.state & QStyle::State_Active))
+            group = QPalette::Inactive;
+        painter->setPen(cell.palette.color(group, QPalette::Text));
+        const QRect placed = QStyle::alignedRect(Qt::LayoutDirectionAuto, cell.displayAlignment,
+                                                 text->size, textRect);
+        text->layout->draw(painter, QPointF(textRect.x(), placed.top()));
+    }
     painter->restore();
 }
 
