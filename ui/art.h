@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 namespace skald::ui {
 
@@ -29,6 +30,10 @@ QPixmap RenderArt(const QString& resource, QSize size, qreal ratio, const QColor
 // The picture at `resource` as an icon: the 48 and 64 pixel PNGs the build drew of it when
 // there are any, else drawn from the SVG at the usual icon sizes.
 QIcon ArtIcon(const QString& resource, const QColor& fallback);
+
+// The icon `make` gives, made on the first question that needs its pictures (its sizes, a
+// picture, a paint); until then nothing of it is read or drawn.
+QIcon DeferredIcon(std::function<QIcon()> make);
 
 // One picture as a widget paints it: drawn for the widget's size and pixel ratio, and drawn
 // again only when either has changed.
