@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QtMath>
+#include <cmath>
 #include <functional>
 #include <utility>
 
@@ -116,10 +117,32 @@ const QPixmap& CachedArt::For(const QWidget& widget) {
     return drawn_;
 }
 
-ArtPicture::ArtPicture(const QString& resource, const QColor& fallback, QWidget* parent)
-    : QWidget(parent), art_(resource, fallback) {}
+ArtPicture::ArtPicture(const QString& resource, const QColor& fallback, QWidget* parent,
+                       bool fillsItsBox)
+    : QWidget(parent), art_(resource, fallback), fillsItsBox_(fillsItsBox) {}
+
+// A box that ends inside a device pixel leaves that pixel partly transparent at its edge:
+// there what lies beneath must still be drawn.
+void ArtPicture::SayWhetherOpaque() {
+    const QSizeF device = QSizeF(size()) * devicePixelRatioF();
+    const bool whole = qFuzzyCompare(device.width(), std::round(device.width())) &&
+                       qFuzzyCompare(device.height(), std::round(device.height()));
+    const bool opaque = fillsItsBox_ && whole;
+    if (opaque == testAttribute(Qt::WA_OpaquePaintEvent)) return;
+    setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+    if (!opaque) update();  // what lies beneath was left out of the last drawing
+}
+
+void ArtPicture::resizeEvent(QResizeEvent*) {
+    SayWhetherOpaque();
+}
+
+void ArtPicture::showEvent(QShowEvent*) {
+    SayWhetherOpaque();
+}
 
 void ArtPicture::paintEvent(QPaintEvent*) {
+    SayWhetherOpaque();  // the pixel ratio may have changed with the screen
     QPainter painter(this);
     painter.drawPixmap(0, 0, art_.For(*this));
 }

@@ -56,13 +56,22 @@ private:
 class ArtPicture : public QWidget {
     Q_OBJECT
 public:
-    ArtPicture(const QString& resource, const QColor& fallback, QWidget* parent = nullptr);
+    // `fillsItsBox`: the picture covers every pixel of its box (no transparent part). Where
+    // the box is a whole number of device pixels the widget then says it paints all of
+    // itself, and what lies beneath it is not drawn.
+    ArtPicture(const QString& resource, const QColor& fallback, QWidget* parent = nullptr,
+               bool fillsItsBox = false);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void SayWhetherOpaque();
+
     CachedArt art_;
+    bool fillsItsBox_;
 };
 
 }  // namespace skald::ui

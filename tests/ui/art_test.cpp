@@ -7,6 +7,7 @@
 #include <QImage>
 
 #include "art.h"
+#include "form1_layout.h"
 
 namespace skald::ui {
 namespace {
@@ -26,6 +27,31 @@ TEST(ArtTest, TheWindowIconGivesTheDrawnPicturesOfBothSizes) {
     }
     // Between the two sizes the larger picture is scaled down, as for any icon.
     EXPECT_EQ(icon.pixmap(QSize(56, 56), 1.0).size(), QSize(56, 56));
+}
+
+// The covers and the logo say they paint every pixel of their box, so that the panels beneath
+// a cover are not drawn: a transparent pixel in their artwork would show whatever was left
+// there before.
+TEST(ArtTest, ThePicturesThatFillTheirBoxHaveNoTransparentPixel) {
+    const struct {
+        QString resource;
+        QSize size;
+    } pictures[] = {{art::kCoverFilePanel, layout::kCovers[0].size()},
+                    {art::kCoverPlayers, layout::kCovers[1].size()},
+                    {art::kCoverWarBelt, layout::kCovers[2].size()},
+                    {art::kLogo, layout::kLogo.size()}};
+    for (const auto& picture : pictures)
+        for (qreal ratio : {1.0, 2.0}) {
+            const QImage drawn = RenderArt(picture.resource, picture.size, ratio, Qt::red)
+                                     .toImage()
+                                     .convertToFormat(QImage::Format_ARGB32);
+            int transparent = 0;
+            for (int y = 0; y < drawn.height(); ++y) {
+                const auto* row = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
+                for (int x = 0; x < drawn.width(); ++x) transparent += qAlpha(row[x]) < 255;
+            }
+            EXPECT_EQ(transparent, 0) << picture.resource.toStdString() << " at " << ratio;
+        }
 }
 
 }  // namespace
