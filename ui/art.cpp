@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIconEngine>
+#include <QImage>
 #include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -13,20 +14,29 @@
 
 namespace skald::ui {
 
-QPixmap RenderArt(const QString& resource, QSize size, qreal ratio, const QColor& fallback) {
-    const QSize pixels(qCeil(size.width() * ratio), qCeil(size.height() * ratio));
-    QPixmap pixmap(pixels.expandedTo(QSize(1, 1)));
-    pixmap.setDevicePixelRatio(ratio);
+QPixmap RenderArt(const QString& resource, QSize size, qreal ratio, const QColor& fallback,
+                  bool opaque) {
+    const QSize pixels =
+        QSize(qCeil(size.width() * ratio), qCeil(size.height() * ratio)).expandedTo(QSize(1, 1));
+    // An opaque picture is held in three bytes a pixel instead of four: it is drawn the same.
+    QImage image(pixels, opaque ? QImage::Format_RGB888 : QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
     QSvgRenderer renderer(resource);
     if (!renderer.isValid()) {
-        pixmap.fill(fallback);
-        return pixmap;
+        image.fill(fallback);
+    } else {
+        image.fill(opaque ? fallback : QColor(Qt::transparent));
+        QPainter painter(&image);
+        renderer.setAspectRatioMode(Qt::IgnoreAspectRatio);
+        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
     }
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    renderer.setAspectRatioMode(Qt::IgnoreAspectRatio);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
-    return pixmap;
+    return QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
+}
+
+bool WholeDevicePixels(QSize size, qreal ratio) {
+    const QSizeF device = QSizeF(size) * ratio;
+    return qFuzzyCompare(device.width(), std::round(device.width())) &&
+           qFuzzyCompare(device.height(), std::round(device.height()));
 }
 
 namespace {
@@ -113,21 +123,17 @@ const QPixmap& CachedArt::For(const QWidget& widget) {
     const qreal ratio = widget.devicePixelRatioF();
     if (drawn_.isNull() || drawn_.deviceIndependentSize().toSize() != widget.size() ||
         !qFuzzyCompare(drawn_.devicePixelRatio(), ratio))
-        drawn_ = RenderArt(resource_, widget.size(), ratio, fallback_);
+        drawn_ = RenderArt(resource_, widget.size(), ratio, fallback_,
+                           fillsItsBox_ && WholeDevicePixels(widget.size(), ratio));
     return drawn_;
 }
 
 ArtPicture::ArtPicture(const QString& resource, const QColor& fallback, QWidget* parent,
                        bool fillsItsBox)
-    : QWidget(parent), art_(resource, fallback), fillsItsBox_(fillsItsBox) {}
+    : QWidget(parent), art_(resource, fallback, fillsItsBox), fillsItsBox_(fillsItsBox) {}
 
-// A box that ends inside a device pixel leaves that pixel partly transparent at its edge:
-// there what lies beneath must still be drawn.
 void ArtPicture::SayWhetherOpaque() {
-    const QSizeF device = QSizeF(size()) * devicePixelRatioF();
-    const bool whole = qFuzzyCompare(device.width(), std::round(device.width())) &&
-                       qFuzzyCompare(device.height(), std::round(device.height()));
-    const bool opaque = fillsItsBox_ && whole;
+    const bool opaque = fillsItsBox_ && WholeDevicePixels(size(), devicePixelRatioF());
     if (opaque == testAttribute(Qt::WA_OpaquePaintEvent)) return;
     setAttribute(Qt::WA_OpaquePaintEvent, opaque);
     if (!opaque) update();  // what lies beneath was left out of the last drawing
