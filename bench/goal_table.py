@@ -38,7 +38,7 @@ def main(path):
     print(f"{'goal':34s} {'figure':>28s}   {'baseline':>30s}  {'ratio':>6s} {'(quartiles)':>13s}"
           f" {'limit':>7s}")
     for goal, rows in goals.items():
-        verdict = "PASS"
+        verdict = "PASS" if any(row[4] != "-" for row in rows) else "shown, no limit"
         print(goal)
         for label, numbers, unit, base_label, limit in rows:
             if numbers is None:
