@@ -352,6 +352,19 @@ TEST_F(StandingsTest, TheWindowsOpenOverTheWindowTheyComeFrom) {
         << battles->Summary()->text().toStdString();
     EXPECT_TRUE(battles->Summary()->text().contains("Rating: 6.7"))
         << battles->Summary()->text().toStdString();
+
+    // Two players compared: their record over the standings too, wholly on the screen.
+    battles->hide();
+    QItemSelectionModel* chosen = table->selectionModel();
+    chosen->clearSelection();
+    for (int row : {0, 1})
+        chosen->select(table->model()->index(row, kStandingsNameColumn),
+                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QTest::mouseClick(In<QPushButton>(window, "StandingsCompare"), Qt::LeftButton);
+    const VersusWindow* versus = window->CompareWindow();
+    ASSERT_TRUE(versus->isVisible());
+    EXPECT_TRUE(free.contains(versus->frameGeometry()));
+    EXPECT_TRUE(versus->frameGeometry().intersects(window->frameGeometry()));
 }
 
 // Enter on a player lists that player's battles; a double click on one shows it in the main
