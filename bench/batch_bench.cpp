@@ -9,7 +9,12 @@
 //   --html on every core         at most 3 times the same
 //   json, csv, bbcode, markdown  shown against the same floor
 //
-// SKALD_BENCH_LOGS sets the number of logs (10,000 unless set).
+// and, for the cost of one log, the text report on one thread of the smallest log (the
+// two-player duel of the tests, 2.8 KB) and of the largest (bench/full_battle_log.h, 800 KB),
+// each log given many times over, against the line split of the same files: at most 1.3
+// times, counted in instructions, so that no fixed cost of a report weighs on a small log.
+//
+// SKALD_BENCH_LOGS sets the number of generated logs (10,000 unless set).
 #include <cstdlib>
 #include <filesystem>
 #include <ostream>
@@ -18,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "full_battle_log.h"
 #include "generated_logs.h"
 #include "interleaved_runs.h"
 #include "report_command.h"
@@ -53,6 +59,11 @@ void RunReport(const std::vector<std::string>& arguments, const std::vector<std:
         throw std::runtime_error("the report failed");
 }
 
+// `path` `times` times over.
+std::vector<std::string> Repeated(const std::string& path, std::size_t times) {
+    return std::vector<std::string>(times, path);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -62,8 +73,15 @@ int main(int argc, char** argv) {
     auto report = [&](std::vector<std::string> arguments) {
         return [&logs, arguments] { RunReport(arguments, logs); };
     };
+    const std::vector<std::string> smallest = Repeated(SKALD_SMALLEST_LOG, 200);
+    const std::vector<std::string> largest = Repeated(FullBattleLogFile().string(), 4);
+    const std::vector<std::string> oneThread = {"--width", "120", "--jobs", "1"};
     const std::vector<Subject> subjects = {
         {"line_split", [&] { SplitLines(logs); }},
+        {"smallest_split", [&] { SplitLines(smallest); }},
+        {"smallest_text", [&] { RunReport(oneThread, smallest); }},
+        {"largest_split", [&] { SplitLines(largest); }},
+        {"largest_text", [&] { RunReport(oneThread, largest); }},
         {"text", report({"--width", "120"})},
         {"text_one", report({"--width", "120", "--jobs", "1"})},
         {"json", report({"--json"})},
@@ -83,6 +101,8 @@ int main(int argc, char** argv) {
                           {"markdown", "line_split"},
                           {"html", "line_split"},
                           {"html", "html_one"},
-                          {"html_one", "line_split"}},
+                          {"html_one", "line_split"},
+                          {"smallest_text", "smallest_split"},
+                          {"largest_text", "largest_split"}},
                          5);
 }

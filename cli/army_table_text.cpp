@@ -1,5 +1,9 @@
 #include "army_table_text.h"
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 #include "battle/fixed_width_table.h"
 #include "terminal_text.h"
 
@@ -7,42 +11,85 @@ namespace skald::cli {
 
 namespace {
 
-using Grid = std::vector<std::vector<std::string>>;
-
 constexpr std::size_t kGap = 2;
 
-// The shown rows as a terminal prints them: control characters replaced, unit names
-// shortened. A unit name is shortened before anything else is done to it, so that a long
-// one is not copied whole (a control character and its '?' take one column alike).
-Grid PrintedRows(const ArmyTable& table) {
-    const std::vector<int> columns = ShownArmyColumns(table);
-    Grid rows(kArmyRows);
-    for (int row = 0; row < kArmyRows; ++row)
-        for (std::size_t c = 0; c < columns.size(); ++c) {
-            const std::string_view cell = ShownArmyCell(table, row, columns[c]);
-            rows[row].push_back(row == kUnitNameRow && c > 0
-                                    ? Printable(Shortened(cell, kUnitNameWidth))
-                                    : Printable(cell));
-        }
-    return rows;
-}
-
-// The captions and the columns from `first` up to `end`.
-Grid Block(const Grid& rows, std::size_t first, std::size_t end) {
-    Grid block;
-    for (const auto& row : rows) {
-        block.emplace_back(1, row.front());
-        block.back().insert(block.back().end(), row.begin() + first, row.begin() + end);
+// The shown cells as a terminal prints them (control characters replaced, unit names
+// shortened) and the columns each takes. A cell is looked at where the table holds it; only
+// one that prints otherwise is made anew, so a table of figures is laid out without a copy. A
+// unit name is shortened before anything else is done to it, so that a long one is not copied
+// whole (a control character and its '?' take one column alike).
+class PrintedCells {
+public:
+    explicit PrintedCells(const ArmyTable& table) {
+        ForEachShownArmyColumn(table, [&](int column) { columns_[count_++] = column; });
+        for (int row = 0; row < kArmyRows; ++row)
+            for (std::size_t c = 0; c < count_; ++c) Print(row, c, table);
     }
-    return block;
+
+    std::size_t Columns() const { return count_; }
+    std::string_view Text(int row, std::size_t c) const { return texts_[row][c]; }
+    std::size_t Width(int row, std::size_t c) const { return widths_[row][c]; }
+    // The widest cell of shown column `c`.
+    std::size_t ColumnWidth(std::size_t c) const {
+        std::size_t widest = 0;
+        for (int row = 0; row < kArmyRows; ++row) widest = std::max(widest, widths_[row][c]);
+        return widest;
+    }
+
+private:
+    void Print(int row, std::size_t c, const ArmyTable& table) {
+        std::string_view text = ShownArmyCell(table, row, columns_[c]);
+        const TextLook look = LookAt(text);
+        std::size_t width = look.width;
+        const bool name = row == kUnitNameRow && c > 0;
+        if ((name && width > kUnitNameWidth) || look.control) {
+            text = Made(Printable(name ? Shortened(text, kUnitNameWidth) : std::string(text)));
+            width = TextWidth(text);
+        }
+        texts_[row][c] = text;
+        widths_[row][c] = width;
+    }
+
+    // A text made for a cell, held for as long as the cells are: room for every cell is kept
+    // from the first, so that no text moves once a cell looks at it.
+    std::string_view Made(std::string text) {
+        if (made_.empty()) made_.reserve(kArmyRows * kArmyColumns);
+        made_.push_back(std::move(text));
+        return made_.back();
+    }
+
+    std::array<int, kArmyColumns> columns_{};
+    std::size_t count_ = 0;
+    std::array<std::array<std::string_view, kArmyColumns>, kArmyRows> texts_;
+    std::array<std::array<std::size_t, kArmyColumns>, kArmyRows> widths_;
+    std::vector<std::string> made_;
+};
+
+// The lines of the captions and the shown columns from `first` up to `end`, as
+// FixedWidthLines lays them out: captions left-aligned, figures right-aligned, no trailing
+// blanks.
+void AppendBlock(const PrintedCells& cells, const std::vector<std::size_t>& widths,
+                 std::size_t first, std::size_t end, std::string& out) {
+    for (int row = 0; row < kArmyRows; ++row) {
+        const std::size_t lineStart = out.size();
+        out += cells.Text(row, 0);
+        out.append(widths[0] - cells.Width(row, 0), ' ');
+        for (std::size_t c = first; c < end; ++c) {
+            out.append(kGap + widths[c] - cells.Width(row, c), ' ');
+            out += cells.Text(row, c);
+        }
+        const std::size_t kept = out.find_last_not_of(' ');
+        out.resize(kept == std::string::npos || kept < lineStart ? lineStart : kept + 1);
+        out += '\n';
+    }
 }
 
 }  // namespace
 
-std::vector<std::string> ArmyTableLines(const ArmyTable& table, std::size_t width) {
-    const Grid rows = PrintedRows(table);
-    const std::vector<std::size_t> widths = ColumnWidths(rows);
-    std::vector<std::string> lines;
+void AppendArmyTableText(const ArmyTable& table, std::size_t width, std::string& out) {
+    const PrintedCells cells(table);
+    std::vector<std::size_t> widths(cells.Columns());
+    for (std::size_t c = 0; c < widths.size(); ++c) widths[c] = cells.ColumnWidth(c);
     std::size_t first = 1;
     while (first < widths.size()) {
         // As many columns as fit beside the captions, and at least one.
@@ -52,10 +99,20 @@ std::vector<std::string> ArmyTableLines(const ArmyTable& table, std::size_t widt
             ++end;
         } while (end < widths.size() && used + kGap + widths[end] <= width);
 
-        if (!lines.empty()) lines.emplace_back();
-        for (std::string& line : FixedWidthLines(Block(rows, first, end), {Align::Left}, kGap))
-            lines.push_back(std::move(line));
+        if (first > 1) out += '\n';
+        AppendBlock(cells, widths, first, end, out);
         first = end;
+    }
+}
+
+std::vector<std::string> ArmyTableLines(const ArmyTable& table, std::size_t width) {
+    std::string text;
+    AppendArmyTableText(table, width, text);
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = text.find('\n', at);
+        lines.push_back(text.substr(at, end - at));
+        at = end + 1;
     }
     return lines;
 }

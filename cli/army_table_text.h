@@ -16,7 +16,10 @@ inline constexpr std::size_t kUnitNameWidth = 14;
 // The row captions down the left, one right-aligned column per unit in use and the totals
 // column, headed kTotalCaption in the unit name row. Columns that do not fit in `width` go on in
 // further blocks, each repeating the captions, with an empty line between blocks. Lines
-// carry no trailing blanks.
+// carry no trailing blanks; each is ended by '\n' and added to `out`.
+void AppendArmyTableText(const ArmyTable& table, std::size_t width, std::string& out);
+
+// The same lines one by one, without their line ends.
 std::vector<std::string> ArmyTableLines(const ArmyTable& table, std::size_t width = kTerminalWidth);
 
 }  // namespace skald::cli

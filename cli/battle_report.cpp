@@ -25,13 +25,12 @@ private:
 };
 
 // Everything of `report` as a fresh one holds it, but the players' slots, which the read
-// clears where the last one wrote.
+// clears where the last one wrote, and the army tables, which are made again in place.
 void ResetAllButPlayers(BattleReport& report) {
     report.status = FileStatus::Read;
     report.reason.clear();
     report.records.summary = BattleSummary{};
     report.warnings.clear();
-    report.armyTables.clear();
     report.warBeltList.clear();
     report.warBeltScores.clear();
     report.clipboard.clear();
@@ -56,10 +55,10 @@ BattleReport ReadRecords(const std::string& file, std::string_view bytes,
 }
 
 void AddTables(BattleReport& report, std::string_view decimalSeparator) {
-    report.armyTables.reserve(kShownPlayers);
+    report.armyTables.resize(kShownPlayers);
     for (int slot = 0; slot < kShownPlayers; ++slot)
-        report.armyTables.push_back(
-            BuildArmyTable(*report.records.players, slot, decimalSeparator));
+        BuildArmyTableInto(report.armyTables[slot], *report.records.players, slot,
+                           decimalSeparator);
 }
 
 }  // namespace

@@ -145,9 +145,7 @@ ReportPiece ReportCommand::ReportPieceOf(std::size_t log, StreamTurns& streams,
         }
         // The bytes are given back once the records are read.
         ReadBattleReportInto(report, path, std::move(file), separator);
-        std::ostringstream text;
-        writer_.WriteReportTo(report, text);
-        piece.text = std::move(text).str();
+        writer_.AppendReportTo(report, piece.text);
         piece.warnings = std::move(report.warnings);
     } catch (const std::bad_alloc&) {
         if (stream) streams.StreamRead(log);

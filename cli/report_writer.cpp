@@ -1,5 +1,7 @@
 #include "report_writer.h"
 
+#include <sstream>
+
 #include "battle/unit_csv.h"
 #include "forum_report.h"
 #include "json_report.h"
@@ -50,6 +52,17 @@ void ReportWriter::WriteReportTo(const BattleReport& report, std::ostream& to) c
         default:
             WriteTextReport(report, width_, to);
     }
+}
+
+void ReportWriter::AppendReportTo(const BattleReport& report, std::string& text) const {
+    // The text report, the most common, is made where it goes; the others through a stream.
+    if (mode_ == ReportMode::Text) {
+        AppendTextReport(report, width_, text);
+        return;
+    }
+    std::ostringstream made;
+    WriteReportTo(report, made);
+    text += std::move(made).str();
 }
 
 void ReportWriter::TellFailure(const std::string& path, const std::string& reason) {

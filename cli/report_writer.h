@@ -27,6 +27,8 @@ public:
     // The report alone, onto `to`, without what stands between two reports (the empty line
     // between two forum reports) and unflushed: for a report made ahead on another thread.
     void WriteReportTo(const BattleReport& report, std::ostream& to) const;
+    // The same added to `text`.
+    void AppendReportTo(const BattleReport& report, std::string& text) const;
     // What stands before a report but the first of the run.
     std::string_view BetweenReports() const;
 

@@ -14,6 +14,20 @@ namespace skald::cli {
 // `utf8` with every control character (U+0000 to U+001F, U+007F to U+009F) replaced by '?'.
 std::string Printable(std::string_view utf8);
 
+// Whether Printable would change `utf8`: it holds a control character.
+bool HoldsControl(std::string_view utf8);
+
+// The columns a text takes and whether it holds a control character, in one look at a short
+// text's bytes.
+struct TextLook {
+    std::size_t width = 0;
+    bool control = false;
+};
+TextLook LookAt(std::string_view utf8);
+
+// `utf8` as Printable makes it, added to `out`.
+void AppendPrintable(std::string& out, std::string_view utf8);
+
 // The same written to `out` as it goes, so that a long text is not copied whole.
 void WritePrintable(std::ostream& out, std::string_view utf8);
 
@@ -44,5 +58,9 @@ private:
 // The text cut to at most `width` columns (at least 1); a text that had to be cut ends in
 // "…" so that the cut shows.
 std::string Shortened(std::string_view utf8, std::size_t width);
+
+// The text as Printable(Shortened(utf8, width)) makes it, added to `out`, without a copy on
+// the way.
+void AppendShortenedPrintable(std::string& out, std::string_view utf8, std::size_t width);
 
 }  // namespace skald::cli

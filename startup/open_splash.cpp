@@ -117,6 +117,10 @@ void OpenSplash::ShowCentred() {
     activateWindow();
 }
 
+void OpenSplash::Release() {
+    if (!isVisible()) destroy();
+}
+
 // A click on the panel itself enters; the labels and the picture pass their clicks on to the
 // panel, which tells them apart by the child under the pointer.
 bool OpenSplash::eventFilter(QObject* watched, QEvent* event) {

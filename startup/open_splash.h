@@ -16,6 +16,9 @@ public:
 
     // Shows the window centred on the screen, without waiting.
     void ShowCentred();
+    // Gives back what the hidden window holds on the screen (its window and the pixels
+    // drawn for it); shown again, it is made anew.
+    void Release();
 
 signals:
     // The user asked to enter the tool.

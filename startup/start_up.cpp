@@ -133,6 +133,7 @@ void StartUp::Enter() {
     if (const QScreen* screen = form1.screen()) form1.setGeometry(screen->availableGeometry());
     form1.showMaximized();
     form1.activateWindow();
+    openSplash_->Release();
     if (!logPath_.isEmpty()) form1.ShowLog(std::exchange(logPath_, QString()));
 }
 

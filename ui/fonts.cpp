@@ -1,6 +1,7 @@
 #include "fonts.h"
 
 #include <QFontDatabase>
+#include <QStringList>
 
 namespace skald::ui {
 
@@ -14,9 +15,12 @@ void InstallFontSubstitutes() {
         {"MS Sans Serif", "Liberation Sans"},
         {"Courier New", "Liberation Mono"},
     };
+    // The installed families are listed once: asking hasFamily for each would run the
+    // system's whole font substitution for every name, most of the start's font work.
+    const QStringList installed = QFontDatabase::families();
     for (const StandIn& s : kStandIns) {
         const QString family = QString::fromLatin1(s.family);
-        if (!QFontDatabase::hasFamily(family))
+        if (!installed.contains(family, Qt::CaseInsensitive))
             QFont::insertSubstitution(family, QString::fromLatin1(s.standIn));
     }
 }

@@ -69,6 +69,12 @@ struct ArmyTable {
 // are held in 32 bits; a unit or a total with cost 0 leaves its two score cells empty.
 ArmyTable BuildArmyTable(const Players& players, int selectedSlot,
                          std::string_view decimalSeparator = ".");
+// The same made in `table`, a table BuildArmyTable or this made before (or an empty one):
+// what it holds afterwards is what BuildArmyTable gives, but only the columns of the units
+// drawn are written and those the table drew before cleared, so that a batch of logs keeps
+// its tables from log to log and a small army costs little.
+void BuildArmyTableInto(ArmyTable& table, const Players& players, int selectedSlot,
+                        std::string_view decimalSeparator = ".");
 
 // The table as a text shows it (aligned, or in a forum's markup), row by row: the caption,
 // the cells of each unit drawn, and the totals, headed kTotalCaption in the unit name row.
@@ -77,7 +83,18 @@ std::vector<std::vector<std::string>> ShownArmyRows(const ArmyTable& table);
 // The same without copying a cell: the columns shown, left to right (0, each unit drawn,
 // kTotalsColumn), and the text of one of their cells.
 std::vector<int> ShownArmyColumns(const ArmyTable& table);
-std::string_view ShownArmyCell(const ArmyTable& table, int row, int column);
+inline std::string_view ShownArmyCell(const ArmyTable& table, int row, int column) {
+    if (row == kUnitNameRow && column == kTotalsColumn) return kTotalCaption;
+    return table.cells[row][column];
+}
+// The shown columns handed to `visit`, left to right, without a list of them.
+template <typename Visit>
+void ForEachShownArmyColumn(const ArmyTable& table, Visit visit) {
+    visit(0);
+    for (int u = 0; u < kShownUnits; ++u)
+        if (table.pictures[u].shown) visit(u + 1);
+    visit(kTotalsColumn);
+}
 
 // The picture file of a unit type (UTF-8), relative to the working folder:
 // "unitbmp/<type>.bmp". None for a type that would lead out of the "unitbmp" folder (it

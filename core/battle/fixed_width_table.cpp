@@ -1,6 +1,9 @@
 #include "battle/fixed_width_table.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 namespace skald {
 
@@ -23,9 +26,18 @@ std::vector<std::size_t> ColumnWidths(const std::vector<std::vector<std::string>
     return widths;
 }
 
+// Every byte but the continuation bytes (10xxxxxx) begins a character: they are counted eight
+// at a time, as a word, and taken from the length.
 std::size_t TextWidth(std::string_view utf8) {
-    return static_cast<std::size_t>(
-        std::count_if(utf8.begin(), utf8.end(), [](char c) { return !IsContinuationByte(c); }));
+    constexpr std::uint64_t kHigh = 0x8080808080808080;
+    std::size_t continuations = 0, i = 0;
+    for (; i + 8 <= utf8.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, utf8.data() + i, sizeof word);
+        continuations += static_cast<std::size_t>(std::popcount(word & ~(word << 1) & kHigh));
+    }
+    for (; i < utf8.size(); ++i) continuations += IsContinuationByte(utf8[i]);
+    return utf8.size() - continuations;
 }
 
 std::string Padded(std::string_view utf8, std::size_t width, Align align) {

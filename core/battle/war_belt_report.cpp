@@ -1,5 +1,6 @@
 #include "battle/war_belt_report.h"
 
+#include <charconv>
 #include <utility>
 
 #include "battle/core_host.h"
@@ -26,30 +27,59 @@ struct Side {
     long long cost = 0;
 };
 
-// The report's lines as they are added, with the percentage behind each score line.
-struct Lines {
-    std::vector<std::string> texts;
-    std::vector<std::optional<double>> scores;
+// The report's lines as they are added, each made once at its full length, with the
+// percentage behind each score line; the heading stands first.
+class Lines {
+public:
+    explicit Lines(WarBeltReport& report) : report_(report) {
+        report_.listLines.reserve(14 + 6 * kShownPlayers);
+        report_.listScores.reserve(14 + 6 * kShownPlayers);
+        Add(kWarBeltHeading);
+    }
 
-    void Add(std::string text = {}) {
-        texts.push_back(std::move(text));
-        scores.emplace_back();
+    void Add(std::string_view text = {}, std::string_view more = {}) {
+        std::string& line = report_.listLines.emplace_back();
+        line.reserve(text.size() + more.size());
+        line += text;
+        line += more;
+        report_.listScores.emplace_back();
+    }
+    void AddNumber(std::string_view label, long long n) {
+        char digits[24];
+        Add(label, std::string_view(digits,
+                                    std::to_chars(digits, digits + sizeof digits, n).ptr - digits));
     }
     void AddScore(std::string_view label, long long victoriousWorth, long long cost,
                   std::string_view separator) {
         const double percent = WarBeltReportPercent(victoriousWorth, cost);
-        texts.push_back(std::string(label) + PercentText(percent, separator));
-        scores.emplace_back(percent);
+        Add(label, PercentText(percent, separator));
+        report_.listScores.back() = percent;
     }
+
+    // The clipboard's text: every line but the heading, each ended by CR LF.
+    void MakeClipboardText() const {
+        std::size_t size = 0;
+        for (std::size_t i = 1; i < report_.listLines.size(); ++i)
+            size += report_.listLines[i].size() + 2;
+        std::string& text = report_.clipboardText;
+        text.reserve(size);
+        for (std::size_t i = 1; i < report_.listLines.size(); ++i) {
+            text += report_.listLines[i];
+            text += "\r\n";
+        }
+    }
+
+private:
+    WarBeltReport& report_;
 };
 
 void AddPlayerLines(Lines& lines, const Side& side, const PlayerRecord& player,
                     std::string_view separator) {
     lines.Add();
-    lines.Add(std::string(side.playerLine) + DecodeWindows1252(player.name));
-    lines.Add(std::string(kRule));
-    lines.Add(std::string(kCostsLabel) + NumberText(player.costTotal));
-    lines.Add(std::string(kValueLabel) + NumberText(player.victoriousWorthTotal));
+    lines.Add(side.playerLine, DecodeWindows1252(player.name));
+    lines.Add(kRule);
+    lines.AddNumber(kCostsLabel, player.costTotal);
+    lines.AddNumber(kValueLabel, player.victoriousWorthTotal);
     lines.AddScore(kPlayerScoreLabel, player.victoriousWorthTotal, player.costTotal, separator);
 }
 
@@ -65,8 +95,8 @@ void AddSide(Lines& lines, Side& side, const Players& players, std::string_view 
     }
     lines.Add();
     lines.Add();
-    lines.Add(std::string(side.totalLine));
-    lines.Add(std::string(kRule));
+    lines.Add(side.totalLine);
+    lines.Add(kRule);
     lines.AddScore(kSideScoreLabel, side.victoriousWorth, side.cost, separator);
     for (int i = 0; i < trailing; ++i) lines.Add();
 }
@@ -76,23 +106,11 @@ void AddSide(Lines& lines, Side& side, const Players& players, std::string_view 
 WarBeltReport BuildWarBeltReport(const Players& players, std::string_view decimalSeparator) {
     Side attackers{"Attacker", "Attacker: ", "Attackers side total"};
     Side defenders{"Defender", "Defender: ", "Defenders side total"};
-    Lines lines;
-    lines.texts.reserve(13 + 6 * kShownPlayers);
-    lines.scores.reserve(13 + 6 * kShownPlayers);
+    WarBeltReport report;
+    Lines lines(report);
     AddSide(lines, attackers, players, decimalSeparator, 1);
     AddSide(lines, defenders, players, decimalSeparator, 2);
-
-    WarBeltReport report;
-    report.listLines.reserve(lines.texts.size() + 1);
-    report.listLines.emplace_back(kWarBeltHeading);
-    report.listScores.reserve(lines.texts.size() + 1);
-    report.listScores.emplace_back();
-    for (std::size_t i = 0; i < lines.texts.size(); ++i) {
-        report.clipboardText += lines.texts[i];
-        report.clipboardText += "\r\n";
-        report.listLines.push_back(std::move(lines.texts[i]));
-        report.listScores.push_back(lines.scores[i]);
-    }
+    lines.MakeClipboardText();
     return report;
 }
 

@@ -70,6 +70,35 @@ TEST(SeveralLogs, EachIsReportedAsIfItWereReadAlone) {
     EXPECT_EQ(second["warnings"], Json::array());
 }
 
+// A thread keeps one report from log to log: logs of sixteen units, of a few and of one
+// player in turn, each reported in every mode as it is alone.
+TEST(SeveralLogs, EachIsReportedAsAloneOnOneThreadInEveryMode) {
+    const std::vector<std::string> logs = {Fixture("internet_sixteen.log"),
+                                           kDuel,
+                                           Fixture("internet_names.log"),
+                                           kSecond,
+                                           Fixture("internet_sixteen.log"),
+                                           Fixture("internet_every_field.log"),
+                                           kDuel};
+    for (const std::vector<std::string>& mode :
+         {std::vector<std::string>{}, {"--json"}, {"--format", "csv"}, {"--format", "bbcode"}}) {
+        std::vector<std::string> all = mode;
+        all.insert(all.end(), {"--jobs", "1"});
+        all.insert(all.end(), logs.begin(), logs.end());
+        std::string alone;
+        for (std::size_t i = 0; i < logs.size(); ++i) {
+            std::vector<std::string> one = mode;
+            one.push_back(logs[i]);
+            std::string out = RunReport(one).out;
+            // One header line of the CSV, one empty line between two forum reports.
+            if (i > 0 && !mode.empty() && mode.back() == "csv") out.erase(0, out.find('\n') + 1);
+            if (i > 0 && !mode.empty() && mode.back() == "bbcode") alone += '\n';
+            alone += out;
+        }
+        EXPECT_TRUE(RunReport(all).out == alone) << (mode.empty() ? "text" : mode.back());
+    }
+}
+
 TEST(ExitStatus, UnreadableLogIsToldAndTheOthersAreStillReported) {
     const ReportRun run = RunReport({kDuel, kMissing, kSecond});
     EXPECT_EQ(run.status, kExitFileFailure);

@@ -14,6 +14,7 @@
 #include "folder_list.h"
 #include "log_file_list.h"
 #include "path_text.h"
+#include "read/utf8_path.h"
 #include "start_arguments.h"
 #include "start_up.h"
 #include "ui_test_support.h"
@@ -253,10 +254,21 @@ TEST_F(StartPlaceTest, AFolderNamedInLatin1HoldingTheTableIsReadAsAnyOther) {
 
 // Started in a folder whose name is not UTF-8, Dir2 opens in that folder, by its bytes, and
 // File2 lists its logs (Qt's own working folder spells the name with replacement characters,
-// a folder that does not exist).
+// a folder that does not exist). Windows names are UTF-16: there the same word is spelt
+// whole, through the same conversion.
 TEST_F(StartPlaceTest, TheListsOpenInAFolderStartedInThatIsNamedInLatin1) {
+#ifdef Q_OS_WIN
+    const std::filesystem::path name(u8"Sk\u00E6rings");
+    const QString shown = QString::fromUtf8("Sk\u00E6rings");
+#else
+    const std::filesystem::path name("Sk\xE6rings");
+    const QString shown = QString::fromUtf8("Sk\uFFFDrings");
+#endif
+    const auto held = [](const std::filesystem::path& path) {
+        return QDir::fromNativeSeparators(PathText(Utf8Of(path)));
+    };
     const std::filesystem::path started = std::filesystem::current_path();
-    const std::filesystem::path league = started / "Sk\xE6rings";
+    const std::filesystem::path league = started / name;
     struct Left {
         const std::filesystem::path& started;
         const std::filesystem::path& league;
@@ -275,9 +287,9 @@ TEST_F(StartPlaceTest, TheListsOpenInAFolderStartedInThatIsNamedInLatin1) {
     const auto start = StartAndEnter({});
     auto* dir2 = start->MainWindow().findChild<FolderList*>("Dir2");
     ASSERT_NE(dir2, nullptr);
-    EXPECT_EQ(PathBytes(dir2->Path()), league.string());
+    EXPECT_EQ(dir2->Path(), held(league));
     ASSERT_NE(dir2->currentItem(), nullptr);
-    EXPECT_EQ(dir2->currentItem()->text().trimmed(), QString::fromUtf8("Sk\uFFFDrings"));
+    EXPECT_EQ(dir2->currentItem()->text().trimmed(), shown);
     const auto* file2 = start->MainWindow().findChild<LogFileList*>("File2");
     ASSERT_EQ(file2->count(), 1);
     EXPECT_EQ(file2->item(0)->text(), "internet_duel.log");
@@ -288,9 +300,9 @@ TEST_F(StartPlaceTest, TheListsOpenInAFolderStartedInThatIsNamedInLatin1) {
     QListWidgetItem* season = dir2->item(current + 1);
     EXPECT_EQ(season->text().trimmed(), "season");
     emit dir2->itemActivated(season);
-    EXPECT_EQ(PathBytes(dir2->Path()), (league / "season").string());
+    EXPECT_EQ(dir2->Path(), held(league / "season"));
     EXPECT_EQ(dir2->currentRow(), current + 1);
-    EXPECT_EQ(dir2->item(current)->text().trimmed(), QString::fromUtf8("Sk\uFFFDrings"));
+    EXPECT_EQ(dir2->item(current)->text().trimmed(), shown);
     EXPECT_EQ(file2->count(), 0);
 }
 

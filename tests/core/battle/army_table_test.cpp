@@ -160,6 +160,51 @@ TEST(BuildArmyTable, ScoresUseTheGivenDecimalSeparator) {
     EXPECT_EQ(table.cells[kWarBeltScoreRow][kTotalsColumn], "75,2 %");
 }
 
+// Everything a table holds, for comparing a table made in place with one made afresh.
+void ExpectSameTable(const ArmyTable& made, const ArmyTable& fresh, const std::string& step) {
+    EXPECT_EQ(made.playerDrawn, fresh.playerDrawn) << step;
+    for (int column = 0; column < kArmyColumns; ++column) {
+        EXPECT_EQ(Column(made, column), Column(fresh, column)) << step << ", column " << column;
+        EXPECT_EQ(made.battleScores[column], fresh.battleScores[column]) << step;
+        EXPECT_EQ(made.warBeltScores[column], fresh.warBeltScores[column]) << step;
+    }
+    for (int u = 0; u < kShownUnits; ++u) {
+        EXPECT_EQ(made.pictures[u].shown, fresh.pictures[u].shown) << step << ", unit " << u;
+        EXPECT_EQ(made.pictures[u].unitType, fresh.pictures[u].unitType) << step << ", unit " << u;
+    }
+}
+
+// One table made again and again in place, as a batch of logs makes it: a large army, a
+// small one in other unit slots, an empty slot, an empty slot again and a large army once
+// more each leave exactly what a fresh table holds, with no cell of the one before.
+TEST(BuildArmyTableInto, LeavesWhatAFreshTableHoldsWhateverItHeldBefore) {
+    auto large = std::make_unique<Players>();
+    (*large)[3].name = "Ragnhild";
+    for (int u = 0; u < kShownUnits; ++u)
+        SetTalliedUnit((*large)[3], u, "Unit with a long name " + std::to_string(u), 10, 500, 400,
+                       300);
+    auto small = std::make_unique<Players>();
+    (*small)[3].name = "Eirik";
+    SetTalliedUnit((*small)[3], 2, "Thegns", 3, 90, 30, 0);
+    SetTalliedUnit((*small)[3], 9, "Kerns", 4, 0, 0, 0);  // cost 0: no scores
+    struct Step {
+        const char* name;
+        const Players* players;
+        int slot;
+        const char* separator;
+    };
+    const Step steps[] = {
+        {"large army", large.get(), 3, "."},       {"small army", small.get(), 3, ","},
+        {"empty slot", small.get(), 0, "."},       {"empty slot again", large.get(), 1, ","},
+        {"large army again", large.get(), 3, ","}, {"slot never drawn", large.get(), 8, "."},
+    };
+    ArmyTable table;
+    for (const Step& step : steps) {
+        BuildArmyTableInto(table, *step.players, step.slot, step.separator);
+        ExpectSameTable(table, BuildArmyTable(*step.players, step.slot, step.separator), step.name);
+    }
+}
+
 TEST(UnitPicturePath, StaysInsideTheUnitPictureFolder) {
     struct Case {
         std::string_view unitType;
