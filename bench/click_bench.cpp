@@ -8,7 +8,9 @@
 //                    pictures shown.
 //
 // The goals: the median under one frame at 60 Hz, on Qt's offscreen platform and on X11
-// (QT_QPA_PLATFORM chooses; offscreen when unset), and at most 3 times full_read.
+// (QT_QPA_PLATFORM chooses; offscreen when unset), and at most 2.5 times full_read. After
+// the figures, a "count" line gives the most paints of the army table that one click took:
+// one is the table painted once, with everything else the click changed.
 //
 // The window stands in a temporary working folder holding the log, the unit pictures of the
 // demo folder and its unit production table. Before each click the outputs are emptied (not
@@ -24,8 +26,10 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdio>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -51,12 +55,15 @@ const QString kLogName = QStringLiteral("internet_full.log");
 class DrawingWatch : public QObject {
 public:
     int events = 0;
+    const QObject* table = nullptr;  // the army table's viewport, whose paints are counted
+    int tablePaints = 0;
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override {
+    bool eventFilter(QObject* receiver, QEvent* event) override {
         const QEvent::Type type = event->type();
         if (type == QEvent::UpdateRequest || type == QEvent::Paint || type == QEvent::LayoutRequest)
             ++events;
+        if (type == QEvent::Paint && receiver == table) ++tablePaints;
         return false;
     }
 };
@@ -92,6 +99,7 @@ public:
         gameName = form->findChild<QLabel*>(QStringLiteral("GameNameLabel"));
         for (int u = 0; u < kShownUnits; ++u)
             pictures_[u] = form->findChild<QLabel*>(QStringLiteral("unitpic%1").arg(u));
+        if (grid) drawing_.table = grid->viewport();
         qApp->installEventFilter(&drawing_);
 
         BattleRecords records;
@@ -140,12 +148,16 @@ public:
     // round of them holds no layout, update or paint. False when the drawing never ended.
     [[gnu::noinline]] bool ClickAndDraw() {
         QListWidgetItem* item = list->findItems(kLogName, Qt::MatchExactly).front();
+        drawing_.tablePaints = 0;
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualItemRect(item).center());
         for (int round = 0; round < 100; ++round) {
             const int before = drawing_.events;
             QApplication::processEvents();
-            if (drawing_.events == before) return true;
+            if (drawing_.events == before) {
+                tablePaints = drawing_.tablePaints;
+                return true;
+            }
         }
         return false;
     }
@@ -175,6 +187,7 @@ public:
     QLabel* gameName = nullptr;
     int messages = 0;
     QString lastMessage;
+    int tablePaints = 0;  // the army table's paints in the last click
 
 private:
     static void Copy(const QString& from, const QString& to) {
@@ -194,6 +207,8 @@ private:
 
 // Made at the first click, gone before the application.
 std::unique_ptr<ClickWindow> theWindow;
+// The most paints of the army table that one click took.
+int mostTablePaints = 0;
 
 void Require(const QString& problem) {
     if (!problem.isEmpty()) throw std::runtime_error(problem.toStdString());
@@ -211,7 +226,10 @@ bench::Subject ClickToDrawn() {
         if (!theWindow->ClickAndDraw())
             throw std::runtime_error("the drawing after the click never ended");
     };
-    click.check = [] { Require(theWindow->Wrong()); };
+    click.check = [] {
+        Require(theWindow->Wrong());
+        mostTablePaints = std::max(mostTablePaints, theWindow->tablePaints);
+    };
     return click;
 }
 
@@ -226,5 +244,8 @@ int main(int argc, char** argv) {
     const int status =
         bench::RunBenchmarks(argc, argv, subjects, {{"click_to_drawn", "full_read"}}, 50);
     theWindow.reset();
+    // One paint is the table drawn once; more is a repaint that the click's drawing could
+    // have been merged with.
+    if (status == 0) std::printf("count\tarmy_table_paints_per_click\t%d\n", mostTablePaints);
     return status;
 }

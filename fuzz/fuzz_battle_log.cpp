@@ -191,7 +191,7 @@ void CheckPicture(const UnitPicture& picture) {
             "picture path stays in unitbmp");
 }
 
-// Both ways of splitting lines give the same lines; the noted tabs are those of the line.
+// Both ways of splitting lines give the same lines; the tabs' bits are those of the line.
 void CheckLineSplitting(std::string_view bytes) {
     LineCursor plain(bytes), noting(bytes);
     LineTabs tabs;
@@ -201,12 +201,13 @@ void CheckLineSplitting(std::string_view bytes) {
         Require(noting.Next(tabs) == line, "both splitters give the same line");
         Require(noting.offset() == plain.offset() && noting.lineNumber() == plain.lineNumber(),
                 "both splitters stand at the same place");
-        int count = 0;
-        for (std::size_t at = line.find('\t'); at != std::string_view::npos;
-             at = line.find('\t', at + 1), ++count)
-            if (count < LineTabs::kNoted)
-                Require(tabs.offsets[count] == at, "a noted tab stands where the tab is");
-        Require(tabs.count == count, "every tab of the line is counted");
+        for (std::size_t at = 0; at < LineTabs::kBytes; ++at) {
+            const bool bit = (tabs.words[at / 64] >> (at % 64)) & 1;
+            Require(bit == (at < line.size() && line[at] == '\t'),
+                    "a tab's bit is set, and no other");
+        }
+        Require(tabs.whole == (line.size() <= LineTabs::kBytes),
+                "a line is whole when all its bytes have their bits");
     }
     Require(noting.AtEnd(), "both splitters reach the end together");
 }

@@ -4,9 +4,9 @@
 # both of its baselines, the ratio with its quartiles, and whether it is met:
 #
 #   reading    full read against the line split (at most 2.5 times) and against the memchr
-#              split (at most 6 times), by time and by instructions  (bench/read_bench)
+#              split (at most 4 times), by time and by instructions  (bench/read_bench)
 #   click      click to drawn, offscreen and on X11 under Xvfb: under one frame at 60 Hz, and
-#              at most 3 times the full read, by time and by instructions  (bench/click_bench)
+#              at most 2.5 times the full read, by time and by instructions  (bench/click_bench)
 #   start-up   skald's opening window against a window with one line of text (at most 1.3
 #              times), offscreen and under Xvfb; the empty window beside it for comparison
 #   memory     peak memory after the largest log, against the same two  (bench/startup_bench.sh)
@@ -119,7 +119,7 @@ echo "== reading (bench/read_bench)"
 "$build/bench/read_bench" ${rounds:+--rounds "$rounds"} | tee "$work/read"
 for base in line_split memchr_split; do
   limit=2.5
-  [ "$base" = memchr_split ] && limit=6
+  [ "$base" = memchr_split ] && limit=4
   row "reading, time" "full read" "$(field "$work/read" figure full_read 3)" ms \
     "${base/_/ }" "$(field "$work/read" figure "$base" 3)" \
     "$(field "$work/read" ratio "full_read/$base" 3)" "$(field "$work/read" ratio "full_read/$base" 4)" \
@@ -129,7 +129,7 @@ if [ "$counter" != none ]; then
   read_count=$(instructions "$build/bench/read_bench" full_read)
   for base in line_split memchr_split; do
     limit=2.5
-    [ "$base" = memchr_split ] && limit=6
+    [ "$base" = memchr_split ] && limit=4
     base_count=$(instructions "$build/bench/read_bench" "$base")
     ratio=$(python3 -c "print($read_count / $base_count)")
     row "reading, instructions" "full read" "$read_count" instructions "${base/_/ }" \
@@ -153,7 +153,7 @@ click() {
     "$(python3 -c "print($(field "$f" figure click_to_drawn 5) / 16.667)")" 1
   row "click to drawn, $platform" "click to drawn" "$figure" ms "full read" \
     "$(field "$f" figure full_read 3)" "$(field "$f" ratio click_to_drawn/full_read 3)" \
-    "$(field "$f" ratio click_to_drawn/full_read 4)" "$(field "$f" ratio click_to_drawn/full_read 5)" 3
+    "$(field "$f" ratio click_to_drawn/full_read 4)" "$(field "$f" ratio click_to_drawn/full_read 5)" 2.5
   if [ "$counter" != none ]; then
     local clicks reads
     clicks=$(instructions "$build/bench/click_bench" click_to_drawn "$@")
@@ -161,7 +161,7 @@ click() {
     local ratio
     ratio=$(python3 -c "print($clicks / $reads)")
     row "click to drawn, $platform" "click, instructions" "$clicks" instructions "full read" \
-      "$reads" "$ratio" "$ratio" "$ratio" 3
+      "$reads" "$ratio" "$ratio" "$ratio" 2.5
   fi
 }
 click offscreen QT_QPA_PLATFORM=offscreen

@@ -110,7 +110,8 @@ QLabel* SmallLabel(QWidget* parent, const QString& text, const QRect& place, qre
 
 }  // namespace
 
-ArmyPanel::ArmyPanel(QWidget* parent) : QFrame(parent), grid_(new QTableWidget(this)) {
+ArmyPanel::ArmyPanel(QWidget* parent)
+    : QFrame(parent), grid_(new QTableWidget(this)), cells_(new ArmyCellDelegate(grid_)) {
     setObjectName(QStringLiteral("FrameAttacker"));
     SetAccessibleName(this, tr("Army of the selected player"));
     QPalette palette = this->palette();
@@ -134,7 +135,7 @@ ArmyPanel::ArmyPanel(QWidget* parent) : QFrame(parent), grid_(new QTableWidget(t
     SetAccessibleDescription(
         grid_, tr("A column per unit of the selected player, with its figures, fates, worth and "
                   "scores; the totals in the last column"));
-    grid_->setItemDelegate(new ArmyCellDelegate(grid_));
+    grid_->setItemDelegate(cells_);
     grid_->setFrameShape(QFrame::NoFrame);
     grid_->setGeometry(kGridLeft, kGridTop, kCaptionWidth + (kArmyColumns - 1) * kColumnWidth,
                        kArmyRows * kRowHeight);
@@ -254,6 +255,7 @@ void ArmyPanel::Draw(const ArmyTable& table) {
     grid_->setUpdatesEnabled(false);
     // A cell marked in the table drawn before means nothing in this one.
     grid_->selectionModel()->clear();
+    cells_->ForgetLayouts();
     ClearArmyGrid();
     for (int r = 0; r < grid_->rowCount(); ++r)
         for (int c = 1; c < grid_->columnCount(); ++c)

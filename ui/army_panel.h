@@ -14,6 +14,8 @@
 
 namespace skald::ui {
 
+class ArmyCellDelegate;
+
 // The one message of a drawing with missing unit pictures.
 extern const char* const kMissingPicturesMessage;
 
@@ -51,6 +53,7 @@ private:
     void NameUnits(const ArmyTable& table);
 
     QTableWidget* grid_;
+    ArmyCellDelegate* cells_;
     std::array<QLabel*, kShownUnits> unitpic_{};
     UnitPictures pictures_;
 };

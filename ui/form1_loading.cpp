@@ -118,6 +118,7 @@ void Form1::EndBusy() {
 // window instead drew every control again, the army grid's cells and the background too,
 // at each of the read's steps.
 void Form1::Repaint() {
+    if (reportComing_) return;
     QEvent paintNow(QEvent::UpdateRequest);
     QCoreApplication::sendEvent(this, &paintNow);
 }
@@ -140,6 +141,7 @@ void Form1::PlayersTallied() {
 }
 
 void Form1::WarBeltReportOutdated() {
+    reportComing_ = true;
     warBeltList_->clear();
 }
 
@@ -150,6 +152,7 @@ void Form1::WarBeltReportBegun() {
 void Form1::WarBeltReportReady(const WarBeltReport& report) {
     for (const std::string& line : report.listLines) warBeltList_->addItem(FromUtf8(line));
     QGuiApplication::clipboard()->setText(FromUtf8(report.clipboardText));
+    reportComing_ = false;
 }
 
 }  // namespace skald::ui

@@ -3,6 +3,7 @@
 // converted.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -100,6 +101,47 @@ void ApplyKeys(const Table& table, std::string_view regel, Record& record, ReadW
                int line) {
     for (const KeyField<Record>& k : table)
         if (ApplyKey(k, regel, record, warnings, line)) return;
+}
+
+// The rows of a key table by the first byte of their keys, each byte's rows in the table's
+// order: a line is compared only with the keys that begin as it does. Most lines of a log
+// begin as no header key does, or as one or two of its 22 keys.
+template <std::size_t N>
+class KeyIndex {
+    static_assert(N < 255, "row numbers are bytes");
+
+public:
+    static constexpr uint8_t kEnd = 255;
+
+    template <typename Record>
+    constexpr explicit KeyIndex(const std::array<KeyField<Record>, N>& table) {
+        first_.fill(kEnd);
+        next_.fill(kEnd);
+        for (std::size_t i = N; i-- > 0;) {  // from the last, so that each chain runs forwards
+            const auto byte = static_cast<unsigned char>(table[i].key[0]);
+            next_[i] = first_[byte];
+            first_[byte] = static_cast<uint8_t>(i);
+        }
+    }
+
+    // The first row whose key begins with `byte`, kEnd when none does.
+    constexpr uint8_t First(char byte) const { return first_[static_cast<unsigned char>(byte)]; }
+    // The next row after `row` whose key begins with the same byte, kEnd after the last.
+    constexpr uint8_t Next(uint8_t row) const { return next_[row]; }
+
+private:
+    std::array<uint8_t, 256> first_{};
+    std::array<uint8_t, N> next_{};
+};
+
+// ApplyKeys through an index of the table: the same row is applied, having been compared with
+// fewer keys.
+template <typename Record, std::size_t N>
+void ApplyKeys(const std::array<KeyField<Record>, N>& table, const KeyIndex<N>& index,
+               std::string_view regel, Record& record, ReadWarnings* warnings, int line) {
+    if (regel.empty()) return;  // every key has a first byte
+    for (uint8_t row = index.First(regel[0]); row != KeyIndex<N>::kEnd; row = index.Next(row))
+        if (ApplyKey(table[row], regel, record, warnings, line)) return;
 }
 
 }  // namespace skald

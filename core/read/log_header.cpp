@@ -12,7 +12,7 @@ using S = BattleSummary;
 using C = Conversion;
 
 // In the order the keys are tested.
-const std::array<KeyField<S>, 22> kHeaderKeys = {{
+constexpr std::array<KeyField<S>, 22> kHeaderKeys = {{
     {"Battle Type::", 14, kToEnd, C::Text, &S::battleType},
     {"Date::", 8, 8, C::Text, &S::date},
     {"Time::", 8, 8, C::Text, &S::time},
@@ -37,6 +37,8 @@ const std::array<KeyField<S>, 22> kHeaderKeys = {{
     {kHeaderEndKey, 25, kToEnd, C::TrimmedText, &S::terminatedHow},
 }};
 
+constexpr KeyIndex kHeaderIndex(kHeaderKeys);
+
 }  // namespace
 
 const std::array<bool, 256>& HeaderKeyFirstBytes() {
@@ -58,8 +60,7 @@ bool StartsWithHeaderKey(std::string_view regel) {
 void ReadDataOverall(std::string_view regel, BattleSummary& summary, ReadWarnings* warnings,
                      int lineNumber) {
     // Most lines of a log (soldier rows) begin with a digit and are passed over at once.
-    if (regel.empty() || !HeaderKeyFirstBytes()[static_cast<unsigned char>(regel[0])]) return;
-    ApplyKeys(kHeaderKeys, regel, summary, warnings, lineNumber);
+    ApplyKeys(kHeaderKeys, kHeaderIndex, regel, summary, warnings, lineNumber);
 }
 
 }  // namespace skald

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <string>
 
 #include "read/key_table.h"
@@ -122,14 +124,102 @@ void CutSoldierRow(std::string_view regel, NextTab nextTab, SoldierRecord& soldi
     SetText(soldier.status, cut());
 }
 
-// Columns 3, 5, 7, 9, 11 and 13 and the status of one soldier row, whose tabs were noted
-// while the line was split, so that the row is scanned only once.
-void ReadSoldierRow(std::string_view regel, const LineTabs& tabs, SoldierRecord& soldier,
-                    ReadWarnings* warnings, int line) {
-    const std::size_t* tab = tabs.offsets;
-    if (tabs.count > LineTabs::kNoted || tabs.count < 13 || tab[0] == 0) {
-        // A short row, an empty first column or very many columns: cut as the algorithm
-        // says, searching the line.
+// The number in the `count` bytes at `digits` when they are one to three digits, as most
+// columns hold.
+inline bool PlainDigits(const char* digits, std::size_t count, int16_t& value) {
+    auto digit = [digits](std::size_t i) {
+        return static_cast<unsigned>(static_cast<unsigned char>(digits[i])) - unsigned{'0'};
+    };
+    unsigned v;
+    switch (count) {
+        case 1:
+            v = digit(0);
+            if (v > 9) return false;
+            break;
+        case 2:
+            if (digit(0) > 9 || digit(1) > 9) return false;
+            v = digit(0) * 10 + digit(1);
+            break;
+        case 3:
+            if (digit(0) > 9 || digit(1) > 9 || digit(2) > 9) return false;
+            v = digit(0) * 100 + digit(1) * 10 + digit(2);
+            break;
+        default:
+            return false;
+    }
+    value = static_cast<int16_t>(v);
+    return true;
+}
+
+// The status of a row: three characters after the tab at `tab13` (the one ending column 13)
+// up to the next tab after its first character, which the bits of `tabs` give. `after`, when
+// known, holds the bits of the first word's tabs after `tab13`.
+void SetStatus(std::string_view regel, const LineTabs& tabs, std::size_t tab13,
+               SoldierRecord& soldier, uint64_t after) {
+    const std::size_t start = tab13 + 4;
+    if (start >= regel.size()) {
+        soldier.status.clear();
+        return;
+    }
+    const uint64_t inWord = start < 63 ? after & (~uint64_t{0} << (start + 1)) : 0;
+    const std::size_t end =
+        inWord ? static_cast<unsigned>(std::countr_zero(inWord))
+               : tabs.FirstFrom(std::max<std::size_t>(start + 1, 64), regel.size());
+    SetText(soldier.status, std::string_view(regel.data() + start, end - start));
+}
+
+// The offset of the lowest tab of `bits`, not 0, which is then taken away.
+inline std::size_t TakeLowestTab(uint64_t& bits) {
+    const auto at = static_cast<unsigned>(std::countr_zero(bits));
+    bits &= bits - 1;
+    return at;
+}
+
+// A row as the game writes it: whole in its tab bits, a first column, tabs 0 to 12 among the
+// first 64 bytes and one to three digits in each column read. Its columns 3, 5, ..., 13 are
+// cut between pairs of tabs as the bits give them. False for any other row, having told no
+// warning; the fields may then hold part of the row.
+inline bool ReadPlainSoldierRow(std::string_view regel, const LineTabs& tabs,
+                                SoldierRecord& soldier) {
+    uint64_t bits = tabs.words[0];
+    if (!tabs.whole || bits == 0 || (bits & 1)) return false;  // bit 0: column 1 is empty
+    bits &= bits - 1;                                          // over the tab ending column 1
+    std::size_t to = 0;
+    // The next column of an odd number, between the next two tabs.
+    auto column = [&](int16_t& field) {
+        if (bits == 0) return false;
+        const std::size_t from = TakeLowestTab(bits);
+        if (bits == 0) return false;
+        to = TakeLowestTab(bits);
+        return PlainDigits(regel.data() + from + 1, to - from - 1, field);
+    };
+    if (!column(soldier.honour) || !column(soldier.column5) || !column(soldier.armour) ||
+        !column(soldier.weapon) || !column(soldier.column11) || !column(soldier.column13))
+        return false;
+    SetStatus(regel, tabs, to, soldier, bits);
+    return true;
+}
+
+// The offsets of the first 13 tabs of a row from the bits its scan left; false when the row
+// has fewer.
+bool FirstThirteenTabs(const LineTabs& tabs, std::size_t (&tab)[13]) {
+    TabWalk walk(tabs);
+    for (std::size_t& at : tab)
+        if ((at = walk.Next()) == TabWalk::kNone) return false;
+    return true;
+}
+
+// Columns 3, 5, 7, 9, 11 and 13 and the status of a soldier row that ReadPlainSoldierRow
+// leaves: cut where the bits of its scan put the tabs while the row is whole in them and holds
+// a first column and 13 tabs, else by searching the line. Kept out of the loop of the rows, so
+// that the loop keeps its registers for the plain rows.
+[[gnu::noinline]] void ReadOtherSoldierRow(std::string_view regel, const LineTabs& tabs,
+                                           SoldierRecord& soldier, ReadWarnings* warnings,
+                                           int line) {
+    std::size_t tab[13];
+    if (!tabs.whole || !FirstThirteenTabs(tabs, tab) || tab[0] == 0) {
+        // A long row, a short one or an empty first column: cut as the algorithm says,
+        // searching the line.
         CutSoldierRow(
             regel,
             [&](std::size_t from) {
@@ -139,12 +229,11 @@ void ReadSoldierRow(std::string_view regel, const LineTabs& tabs, SoldierRecord&
             soldier, warnings, line);
         return;
     }
-    // A row as the game writes it: column k >= 2 runs from the tab ending column k - 1 up to
-    // the tab ending column k, as NextSoldierField cuts it.
+    // Column k >= 2 runs from the tab ending column k - 1 up to the tab ending column k, as
+    // NextSoldierField cuts it; both tabs lie inside the row.
     auto column = [&](int k) {
-        const std::size_t from = tab[k - 2];  // both tabs lie inside the row
-        return SoldierNumber(std::string_view(regel.data() + from, tab[k - 1] - from), warnings,
-                             line);
+        const std::size_t from = tab[k - 2];
+        return SoldierNumber(regel.substr(from, tab[k - 1] - from), warnings, line);
     };
     soldier.honour = column(3);
     soldier.column5 = column(5);
@@ -152,17 +241,7 @@ void ReadSoldierRow(std::string_view regel, const LineTabs& tabs, SoldierRecord&
     soldier.weapon = column(9);
     soldier.column11 = column(11);
     soldier.column13 = column(13);
-    // The status starts three characters after the tab ending column 13 and runs to the
-    // next tab after its first character.
-    const std::size_t start = tab[12] + 4;
-    if (start >= regel.size()) {
-        soldier.status.clear();
-        return;
-    }
-    const std::size_t* next = tab + 13;
-    while (next != tab + tabs.count && *next <= start) ++next;
-    const std::size_t end = next != tab + tabs.count ? *next : regel.size();
-    SetText(soldier.status, std::string_view(regel.data() + start, end - start));
+    SetStatus(regel, tabs, tab[12], soldier, tabs.words[0]);
 }
 
 class PlayerSectionReader {
@@ -298,7 +377,9 @@ void ReadDataSoldier(std::string_view& regel, LineCursor& log, UnitRecord* unit,
             continue;
         }
         ++rowCount;
-        ReadSoldierRow(regel, tabs, unit->soldiers[rowCount], warnings, log.lineNumber());
+        SoldierRecord& soldier = unit->soldiers[rowCount];
+        if (!ReadPlainSoldierRow(regel, tabs, soldier))
+            ReadOtherSoldierRow(regel, tabs, soldier, warnings, log.lineNumber());
     }
     if (!unit) return;
     unit->soldierCount = static_cast<int16_t>(rowCount);

@@ -211,11 +211,32 @@ double LeadingNumber(std::string_view text) {
     return ToDouble(scanner.number());
 }
 
+namespace {
+
+// A text that is only a sign and up to 15 digits, as the numbers of the key lines are, read
+// without the general scanner; nullopt for anything else.
+std::optional<double> PlainWholeNumber(std::string_view text) {
+    std::size_t i = 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    if (!text.empty() && (text[0] == '+' || text[0] == '-')) ++i;
+    if (i == text.size() || text.size() - i > 15) return std::nullopt;
+    long long value = 0;
+    for (; i < text.size(); ++i) {
+        if (!IsDigit(text[i])) return std::nullopt;
+        value = value * 10 + (text[i] - '0');
+    }
+    const double v = static_cast<double>(value);
+    return negative ? -v : v;
+}
+
+}  // namespace
+
 std::optional<double> StrictNumber(std::string_view text) {
     const auto first = text.find_first_not_of(" \t");
     if (first == std::string_view::npos) return std::nullopt;
     const auto last = text.find_last_not_of(" \t");
     const std::string_view core = text.substr(first, last - first + 1);
+    if (const auto plain = PlainWholeNumber(core)) return plain;
     NumberScanner scanner(core, /*skipBlanks=*/false);
     if (!scanner.Scan() || scanner.end() != core.size()) return std::nullopt;
     return ToDouble(scanner.number());

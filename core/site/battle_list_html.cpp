@@ -19,20 +19,20 @@ namespace {
 constexpr std::size_t kBattleScore = kPlayerBattleColumns;
 struct ListColumn {
     std::size_t cell;
-    bool figure;
+    TextColumn kind;
 };
 constexpr ListColumn kListColumns[] = {
-    {3, false},  // Battle, linked to its page
-    {5, false},  // Won
-    {9, true},   // War Belt score
-    {kBattleScore, true},
-    {1, false},  // Date
-    {2, false},  // Time
-    {4, false},  // Side
-    {6, true},   // Cost
-    {7, true},   // Worth
-    {8, true},   // Vict. worth
-    {0, false},  // Log
+    {3, TextColumn::Name},    // Battle, linked to its page
+    {5, TextColumn::Short},   // Won
+    {9, TextColumn::Figure},  // War Belt score
+    {kBattleScore, TextColumn::Figure},
+    {1, TextColumn::Short},   // Date
+    {2, TextColumn::Short},   // Time
+    {4, TextColumn::Short},   // Side
+    {6, TextColumn::Figure},  // Cost
+    {7, TextColumn::Figure},  // Worth
+    {8, TextColumn::Figure},  // Vict. worth
+    {0, TextColumn::Short},   // Log
 };
 constexpr std::size_t kFileCell = 0;
 
@@ -69,22 +69,23 @@ std::string BattleListHtml(const std::vector<PlayerBattle>& battles, std::string
         rows.push_back(std::move(row));
     }
     std::vector<std::string_view> headings;
-    std::vector<bool> figure;
+    std::vector<TextColumn> kinds;
     for (const ListColumn& column : kListColumns) {
         headings.push_back(column.cell == kBattleScore ? "Battle score"
                                                        : kPlayerBattleHeadings[column.cell]);
-        figure.push_back(column.figure);
+        kinds.push_back(column.kind);
     }
     const auto linkOf = [&](std::size_t r, std::size_t c) {
         return c == 0 ? "../" + pageOf(newest[r]->file) : std::string();
     };
     const std::vector<ChartPoint> points = ChartPoints(battles, pageOf);
     std::string html =
+        "<div class=\"charts\">" +
         ScoreChartSvg(points, std::string(title) + ": War Belt score and Battle score per battle");
     // A player's rating beside the scores; a clan has none.
     if (std::any_of(points.begin(), points.end(), [](const ChartPoint& p) { return p.rating; }))
         html += RatingChartSvg(points, std::string(title) + ": rating after each battle");
-    return html + TextTableHtml(headings, rows, figure, linkOf, "battles");
+    return html + "</div>" + TextTableHtml(headings, rows, kinds, linkOf, "battles");
 }
 
 }  // namespace skald

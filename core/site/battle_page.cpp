@@ -21,7 +21,9 @@ namespace {
 // The details as a compact card: each caption beside its value, as many pairs to a line as
 // the page's width holds.
 std::string SummaryHtml(const BattleSummary& s, std::string_view path) {
+    // A detail the log leaves empty is left out rather than shown as a caption alone.
     const auto pair = [](std::string_view caption, const std::string& value) {
+        if (value.empty()) return std::string();
         return "<div><dt>" + HtmlEscaped(caption) + "</dt><dd>" + HtmlEscaped(value) +
                "</dd></div>";
     };

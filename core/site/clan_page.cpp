@@ -24,14 +24,18 @@ std::string ClanPageHtml(const ClanStanding& clan, const std::vector<PlayerStand
     std::string body = StatCardsHtml(clan);
     // The members as a leaderboard of their own, in the standings' order (by rating).
     body += HeadingHtml("h2", "Members");
-    body += StandingsTableHtml(PlayersTable(members), [&](std::size_t r, std::size_t c) {
-        return c == 1 ? "../" + PlayerPagePath(members[r].name) : std::string();
-    });
+    // The scores beside the rating, so that a phone shows them without scrolling.
+    body += StandingsTableHtml(
+        WithColumns(PlayersTable(members),
+                    {"Rank", "Player", "Rating", "War Belt score", "Battle score", "Battles", "Won",
+                     "Attacker", "Defender", "Cost", "Worth", "Vict. worth"}),
+        [&](std::size_t r, std::size_t c) {
+            return c == 1 ? "../" + PlayerPagePath(members[r].name) : std::string();
+        });
     body += HeadingHtml("h2", "Battles") +
             BattleListHtml(PageBattles(standings.ClanBattlesOf(clan.name)), clan.name, pageOf);
     body += HeadingHtml("h2", "Units across the battles") +
-            StandingsTableHtml(
-                UnitsTable(PageUnits(standings.UnitsOfClan(clan.name)), UnitOwner::Clan));
+            OwnUnitsHtml(PageUnits(standings.UnitsOfClan(clan.name)), UnitOwner::Clan);
     return PageHtml({"Clan " + clan.name, "../", body, true, false, false, {}});
 }
 

@@ -189,18 +189,27 @@ std::string FullStandingsHtml(const std::vector<PlayerStanding>& players,
     return html + "</details>";
 }
 
+// Each battle by its name first, so that a phone shows it without scrolling; the players
+// last, given room to wrap into few lines.
 std::string BattlesHtml(const std::vector<const IndexedBattle*>& newest) {
     std::vector<std::vector<std::string>> rows;
+    rows.reserve(newest.size());
     for (const IndexedBattle* b : newest) {
         std::string names;
-        for (const std::string& n : b->players) names += (names.empty() ? "" : ", ") + n;
-        rows.push_back({b->date, b->time, BattleName(*b), b->winners, names});
+        for (const std::string& n : b->players) {
+            if (!names.empty()) names += ", ";
+            names += n;
+        }
+        rows.push_back({BattleName(*b), b->date, b->time, b->winners, std::move(names)});
     }
-    return HeadingHtml("h2", "Battles") +
-           TextTableHtml({"Date", "Time", "Battle", "Winners", "Players"}, rows, 5,
-                         [&](std::size_t r, std::size_t c) {
-                             return c == 2 ? newest[r]->page : std::string();
-                         });
+    using enum TextColumn;
+    return HeadingHtml("h2", "Battles") + TextTableHtml(
+                                              {"Battle", "Date", "Time", "Winners", "Players"},
+                                              rows, {Name, Short, Short, Short, List},
+                                              [&](std::size_t r, std::size_t c) {
+                                                  return c == 0 ? newest[r]->page : std::string();
+                                              },
+                                              "battles");
 }
 
 std::string ProblemsHtml(const std::vector<LogStatus>& logs) {

@@ -1,5 +1,7 @@
 #include "site/player_page.h"
 
+#include <utility>
+
 #include "battle/score_ratio.h"
 #include "read/text_rules.h"
 #include "season/clan_tag.h"
@@ -28,14 +30,15 @@ std::string MetHtml(const std::vector<Acquaintance>& met) {
     std::vector<std::vector<std::string>> rows;
     rows.reserve(met.size());
     for (const Acquaintance& a : met)
-        rows.push_back({a.name, RecordText(a.against, a.wonAgainst, a.lostAgainst),
-                        RecordText(a.together, a.wonTogether, a.together - a.wonTogether),
-                        NumberText(a.Met())});
+        rows.push_back({a.name, NumberText(a.Met()),
+                        RecordText(a.against, a.wonAgainst, a.lostAgainst),
+                        RecordText(a.together, a.wonTogether, a.together - a.wonTogether)});
+    using enum TextColumn;
     return HeadingHtml("h2", "Rivals and partners") +
            "<p>The players met most: against (on the other side) and beside (on the same "
            "side), with the battles won and lost.</p>" +
-           TextTableHtml({"Player", "Against", "Beside", "Battles"}, rows, 3,
-                         [&](std::size_t r, std::size_t c) {
+           TextTableHtml({"Player", "Battles", "Against", "Beside"}, rows,
+                         {Name, Figure, Short, Short}, [&](std::size_t r, std::size_t c) {
                              return c == 0 ? "../" + PlayerPagePath(met[r].name) : std::string();
                          });
 }
@@ -60,6 +63,13 @@ std::string StatCardsHtml(const PlayerStanding& player, std::string_view clanHtm
     return html + "</div>";
 }
 
+std::string OwnUnitsHtml(std::vector<UnitStanding> units, UnitOwner owner) {
+    StandingsTable table = UnitsTable(std::move(units), owner);
+    table.columns.erase(table.columns.begin());
+    for (std::vector<StandingsField>& row : table.rows) row.erase(row.begin());
+    return StandingsTableHtml(table);
+}
+
 std::string PlayerPageHtml(const PlayerStanding& player, const Standings& standings,
                            const std::vector<Meeting>& meetings, const PageOfLog& pageOf) {
     const std::string& name = player.name;
@@ -70,9 +80,8 @@ std::string PlayerPageHtml(const PlayerStanding& player, const Standings& standi
     body += HeadingHtml("h2", "Battles") +
             BattleListHtml(PageBattles(standings.BattlesOf(name)), name, pageOf);
     body += MetHtml(RivalsAndPartnersOf(meetings, name, kMostMet));
-    body +=
-        HeadingHtml("h2", "Units across the battles") +
-        StandingsTableHtml(UnitsTable(PageUnits(standings.UnitsOfPlayer(name)), UnitOwner::Player));
+    body += HeadingHtml("h2", "Units across the battles") +
+            OwnUnitsHtml(PageUnits(standings.UnitsOfPlayer(name)), UnitOwner::Player);
     return PageHtml({name, "../", body, true, false, false, {}});
 }
 

@@ -8,19 +8,22 @@ namespace skald {
 
 namespace {
 
-// One style sheet for every page: the archive's dark red over parchment, figures in cards,
-// tables in boxes of their own that scroll sideways on a phone rather than the page, charts
-// as wide as the page allows, and no navigation nor sort arrows when printed.
+// One style sheet for every page: the archive's dark red over parchment, the page centred on
+// a wide screen, figures in cards, tables in boxes of their own that scroll sideways on a
+// phone rather than the page (their headings then kept to one line, so that none scrolled out
+// of view makes the heading row tall above those in view; an army's row captions stay in
+// view), charts as wide as the page allows, side by side where two fit, and no navigation
+// nor sort arrows when printed.
 constexpr std::string_view kStyle = R"(
 :root{--ink:#1d1a16;--muted:#6b6256;--paper:#f4efe4;--card:#fff;--red:#8b1a1a;--deep:#5a0d0d;--gold:#f0d8a8;--rule:#e4dccb;--head:#f3ecdd;--stripe:#fbf8f1}
 *{box-sizing:border-box}
 html{-webkit-text-size-adjust:100%;text-size-adjust:100%}
 body{margin:0;font:15px/1.5 "Liberation Sans",Arial,sans-serif;color:var(--ink);background:var(--paper)}
-header{background:linear-gradient(120deg,var(--deep),var(--red));color:#fff;padding:.9em 1.2em 1.1em}
+header{background:linear-gradient(120deg,var(--deep),var(--red));color:#fff;padding:.9em max(1.2em,calc(50% - 600px + 1.2em)) 1.1em}
 header nav a{color:var(--gold);font-size:.85em;font-weight:bold;letter-spacing:.06em;text-transform:uppercase}
 header h1{margin:.15em 0 0;font-size:1.75em;line-height:1.2;overflow-wrap:anywhere}
 header p{margin:.25em 0 0;color:var(--gold)}
-main{padding:1em 1.2em 2em;max-width:1200px}
+main{padding:1em 1.2em 2em;max-width:1200px;margin:0 auto}
 h2{margin:1.6em 0 .5em;font-size:1.05em;color:var(--deep);text-transform:uppercase;letter-spacing:.06em;border-bottom:2px solid var(--rule);padding-bottom:.25em}
 p.note{margin:-.2em 0 .4em;color:var(--muted);font-size:.9em}
 a{color:var(--red);font-weight:bold;text-decoration:none}
@@ -41,28 +44,30 @@ caption{text-align:left;padding:.5em .7em 0;font-weight:bold}
 th,td{padding:.4em .7em;text-align:right;white-space:nowrap;border-bottom:1px solid var(--rule)}
 thead th{background:var(--head);font-size:.78em;letter-spacing:.05em;text-transform:uppercase;color:var(--muted);vertical-align:bottom;white-space:normal;min-width:3.5em}
 tbody tr:nth-child(even){background:var(--stripe)}
-tbody tr:last-child td{border-bottom:0}
+tbody tr:last-child td,tbody tr:last-child th{border-bottom:0}
 td.text,th.text{text-align:left}
 td.text{white-space:normal;min-width:7em}
+td.short{white-space:nowrap;min-width:0}td.list{min-width:16em}
 td.rank{color:var(--muted);font-weight:bold}
-table.battles td{white-space:nowrap;min-width:0}table.battles td:first-child{white-space:normal;min-width:7em}
 th button{font:inherit;letter-spacing:inherit;text-transform:inherit;font-weight:bold;background:none;border:0;padding:0;cursor:pointer;color:inherit;text-align:inherit}
 th[aria-sort=ascending] button::after{content:" \25B2"}
 th[aria-sort=descending] button::after{content:" \25BC"}
 details{margin:.5em 0 1em}
 summary{cursor:pointer;color:var(--red);font-weight:bold}
-dl.summary{display:grid;grid-template-columns:repeat(auto-fill,minmax(15em,1fr));gap:.2em 1.5em;margin:.4em 0 1em;background:var(--card);border:1px solid var(--rule);border-radius:10px;padding:.7em 1em}
+dl.summary{display:grid;grid-template-columns:repeat(auto-fill,minmax(17em,1fr));gap:.2em 1.5em;margin:.4em 0 1em;background:var(--card);border:1px solid var(--rule);border-radius:10px;padding:.7em 1em}
 dl.summary div{display:flex;gap:.6em;min-width:0}
-dl.summary dt{font-weight:bold;color:var(--muted);flex:0 0 7.5em}
+dl.summary dt{font-weight:bold;color:var(--muted);flex:0 0 7em}
 dl.summary dd{margin:0;overflow-wrap:anywhere}
 pre{background:var(--card);border:1px solid var(--rule);border-radius:10px;padding:.7em;overflow-x:auto}
+table.army tbody th,table.army thead th:first-child{position:sticky;left:0;background:var(--card)}table.army tbody tr:nth-child(even) th{background:var(--stripe)}table.army thead th:first-child{background:var(--head)}
 ul{padding-left:1.3em}
 img.unit{display:block;margin:0 auto;image-rendering:auto}
 svg.chart{display:block;width:100%;max-width:540px;height:auto;background:var(--card);border:1px solid var(--rule);border-radius:10px;margin:.5em 0}
+.charts{display:flex;flex-wrap:wrap;align-items:flex-start;gap:0 .8em}.charts svg.chart{flex:1 1 340px}
 svg.chart text{font:15px "Liberation Sans",Arial,sans-serif;fill:var(--ink)}
 svg.chart text.count{fill:#fff;font-weight:bold;paint-order:stroke;stroke:rgba(0,0,0,.45);stroke-width:2px}
-footer{padding:1em 1.2em 2em;color:var(--muted);font-size:.85em}
-@media (max-width:600px){header{padding:.7em .8em .9em}header h1{font-size:1.4em}main{padding:.6em .6em 1.5em}th,td{padding:.35em .45em}.wide{display:none}
+footer{padding:1em max(1.2em,calc(50% - 600px + 1.2em)) 2em;color:var(--muted);font-size:.85em}
+@media (max-width:600px){header{padding:.7em .8em .9em}header h1{font-size:1.4em}main{padding:.6em .6em 1.5em}th,td{padding:.35em .45em}.wide{display:none}pre{font-size:.8em}td.list{white-space:nowrap}footer{padding:1em .8em 2em}
 thead th{white-space:nowrap}table.leaderboard thead th,table.battles thead th{white-space:normal}table.battles thead th:not(.text){min-width:6.8em}}
 @media print{header nav,th button::after{display:none}header{background:none;color:var(--ink)}header p{color:var(--muted)}
 .scroll{overflow:visible}a{color:inherit}.card,.banner,.scroll,svg.chart{box-shadow:none;break-inside:avoid}details>*{display:block}}
@@ -166,7 +171,9 @@ void PutCellText(std::string& html, std::string_view text, const std::string& li
 void PutCell(std::string& html, const StandingsField& field, FieldKind kind,
              const std::string& link) {
     const std::string text = FieldText(field);
-    html += IsTextKind(kind) ? "<td class=\"text\"" : "<td";
+    html += kind == FieldKind::Names ? "<td class=\"text list\""
+            : IsTextKind(kind)       ? "<td class=\"text\""
+                                     : "<td";
     if (const std::optional<double> figure = FieldNumber(field); figure && !IsTextKind(kind)) {
         // A missing score or rating sorts below every one, a missing rank after every rank.
         const char* missing = kind == FieldKind::Rank    ? "1e9"
@@ -234,9 +241,11 @@ std::string StandingsTableHtml(const StandingsTable& table, const CellLink& link
 
 std::string TextTableHtml(const std::vector<std::string_view>& headings,
                           const std::vector<std::vector<std::string>>& rows,
-                          const std::vector<bool>& figure, const CellLink& linkOf,
+                          const std::vector<TextColumn>& kinds, const CellLink& linkOf,
                           std::string_view tableClass) {
-    const auto isFigure = [&](std::size_t c) { return c < figure.size() && figure[c]; };
+    const auto kindOf = [&](std::size_t c) {
+        return c < kinds.size() ? kinds[c] : TextColumn::Name;
+    };
     std::size_t bytes = 256 + headings.size() * kCellBytes;
     for (const std::vector<std::string>& row : rows)
         for (const std::string& text : row) bytes += 2 * text.size() + kCellBytes;
@@ -248,24 +257,36 @@ std::string TextTableHtml(const std::vector<std::string_view>& headings,
         html += tableClass;
     }
     html += "\"><thead><tr>";
-    for (std::size_t c = 0; c < headings.size(); ++c)
-        html +=
-            std::string(isFigure(c) ? "<th scope=\"col\">" : "<th class=\"text\" scope=\"col\">") +
-            "<button type=\"button\">" + HtmlEscaped(headings[c]) + "</button></th>";
+    for (std::size_t c = 0; c < headings.size(); ++c) {
+        html += kindOf(c) == TextColumn::Figure ? "<th scope=\"col\">"
+                                                : "<th class=\"text\" scope=\"col\">";
+        html += "<button type=\"button\">";
+        AppendHtmlEscaped(html, headings[c]);
+        html += "</button></th>";
+    }
     html += "</tr></thead><tbody>";
     for (std::size_t r = 0; r < rows.size(); ++r) {
         html += "<tr>";
         for (std::size_t c = 0; c < rows[r].size(); ++c) {
             const std::string& text = rows[r][c];
-            if (!isFigure(c)) {
-                html += "<td class=\"text\">";
-            } else {
-                html += "<td data-sort=\"";
-                if (text.empty())
-                    html += "-1";
-                else
-                    PutSortFigure(html, text);
-                html += "\">";
+            switch (kindOf(c)) {
+                case TextColumn::Name:
+                    html += "<td class=\"text\">";
+                    break;
+                case TextColumn::Short:
+                    html += "<td class=\"text short\">";
+                    break;
+                case TextColumn::List:
+                    html += "<td class=\"text list\">";
+                    break;
+                case TextColumn::Figure:
+                    html += "<td data-sort=\"";
+                    if (text.empty())
+                        html += "-1";
+                    else
+                        PutSortFigure(html, text);
+                    html += "\">";
+                    break;
             }
             PutCellText(html, text, linkOf ? linkOf(r, c) : "");
             html += "</td>";
@@ -276,20 +297,29 @@ std::string TextTableHtml(const std::vector<std::string_view>& headings,
     return html;
 }
 
-std::string TextTableHtml(const std::vector<std::string_view>& headings,
-                          const std::vector<std::vector<std::string>>& rows,
-                          std::size_t figuresFrom, const CellLink& linkOf) {
-    std::vector<bool> figure(headings.size(), false);
-    for (std::size_t c = figuresFrom; c < figure.size(); ++c) figure[c] = true;
-    return TextTableHtml(headings, rows, figure, linkOf);
-}
-
 std::string CardHtml(std::string_view label, const std::string& valueHtml, bool name,
                      const std::string& noteHtml) {
     return "<div class=\"card\"><span class=\"label\">" + HtmlEscaped(label) +
            "</span><span class=\"" + std::string(name ? "value name" : "value") + "\">" +
            valueHtml + "</span>" +
            (noteHtml.empty() ? "" : "<span class=\"note\">" + noteHtml + "</span>") + "</div>";
+}
+
+StandingsTable WithColumns(const StandingsTable& table,
+                           const std::vector<std::string_view>& headings) {
+    std::vector<std::size_t> kept;
+    for (const std::string_view heading : headings)
+        for (std::size_t c = 0; c < table.columns.size(); ++c)
+            if (table.columns[c].heading == heading) kept.push_back(c);
+    StandingsTable chosen;
+    for (const std::size_t c : kept) chosen.columns.push_back(table.columns[c]);
+    chosen.rows.reserve(table.rows.size());
+    for (const std::vector<StandingsField>& row : table.rows) {
+        std::vector<StandingsField>& fields = chosen.rows.emplace_back();
+        fields.reserve(kept.size());
+        for (const std::size_t c : kept) fields.push_back(row[c]);
+    }
+    return chosen;
 }
 
 std::string FilterBoxHtml() {

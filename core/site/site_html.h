@@ -41,21 +41,26 @@ using CellLink = std::function<std::string(std::size_t row, std::size_t column)>
 std::string StandingsTableHtml(const StandingsTable& table, const CellLink& linkOf = {},
                                std::string_view caption = "", bool filtered = false);
 
+// `table` with the columns headed as `headings` say, in that order; the others left out.
+StandingsTable WithColumns(const StandingsTable& table,
+                           const std::vector<std::string_view>& headings);
+
 // The filter box of a page: the rows of its "filtered" tables whose texts (names, tags,
 // members) hold what is typed stay, case and accents folded.
 std::string FilterBoxHtml();
 
-// A table of texts under `headings`: the columns whose `figure` is true sort by their figure
-// (an empty cell below every figure) and stand right-aligned, the others sort by their text;
-// `tableClass`, when not empty, is added to the table's classes.
+// How a column of a table of texts is set and sorted: a name (wrapped when long), a short
+// text kept on one line (a date, a side, a file name), a list of names (given room to wrap
+// into few lines), or a figure (right-aligned, sorted by its number, an empty cell below
+// every figure). All but the figures sort by their text.
+enum class TextColumn { Name, Short, List, Figure };
+
+// A table of texts under `headings`, each column of its kind in `kinds` (a name past its
+// end); `tableClass`, when not empty, is added to the table's classes.
 std::string TextTableHtml(const std::vector<std::string_view>& headings,
                           const std::vector<std::vector<std::string>>& rows,
-                          const std::vector<bool>& figure, const CellLink& linkOf,
+                          const std::vector<TextColumn>& kinds, const CellLink& linkOf,
                           std::string_view tableClass = "");
-// The same with the columns from `figuresFrom` on the figures.
-std::string TextTableHtml(const std::vector<std::string_view>& headings,
-                          const std::vector<std::vector<std::string>>& rows,
-                          std::size_t figuresFrom, const CellLink& linkOf);
 
 // A heading of `level` ("h2") with `text` escaped.
 std::string HeadingHtml(std::string_view level, std::string_view text);

@@ -184,21 +184,24 @@ HIDDEN_HEADINGS = """(function () {
   }).map(function (th) { return th.textContent; });
 })()"""
 
-# The tables where every heading in view starts well below its cell's top: an empty band
-# above the headings, left by a heading scrolled out of view that wraps onto more lines.
+# The tables with a row whose cells in view all start well below their tops: an empty band
+# above the texts, left by a cell scrolled out of view (a heading, a list of names) that wraps
+# onto more lines.
 EMPTY_BANDS = """Array.from(document.querySelectorAll('.scroll > table')).filter(function (table) {
   var box = table.parentElement.getBoundingClientRect();
-  var gaps = Array.from(table.tHead.rows[0].cells).filter(function (th) {
-    var r = th.getBoundingClientRect();
-    return getComputedStyle(th).display != 'none' && r.right > box.left && r.left < box.right &&
-           th.textContent.trim() != '';
-  }).map(function (th) {
-    var text = document.createRange();
-    text.selectNodeContents(th);
-    return text.getBoundingClientRect().top - th.getBoundingClientRect().top -
-           parseFloat(getComputedStyle(th).paddingTop);
+  return Array.from(table.rows).slice(0, 40).some(function (row) {
+    var gaps = Array.from(row.cells).filter(function (cell) {
+      var r = cell.getBoundingClientRect();
+      return getComputedStyle(cell).display != 'none' && r.right > box.left &&
+             r.left < box.right && cell.textContent.trim() != '';
+    }).map(function (cell) {
+      var text = document.createRange();
+      text.selectNodeContents(cell);
+      return text.getBoundingClientRect().top - cell.getBoundingClientRect().top -
+             parseFloat(getComputedStyle(cell).paddingTop);
+    });
+    return gaps.length && Math.min.apply(null, gaps) > 6;
   });
-  return gaps.length && Math.min.apply(null, gaps) > 6;
 }).map(function (table) { return table.tHead.rows[0].cells[0].textContent + '...'; })"""
 
 # The headings of a table (the first of `selector`) in view without scrolling its box.
@@ -214,10 +217,11 @@ HEADINGS_IN_VIEW = """(function () {
 
 
 def check_layout(browser, url, what):
-    """At a phone's 390 px and a laptop's 1366 px: no sideways scroll, no chart text cut, no
-    empty band above a table's headings."""
+    """At a phone's 390 px and a laptop's 1366 px: no sideways scroll, no chart text cut; on
+    the phone no row of a table with an empty band above the texts in view."""
     for width, mobile in ((390, True), (1366, False)):
         browser.open(url, width, 900, mobile=mobile)
+        browser.evaluate("document.querySelectorAll('details').forEach(d => d.open = true)")
         wide = browser.evaluate("document.documentElement.scrollWidth")
         if wide > width:
             raise Failure(f"{what} is {wide} px wide at {width} px")
@@ -227,9 +231,9 @@ def check_layout(browser, url, what):
         if mobile:
             bands = browser.evaluate(EMPTY_BANDS)
             if bands:
-                raise Failure(f"{what} at {width} px: an empty band above the headings of {bands}")
-    log(f"{what}: no sideways scroll, no chart text cut, at 390 and 1366 px; no empty band "
-        "above a table's headings on a phone")
+                raise Failure(f"{what} at {width} px: an empty band in a row of {bands}")
+    log(f"{what}: no sideways scroll, no chart text cut, at 390 and 1366 px; no row of a "
+        "table with an empty band on a phone")
 
 
 def check_index(browser, out, artifacts):
@@ -280,7 +284,7 @@ def check_index(browser, out, artifacts):
 
     # The battles newest first: their dates (dd/mm/yy) never rise down the table.
     browser.open(url, 1280, 900)
-    dates = browser.evaluate(FIRST_COLUMN % (BATTLES, 0))
+    dates = browser.evaluate(FIRST_COLUMN % (BATTLES, 1))
     days = [(d[6:8], d[3:5], d[0:2]) for d in dates]
     if len(days) < 5 or days != sorted(days, reverse=True):
         raise Failure(f"the battles run {dates}, not newest first")
@@ -323,6 +327,18 @@ def check_battle(browser, out, artifacts):
     check_layout(browser, "file://" + pages[0], "a battle page")
     browser.open("file://" + pages[0], 390, 844, mobile=True)
     browser.screenshot(os.path.join(artifacts, "site-battle-phone.png"))
+    # An army scrolled sideways on the phone keeps its row captions in view.
+    captions = browser.evaluate("""(function () {
+      var table = document.querySelector('table.army'), box = table.parentElement;
+      box.scrollLeft = 200;
+      var left = box.getBoundingClientRect().left;
+      return [box.scrollLeft].concat(Array.from(table.rows).map(function (row) {
+        return Math.round(row.cells[0].getBoundingClientRect().left - left);
+      }));
+    })()""")
+    if captions[0] < 100 or any(abs(x) > 2 for x in captions[1:]):
+        raise Failure(f"an army scrolled by {captions[0]} px has its captions at {captions[1:]}")
+    log("an army scrolled sideways on a phone keeps its row captions in view")
     for kind in ("players", "clans"):
         page = sorted(glob.glob(os.path.join(out, kind, "*.html")))[0]
         check_layout(browser, "file://" + page, f"the page {kind}/{os.path.basename(page)}")

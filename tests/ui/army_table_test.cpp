@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTest>
 
@@ -149,6 +150,47 @@ TEST_F(ArmyTableTest, NoCellStaysMarkedAfterARightClickOrThroughANewDrawing) {
     EXPECT_FALSE(grid->currentIndex().isValid());
     ClickLog("internet_second.log");
     EXPECT_TRUE(grid->selectedItems().isEmpty());
+}
+
+// Counts the paints of the watched widget.
+class PaintCount : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+// A click paints the table once, with the rest of what it changed, and what is on the
+// screen then is the table of the log clicked.
+TEST_F(ArmyTableTest, OneClickPaintsTheTableOnce) {
+    auto* grid = Find<QTableWidget>("ArmyGrid");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    const auto settle = [] {
+        for (int round = 0; round < 10; ++round) QCoreApplication::processEvents();
+    };
+    for (const char* log : {"internet_duel.log", "internet_second.log", "internet_duel.log"}) {
+        settle();
+        PaintCount count;
+        grid->viewport()->installEventFilter(&count);
+        ClickLog(QString::fromLatin1(log));
+        settle();
+        grid->viewport()->removeEventFilter(&count);
+        EXPECT_EQ(count.paints, 1) << log;
+
+        const QRect place(grid->mapTo(form.get(), QPoint(0, 0)), grid->size());
+        const QImage shown =
+            form->screen()
+                ->grabWindow(form->winId(), place.x(), place.y(), place.width(), place.height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        const QImage drawn = grid->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(shown.isNull());
+        EXPECT_TRUE(shown == drawn) << log << ": the screen shows another table";
+    }
 }
 
 }  // namespace

@@ -104,12 +104,12 @@ TEST(BattleSite, PlayerPagesListRivalsAndPartnersAndChartTheRating) {
     const std::size_t rivals = ulf.find("<h2>Rivals and partners</h2>");
     ASSERT_NE(rivals, std::string::npos);
     const std::size_t bjorn = ulf.find(
-        ">Bjorn</a></td><td class=\"text\">3 (1 won, 1 lost)"
-        "</td><td class=\"text\">2 (1 won, 1 lost)</td>",
+        ">Bjorn</a></td><td data-sort=\"5\">5</td><td class=\"text short\">3 (1 won, 1 lost)"
+        "</td><td class=\"text short\">2 (1 won, 1 lost)</td>",
         rivals);
     const std::size_t sif = ulf.find(
-        ">Sif</a></td><td class=\"text\">3 (2 won, 1 lost)"
-        "</td><td class=\"text\"></td>",
+        ">Sif</a></td><td data-sort=\"3\">3</td><td class=\"text short\">3 (2 won, 1 lost)"
+        "</td><td class=\"text short\"></td>",
         rivals);
     EXPECT_NE(bjorn, std::string::npos);
     EXPECT_NE(sif, std::string::npos);

@@ -50,7 +50,8 @@ TEST(SiteTables, AMissingScoreSortsBelowEveryScore) {
     const std::vector<double> players = SortFigures(StandingsTableHtml(standings));
 
     const std::vector<double> battles = SortFigures(
-        TextTableHtml({"Battle", "Battle score"}, {{"a", ""}, {"b", "0"}, {"c", "76.7"}}, 1, {}));
+        TextTableHtml({"Battle", "Battle score"}, {{"a", ""}, {"b", "0"}, {"c", "76.7"}},
+                      {TextColumn::Name, TextColumn::Figure}, {}));
 
     for (const std::vector<double>& figures : {players, battles}) {
         ASSERT_EQ(figures.size(), 3u);
