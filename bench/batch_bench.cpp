@@ -7,12 +7,13 @@
 //
 //   text on every core           at most 2 times the line split divided by the cores
 //   --html on every core         at most 3 times the same
+//   --standings on every core    at most 1.5 times the same
 //   json, csv, bbcode, markdown  shown against the same floor
 //
 // and, for the cost of one log, the text report on one thread of the smallest log (the
-// two-player duel of the tests, 2.8 KB) and of the largest (bench/full_battle_log.h, 800 KB),
-// each log given many times over, against the line split of the same files: at most 1.3
-// times, counted in instructions, so that no fixed cost of a report weighs on a small log.
+// two-player duel of the tests, 2.8 KB, given 200 times in a run) and of the largest
+// (bench/full_battle_log.h, 800 KB, given 4 times), against the line split of the same files:
+// at most 1.3 times, so that no fixed cost of a report weighs on a small log.
 //
 // SKALD_BENCH_LOGS sets the number of generated logs (10,000 unless set).
 #include <cstdlib>
@@ -26,8 +27,8 @@
 #include "full_battle_log.h"
 #include "generated_logs.h"
 #include "interleaved_runs.h"
-#include "report_command.h"
 #include "report_options.h"
+#include "report_run.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ void RunReport(const std::vector<std::string>& arguments, const std::vector<std:
     std::ostream out(&nowhere), err(&nowhere);
     const cli::CommandLine line = cli::ParseCommandLine(all, out, err);
     if (line.exitCode) throw std::runtime_error("bad arguments");
-    if (cli::ReportCommand(line.options, out, err).Run() != cli::kExitSuccess)
+    if (cli::RunReport(line.options, out, err) != cli::kExitSuccess)
         throw std::runtime_error("the report failed");
 }
 
@@ -90,6 +91,8 @@ int main(int argc, char** argv) {
         {"markdown", report({"--format", "markdown"})},
         {"html", report({"--html", site})},
         {"html_one", report({"--html", site, "--jobs", "1"})},
+        {"standings", report({"--standings"})},
+        {"standings_one", report({"--standings", "--jobs", "1"})},
     };
     return RunBenchmarks(argc, argv, subjects,
                          {{"text", "line_split"},
@@ -102,6 +105,9 @@ int main(int argc, char** argv) {
                           {"html", "line_split"},
                           {"html", "html_one"},
                           {"html_one", "line_split"},
+                          {"standings", "line_split"},
+                          {"standings", "standings_one"},
+                          {"standings_one", "line_split"},
                           {"smallest_text", "smallest_split"},
                           {"largest_text", "largest_split"}},
                          5);

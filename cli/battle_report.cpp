@@ -37,13 +37,14 @@ void ResetAllButPlayers(BattleReport& report) {
 }
 
 void ReadRecordsInto(BattleReport& report, const std::string& file, std::string_view bytes,
-                     std::string_view decimalSeparator) {
+                     std::string_view decimalSeparator, bool recordsOnly = false) {
     ResetAllButPlayers(report);
     report.file = file;
     CapturingHost host(report);
     ReadOptions options;
     options.showStats = true;
     options.decimalSeparator = std::string(decimalSeparator);
+    options.warBeltReport = !recordsOnly;
     report.warnings = ReadBattleLogBytes(bytes, report.records, host, options);
 }
 
@@ -80,10 +81,13 @@ BattleReport ReadBattleReportBytes(const std::string& file, FileBytes&& read,
 }
 
 void ReadBattleReportInto(BattleReport& report, const std::string& file, FileBytes&& read,
-                          std::string_view decimalSeparator) {
-    ReadRecordsInto(report, file, read.bytes, decimalSeparator);
+                          std::string_view decimalSeparator, bool recordsOnly) {
+    ReadRecordsInto(report, file, read.bytes, decimalSeparator, recordsOnly);
     std::string().swap(read.bytes);
-    AddTables(report, decimalSeparator);
+    if (recordsOnly)
+        report.armyTables.clear();
+    else
+        AddTables(report, decimalSeparator);
 }
 
 }  // namespace skald::cli

@@ -42,7 +42,9 @@ BattleReport ReadBattleReportBytes(const std::string& file, FileBytes&& read,
 // thread, so that a small log clears only the few slots the log before wrote instead of
 // building a megabyte of fresh records. What `report` holds afterwards is what a fresh read
 // gives.
+// With `recordsOnly`, for a report that writes the records alone (the CSV rows), no army
+// table and no War Belt report is made: they are left empty.
 void ReadBattleReportInto(BattleReport& report, const std::string& file, FileBytes&& read,
-                          std::string_view decimalSeparator);
+                          std::string_view decimalSeparator, bool recordsOnly = false);
 
 }  // namespace skald::cli

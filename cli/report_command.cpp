@@ -144,7 +144,7 @@ ReportPiece ReportCommand::ReportPieceOf(std::size_t log, StreamTurns& streams,
             return piece;
         }
         // The bytes are given back once the records are read.
-        ReadBattleReportInto(report, path, std::move(file), separator);
+        ReadBattleReportInto(report, path, std::move(file), separator, writer_.WritesRecordsOnly());
         writer_.AppendReportTo(report, piece.text);
         piece.warnings = std::move(report.warnings);
     } catch (const std::bad_alloc&) {

@@ -22,6 +22,9 @@ public:
 
     // The decimal separator of the scores in the reports' texts.
     std::string_view ReportSeparator() const;
+    // Whether the reports write the records alone, without the army tables and the War Belt
+    // report (the CSV rows).
+    bool WritesRecordsOnly() const { return mode_ == ReportMode::Csv; }
     // Writes the report, flushed; `first` for the first of the run.
     void WriteReport(const BattleReport& report, bool first);
     // The report alone, onto `to`, without what stands between two reports (the empty line

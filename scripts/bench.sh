@@ -16,9 +16,15 @@
 #              one divided by the cores (at most 1.5 times), peak memory after 100,000 (under
 #              1 GB), cost per log at 100,000 against 1,000 (flat)  (bench/standings_bench)
 #   batch      skald-report's text and --html on 10,000 generated logs on every core against
-#              the same floor (at most 2 and 3 times), JSON, CSV and the forum formats beside
-#              them, each against one thread too; by instructions, one thread against the
-#              line split and every core against one thread  (bench/batch_bench)
+#              the same floor (at most 2 and 3 times), the standings run by skald-report beside
+#              them (at most 1.5 times), JSON, CSV and the forum formats shown with them, each
+#              against one thread too; by instructions, one thread against the line split
+#              (the least that every core can make of it, so held to the same limits) and
+#              every core against one thread (at most 1.1 times)  (bench/batch_bench)
+#   per log    skald-report's text report of the smallest log (2.8 KB) and of the largest
+#              (800 KB) on one thread against their line split (at most 1.3 times), by time
+#              and by instructions: no fixed cost of a report that a small log pays for a
+#              large one  (bench/batch_bench)
 #
 # Instructions are counted with `perf stat -e instructions:u` where the machine allows it, with
 # callgrind (valgrind) otherwise. The other benchmark programs of bench/ run afterwards and
@@ -211,22 +217,45 @@ batch_row() {
 }
 batch_row "batch text, $batch_logs logs" text 2
 batch_row "batch --html, $batch_logs logs" html 3
+batch_row "batch --standings, $batch_logs logs" standings 1.5
 for format in json csv bbcode markdown; do
   batch_row "batch $format, $batch_logs logs" "$format" -
 done
+# per_log_row SIZE LABEL TIMES: the text report of one log on one thread against its line
+# split, the log given TIMES over in a run (as bench/batch_bench gives it).
+per_log_row() {
+  local f=$work/batch
+  row "text report per log, $2" "text report x$3" "$(field "$f" figure "${1}_text" 3)" ms \
+    "line split x$3" "$(field "$f" figure "${1}_split" 3)" \
+    "$(field "$f" ratio "${1}_text/${1}_split" 3)" "$(field "$f" ratio "${1}_text/${1}_split" 4)" \
+    "$(field "$f" ratio "${1}_text/${1}_split" 5)" 1.3
+}
+per_log_row smallest "smallest log (2.8 KB)" 200
+per_log_row largest "largest log (800 KB)" 4
 if [ "$counter" != none ]; then
   # Counted on fewer logs: instructions do not depend on the count, callgrind's time does.
   counted_logs=SKALD_BENCH_LOGS=${SKALD_BENCH_COUNTED_LOGS:-300}
   split_count=$(instructions "$build/bench/batch_bench" line_split "$counted_logs")
-  for subject in text html; do
+  for subject in text:2 html:3 standings:1.5; do
+    limit=${subject#*:} subject=${subject%:*}
     one_count=$(instructions "$build/bench/batch_bench" "${subject}_one" "$counted_logs")
     all_count=$(instructions "$build/bench/batch_bench" "$subject" "$counted_logs")
     ratio=$(python3 -c "print($one_count / $split_count)")
     row "batch $subject, instructions" "$subject on one thread" "$one_count" instructions \
-      "line split" "$split_count" "$ratio" "$ratio" "$ratio" -
+      "line split" "$split_count" "$ratio" "$ratio" "$ratio" "$limit"
     ratio=$(python3 -c "print($all_count / $one_count)")
     row "batch $subject, instructions" "$subject on $cores cores" "$all_count" instructions \
       "one thread" "$one_count" "$ratio" "$ratio" "$ratio" 1.1
+  done
+  # One log's report, given many times over; the generated logs are not needed for it.
+  for size in smallest:200:"smallest log (2.8 KB)" largest:4:"largest log (800 KB)"; do
+    label=${size##*:} times=${size#*:} size=${size%%:*}
+    times=${times%%:*}
+    text_count=$(instructions "$build/bench/batch_bench" "${size}_text" SKALD_BENCH_LOGS=1)
+    split_count=$(instructions "$build/bench/batch_bench" "${size}_split" SKALD_BENCH_LOGS=1)
+    ratio=$(python3 -c "print($text_count / $split_count)")
+    row "text report per log, $label, instructions" "text report x$times" "$text_count" \
+      instructions "line split x$times" "$split_count" "$ratio" "$ratio" "$ratio" 1.3
   done
 fi
 

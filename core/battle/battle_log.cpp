@@ -96,7 +96,7 @@ std::vector<ReadWarning> ReadFull(std::string_view bytes, BattleRecords& records
 void TallyAndReport(BattleRecords& records, CoreHost& host, const ReadOptions& options) {
     ProcessData(*records.players);
     host.PlayersTallied();
-    FillWarBeltList(*records.players, host, options.decimalSeparator);
+    if (options.warBeltReport) FillWarBeltList(*records.players, host, options.decimalSeparator);
 }
 
 std::vector<ReadWarning> ReadSummaryOnly(std::string_view bytes, BattleRecords& records,

@@ -25,6 +25,9 @@ struct BattleLogRead {
 struct ReadOptions {
     bool showStats = true;               // "Show immediatly stats": read players, tally, report
     std::string decimalSeparator = ".";  // for the scores of the report
+    // Whether the War Belt report is made and handed to the host: a reader of the records
+    // alone (the standings, the CSV rows) goes without it.
+    bool warBeltReport = true;
     std::uint64_t fileLimit = kMaxFileBytes;  // a larger file is refused before it is read
 };
 

@@ -29,15 +29,27 @@ ArmyDigest DigestArmy(const BattleSummary& summary, const PlayerRecord& player) 
 // next log, but not a hostile log's text of megabytes beside its digest.
 constexpr std::size_t kLongText = 4096;
 
+// The record's own texts, not those of the tables it holds.
 template <DescribedRecord Record>
 void GiveBackLongTexts(Record& record) {
     ForEachField(record, [](std::string_view, auto& field) {
-        if constexpr (TextField<decltype(field)>) {
+        if constexpr (TextField<decltype(field)>)
             if (field.capacity() > kLongText) std::string().swap(field);
-        } else if constexpr (TableField<decltype(field)>) {
-            for (auto& slot : field) GiveBackLongTexts(slot);
-        }
     });
+}
+
+// Only the slots a read wrote hold a text at all: the rest of the table is not looked at.
+void GiveBackLongTexts(Players& players) {
+    const WrittenSlots& written = players.written;
+    for (int p = 0; p < kPlayerSlots; ++p) {
+        PlayerRecord& player = players[p];
+        if (p < written.players) GiveBackLongTexts(player);
+        for (int u = 0; u < written.units[p]; ++u) {
+            UnitRecord& unit = player.units[u];
+            GiveBackLongTexts(unit);
+            for (int s = 0; s <= written.rows[p][u]; ++s) GiveBackLongTexts(unit.soldiers[s]);
+        }
+    }
 }
 
 }  // namespace
@@ -66,11 +78,13 @@ LogDigest DigestBattle(std::string file, const BattleRecords& records,
 LogDigest ReadLogDigest(const std::string& path, BattleRecords& scratch) {
     scratch.summary = {};
     CoreHost quiet;
-    BattleLogRead read = ReadBattleLog(path, scratch, quiet);
+    ReadOptions options;
+    options.warBeltReport = false;  // a digest holds its own figures
+    BattleLogRead read = ReadBattleLog(path, scratch, quiet, options);
     if (read.status == FileStatus::Read) {
         LogDigest digest = DigestBattle(path, scratch, std::move(read.warnings));
         GiveBackLongTexts(scratch.summary);
-        for (PlayerRecord& player : *scratch.players) GiveBackLongTexts(player);
+        GiveBackLongTexts(*scratch.players);
         return digest;
     }
     LogDigest failed;
