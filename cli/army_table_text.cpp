@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <string_view>
 
 #include "battle/fixed_width_table.h"
@@ -67,19 +68,30 @@ private:
 
 // The lines of the captions and the shown columns from `first` up to `end`, as
 // FixedWidthLines lays them out: captions left-aligned, figures right-aligned, no trailing
-// blanks.
+// blanks. Each line is written at its full width into the text at once.
 void AppendBlock(const PrintedCells& cells, const std::vector<std::size_t>& widths,
                  std::size_t first, std::size_t end, std::string& out) {
+    std::size_t lineWidth = widths[0];
+    for (std::size_t c = first; c < end; ++c) lineWidth += kGap + widths[c];
     for (int row = 0; row < kArmyRows; ++row) {
+        std::size_t bytes = lineWidth;  // the blanks, and each text's bytes beyond its columns
+        for (std::size_t c = 0; c < end; c = c == 0 ? first : c + 1)
+            bytes += cells.Text(row, c).size() - cells.Width(row, c);
         const std::size_t lineStart = out.size();
-        out += cells.Text(row, 0);
-        out.append(widths[0] - cells.Width(row, 0), ' ');
+        out.resize(lineStart + bytes, ' ');
+        char* at = out.data() + lineStart;
+        const std::string_view caption = cells.Text(row, 0);
+        std::memcpy(at, caption.data(), caption.size());
+        at += caption.size() + widths[0] - cells.Width(row, 0);
         for (std::size_t c = first; c < end; ++c) {
-            out.append(kGap + widths[c] - cells.Width(row, c), ' ');
-            out += cells.Text(row, c);
+            const std::string_view text = cells.Text(row, c);
+            at += kGap + widths[c] - cells.Width(row, c);
+            std::memcpy(at, text.data(), text.size());
+            at += text.size();
         }
-        const std::size_t kept = out.find_last_not_of(' ');
-        out.resize(kept == std::string::npos || kept < lineStart ? lineStart : kept + 1);
+        std::size_t kept = out.size();
+        while (kept > lineStart && out[kept - 1] == ' ') --kept;
+        out.resize(kept);
         out += '\n';
     }
 }

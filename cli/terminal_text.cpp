@@ -85,6 +85,10 @@ bool HoldsControl(std::string_view utf8) {
 TextLook LookAt(std::string_view utf8) {
     // A longer text is looked at a word at a time, twice.
     if (utf8.size() > 16) return {TextWidth(utf8), HoldsControl(utf8)};
+    // Most are figures and names of plain ASCII: a character a byte, none a control.
+    bool plain = true;
+    for (const char c : utf8) plain &= static_cast<unsigned char>(c - 0x20) < 0x5F;
+    if (plain) return {utf8.size(), false};
     TextLook look;
     for (std::size_t i = 0; i < utf8.size(); ++i) {
         look.width += !IsContinuationByte(utf8[i]);

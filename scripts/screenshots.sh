@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Screenshots of Skald on the demo folder under Xvfb, at each screen size: the opening
 # window, then after choosing a demo log, each of the three top panels uncovered in turn,
-# and the greeting window where a player of the log is greeted.
+# and the greeting window where a player of the log is greeted; then the season's windows
+# (tools/window_shots): the standings (players, clans), a player's battles (list, units,
+# scores chart), the compare window, the publish dialog and its message when done, and the
+# fates chart of an army.
 # A size with "@2" is a screen of twice the scale (QT_SCALE_FACTOR=2): 2048x1536@2 shows
 # the window as 1024x768 does, with every pixel drawn as four.
 #
@@ -9,25 +12,39 @@
 #   SIZES="1024x768 1920x1080 2048x1536@2" LOG=internet_2003-07-05_1945.log scripts/screenshots.sh
 #   FOLDER=~/battles scripts/screenshots.sh     (another working folder than demo/)
 #   LANGUAGE=de scripts/screenshots.sh          (the window in another of its languages)
+#   GENERATED=300 scripts/screenshots.sh        (a season of 300 generated logs in a temporary
+#                                                folder, with the demo's table and pictures)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 out=$(mkdir -p "${1:-build/screenshots}" && cd "${1:-build/screenshots}" && pwd)
 sizes=${SIZES:-"1024x768 1920x1080 2048x1536@2"}
-log=${LOG:-internet_2003-07-05_1945.log}
-folder=$(cd "${FOLDER:-demo}" && pwd)
 bin=$root/build/release/startup/skald
+shots=$root/build/release/tools/window_shots/window_shots
 
 bash scripts/install-deps.sh
-if [ ! -x "$bin" ]; then
+if [ ! -x "$bin" ] || [ ! -x "$shots" ]; then
   cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-  cmake --build build/release --target skald
+  cmake --build build/release --target skald window_shots
 fi
 
 pids=()
 numberfile=$(mktemp)
+season=
 cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; }
-trap 'cleanup; rm -f "$numberfile"' EXIT
+trap 'cleanup; rm -f "$numberfile"; [ -z "$season" ] || rm -rf "$season"' EXIT
+
+if [ -n "${GENERATED:-}" ]; then
+  cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSKALD_BUILD_BENCH=ON >/dev/null
+  cmake --build build/release --target write_generated_logs
+  season=$(mktemp -d)
+  build/release/bench/write_generated_logs "$season" "$GENERATED"
+  cp -r demo/VIKINGS_UNIT_PROD.txt demo/unitbmp "$season"/
+  FOLDER=$season
+  LOG=${LOG:-internet_000000.log}
+fi
+log=${LOG:-internet_2003-07-05_1945.log}
+folder=$(cd "${FOLDER:-demo}" && pwd)
 
 # Fails the run when our Xvfb or our skald has ended: nothing is photographed on, or typed
 # into, a display that is not ours.
@@ -98,6 +115,10 @@ for entry in $sizes; do
     alive; xdotool mousemove --sync $(((width - 321 * scale) / 2 + 264 * scale)) \
       $(((height - 361 * scale) / 2 + 336 * scale)) click 1
   fi
+  # The season's windows, by a program of their own on the same screen once skald has gone.
+  kill "$app" 2>/dev/null || true; wait "$app" 2>/dev/null || true; app=
+  (cd "$folder" && QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale exec "$shots" "$folder" \
+    "$out/skald-$entry") >/dev/null
   echo "screenshots at $size in $out"
   cleanup; pids=(); app=
 done

@@ -806,6 +806,26 @@ Bleib dran, vielleicht ist das in der nächsten Version behoben.</translation>
         <comment>brief heading</comment>
         <translation>War-Belt-Wert</translation>
     </message>
+    <message>
+        <source>Attacker</source>
+        <translation>Angreifer</translation>
+    </message>
+    <message>
+        <source>Defender</source>
+        <translation>Verteidiger</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
 </context>
 <context>
     <name>skald::ui::PlayerSelector</name>
@@ -1133,6 +1153,14 @@ Bleib dran, vielleicht ist das in der nächsten Version behoben.</translation>
     <message>
         <source>War Belt scores of %1 and %2, battle by battle</source>
         <translation>War-Belt-Werte von %1 und %2, Schlacht für Schlacht</translation>
+    </message>
+    <message>
+        <source>Battle date</source>
+        <translation>Datum der Schlacht</translation>
+    </message>
+    <message>
+        <source>War Belt score</source>
+        <translation>War-Belt-Wert</translation>
     </message>
 </context>
 <context>

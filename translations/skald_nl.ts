@@ -806,6 +806,26 @@ Blijf op de hoogte, misschien is dit in de volgende versie verholpen.</translati
         <comment>brief heading</comment>
         <translation>War Belt-score</translation>
     </message>
+    <message>
+        <source>Attacker</source>
+        <translation>Aanvaller</translation>
+    </message>
+    <message>
+        <source>Defender</source>
+        <translation>Verdediger</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> en </translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nee</translation>
+    </message>
 </context>
 <context>
     <name>skald::ui::PlayerSelector</name>
@@ -1133,6 +1153,14 @@ Blijf op de hoogte, misschien is dit in de volgende versie verholpen.</translati
     <message>
         <source>War Belt scores of %1 and %2, battle by battle</source>
         <translation>War Belt-scores van %1 en %2, slag na slag</translation>
+    </message>
+    <message>
+        <source>Battle date</source>
+        <translation>Datum van de veldslag</translation>
+    </message>
+    <message>
+        <source>War Belt score</source>
+        <translation>War Belt-score</translation>
     </message>
 </context>
 <context>

@@ -8,7 +8,9 @@
 #include <algorithm>
 
 #include "dark_look.h"
+#include "one_decimal_score.h"
 #include "path_text.h"
+#include "row_height_delegate.h"
 #include "score_chart.h"
 #include "season/battle_series.h"
 #include "season/standings_cells.h"
@@ -24,6 +26,9 @@ namespace {
 
 constexpr int kPathRole = Qt::UserRole;
 constexpr int kBattleNameColumn = 3;
+constexpr int kSideColumn = 4;
+constexpr int kWonColumn = 5;
+constexpr int kWarBeltColumn = 9;
 
 // The mean of the scores the battles have, with one decimal; a dash when none has one.
 QString MeanText(const std::vector<PlayerBattle>& battles, bool warBelt, const QString& separator) {
@@ -41,6 +46,17 @@ QString MeanText(const std::vector<PlayerBattle>& battles, bool warBelt, const Q
 }
 
 constexpr int kUnitTypeColumn = 1;  // of the units' table
+
+// The side as written, in the window's language: "Attacker", "Defender", or for a clan
+// whose members fought on both, "Attacker and Defender"; any other word as it stands.
+QString SideWords(const QString& stance) {
+    QStringList sides = stance.split(QStringLiteral(" and "));
+    for (QString& side : sides) {
+        if (side == QLatin1String("Attacker")) side = PlayerBattlesWindow::tr("Attacker");
+        if (side == QLatin1String("Defender")) side = PlayerBattlesWindow::tr("Defender");
+    }
+    return sides.join(PlayerBattlesWindow::tr(" and "));
+}
 
 }  // namespace
 
@@ -76,8 +92,12 @@ PlayerBattlesWindow::PlayerBattlesWindow(std::string decimalSeparator, QWidget* 
     list_->setRootIsDecorated(false);
     list_->setUniformRowHeights(true);
     list_->setAllColumnsShowFocus(true);
+    list_->setAlternatingRowColors(true);  // as the units' table beside it
+    list_->setHeader(new SortedHeader(list_));
+    list_->setItemDelegate(
+        new RowHeightDelegate(units_->verticalHeader()->defaultSectionSize(), list_));
     QStringList headings;
-    for (std::string_view heading : kPlayerBattleHeadings) headings << FromUtf8(heading);
+    for (std::string_view heading : kPlayerBattleHeadings) headings << HeadingText(heading);
     list_->setHeaderLabels(headings);
     // The battle's name takes the room the figures leave, so that the columns fill the width.
     list_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -145,6 +165,10 @@ void PlayerBattlesWindow::Show(const QString& name, const std::vector<PlayerBatt
             if (c >= kPlayerBattleCostColumn)
                 item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
         }
+        item->setText(kSideColumn, SideWords(FromUtf8(battle.stance)));
+        item->setText(kWonColumn, battle.won ? tr("yes") : tr("no"));
+        item->setText(kWarBeltColumn,
+                      OneDecimalScore(item->text(kWarBeltColumn), FromUtf8(decimalSeparator_)));
         item->setData(0, kPathRole, PathText(battle.file));
         item->setToolTip(0, FromUtf8(battle.file));
     }

@@ -1,7 +1,10 @@
 #include "publish_folder_dialog.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
 
 #include "dark_look.h"
 
@@ -18,6 +21,27 @@ PublishFolderDialog::PublishFolderDialog(QWidget* parent)
     setLabelText(QFileDialog::Accept, tr("Publish here"));
     setLabelText(QFileDialog::FileName, tr("Folder:"));
     ApplyDarkLook(this);
+    // Qt's dialog disables its button for a folder not found whenever the name or the folder
+    // shown changes; a new name for the site is enabled again once it has.
+    if (auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        connect(name, &QLineEdit::textChanged, this, &PublishFolderDialog::EnableForNewFolder,
+                Qt::QueuedConnection);
+    for (auto changed : {&QFileDialog::directoryEntered, &QFileDialog::currentChanged})
+        connect(this, changed, this, &PublishFolderDialog::EnableForNewFolder,
+                Qt::QueuedConnection);
+}
+
+QString PublishFolderDialog::NewFolderTyped() const {
+    const QString typed = selectedFiles().value(0);
+    const QFileInfo info(typed);
+    if (typed.isEmpty() || info.exists() || !info.absoluteDir().exists()) return {};
+    return QDir::cleanPath(info.absoluteFilePath());
+}
+
+void PublishFolderDialog::EnableForNewFolder() {
+    const auto* buttons = findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    QPushButton* publish = buttons ? buttons->button(QDialogButtonBox::Open) : nullptr;
+    if (publish && !NewFolderTyped().isEmpty()) publish->setEnabled(true);
 }
 
 QString PublishFolderDialog::Chosen() const {
@@ -28,10 +52,8 @@ QString PublishFolderDialog::Chosen() const {
 // A name that is not there yet, typed in a folder that is, is taken as it stands: Qt's
 // dialog would refuse it as a folder not found.
 void PublishFolderDialog::accept() {
-    const QString typed = selectedFiles().value(0);
-    const QFileInfo info(typed);
-    if (!typed.isEmpty() && !info.exists() && info.absoluteDir().exists()) {
-        chosen_ = QDir::cleanPath(info.absoluteFilePath());
+    chosen_ = NewFolderTyped();
+    if (!chosen_.isEmpty()) {
         QDialog::accept();
         return;
     }

@@ -22,6 +22,10 @@ public slots:
     void accept() override;
 
 private:
+    // The folder typed when it is a new one in a folder that is there; else empty.
+    QString NewFolderTyped() const;
+    void EnableForNewFolder();
+
     QString chosen_;
 };
 

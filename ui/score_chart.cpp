@@ -3,14 +3,14 @@
 #include <QCategoryAxis>
 #include <QCursor>
 #include <QLineSeries>
-#include <QPainter>
-#include <QPen>
+#include <QLocale>
 #include <QResizeEvent>
 #include <QToolTip>
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
 
+#include "chart_series.h"
 #include "path_text.h"
 #include "shown_text.h"
 
@@ -21,36 +21,8 @@ namespace {
 constexpr QRgb kWarBeltColour = 0xf0a830;  // amber, solid, round points
 constexpr QRgb kBattleColour = 0x6fb4f0;   // sky blue, dashed, square points
 constexpr QRgb kRatingColour = 0xe06060;   // red, solid, square points, on its own axis
-constexpr int kMarker = 9;
+
 constexpr int kLabelGap = 14;  // pixels between two date labels at the least
-
-// A point's mark as a picture: round or square, so that the two series differ by shape too.
-QImage Marker(QRgb colour, bool square) {
-    QImage image(kMarker, kMarker, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Qt::black, 1));
-    painter.setBrush(QColor(colour));
-    const QRectF box(0.5, 0.5, kMarker - 1, kMarker - 1);
-    if (square)
-        painter.drawRect(box);
-    else
-        painter.drawEllipse(box);
-    return image;
-}
-
-QLineSeries* NewSeries(const QString& name, QRgb colour, Qt::PenStyle style, bool square,
-                       QChart* chart) {
-    auto* series = new QLineSeries(chart);
-    series->setName(name);
-    QPen pen(QColor(colour), square ? 2 : 3, style);
-    series->setPen(pen);
-    series->setLightMarker(Marker(colour, square));
-    series->setMarkerSize(kMarker);
-    chart->addSeries(series);
-    return series;
-}
 
 // The date as a label: "dd/mm/yy" without the time, which the tooltip tells.
 QString ShortDate(const std::string& date) {
@@ -64,11 +36,11 @@ QString ShortDate(const std::string& date) {
 ScoreChart::ScoreChart(QWidget* parent) : ChartView(new QChart, parent) {
     setObjectName(QStringLiteral("ScoreChart"));
     QChart* shown = chart();
-    warBelt_ = NewSeries(tr("War Belt score"), kWarBeltColour, Qt::SolidLine, false, shown);
-    battle_ = NewSeries(tr("Battle score"), kBattleColour, Qt::DashLine, true, shown);
+    warBelt_ = NewChartSeries(tr("War Belt score"), kWarBeltColour, Qt::SolidLine, false, shown);
+    battle_ = NewChartSeries(tr("Battle score"), kBattleColour, Qt::DashLine, true, shown);
     warBelt_->setObjectName(QStringLiteral("WarBeltSeries"));
     battle_->setObjectName(QStringLiteral("BattleScoreSeries"));
-    rating_ = NewSeries(tr("Rating"), kRatingColour, Qt::SolidLine, true, shown);
+    rating_ = NewChartSeries(tr("Rating"), kRatingColour, Qt::SolidLine, true, shown);
     rating_->setObjectName(QStringLiteral("RatingSeries"));
     for (QLineSeries* series : {warBelt_, battle_, rating_}) {
         connect(series, &QLineSeries::doubleClicked, this, [this](const QPointF& point) {
@@ -130,6 +102,7 @@ void ScoreChart::Plot(const std::vector<PlayerBattle>& battles) {
     byBattle_->setRange(-0.5, std::max<double>(0.5, static_cast<double>(series.size()) - 0.5));
     auto* percent = new QValueAxis;
     percent->setRange(0, highest);
+    if (highest > 100) percent->applyNiceNumbers();  // past 100 %: ticks at round scores
     percent->setLabelFormat(QStringLiteral("%d %"));
     percent->setTitleText(tr("Score"));
     chart()->addAxis(byBattle_, Qt::AlignBottom);
@@ -140,7 +113,10 @@ void ScoreChart::Plot(const std::vector<PlayerBattle>& battles) {
     }
     auto* ordinal = new QValueAxis;
     ordinal->setRange(lowestRating, highestRating);
-    ordinal->setLabelFormat(QStringLiteral("%.1f"));
+    ordinal->applyNiceNumbers();  // ticks at round ratings
+    const double tick = (ordinal->max() - ordinal->min()) / std::max(1, ordinal->tickCount() - 1);
+    ordinal->setLabelFormat(tick == std::round(tick) ? QStringLiteral("%.0f")
+                                                     : QStringLiteral("%.1f"));
     ordinal->setTitleText(tr("Rating"));
     chart()->addAxis(ordinal, Qt::AlignRight);
     rating_->attachAxis(byBattle_);
@@ -183,9 +159,9 @@ QString ScoreChart::PointText(const QLineSeries* series, const QPointF& point) c
     const DatedPoint& p = points_[static_cast<std::size_t>(nearest)];
     if (series == rating_)
         return tr("%1\n%2\n%3: %4")
-            .arg(p.battleName, p.when, series->name(), QString::number(point.y(), 'f', 1));
+            .arg(p.battleName, p.when, series->name(), QLocale().toString(point.y(), 'f', 1));
     return tr("%1\n%2\n%3: %4 %")
-        .arg(p.battleName, p.when, series->name(), QString::number(point.y(), 'f', 1));
+        .arg(p.battleName, p.when, series->name(), QLocale().toString(point.y(), 'f', 1));
 }
 
 QString ScoreChart::LogAt(double x) const {

@@ -49,6 +49,7 @@ SortedHeader::SortedHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent
     setHighlightSections(false);
     setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setMinimumHeight(2 * QFontMetrics(HeadingFont(font())).height() + 2 * kPadding);
+    connect(this, &QHeaderView::sortIndicatorChanged, this, &SortedHeader::MakeRoomForArrow);
 }
 
 void SortedHeader::SetBrief(bool brief) {
@@ -65,16 +66,24 @@ QString SortedHeader::ShownHeading(int logicalIndex) const {
     return brief_.value(whole, whole);
 }
 
-// Measured in the bold face it is drawn in, so that no heading is cut. A column sized to its
-// contents is sized again when the sort moves to or from it: it makes room for the arrow only
-// while it has one. Any other keeps that room.
+// Measured in the bold face it is drawn in, so that no heading is cut; room for the sort
+// arrow only beside the column sorted by, which widens to take it when the sort moves there.
 QSize SortedHeader::sectionSizeFromContents(int logicalIndex) const {
     const QFontMetrics metrics(HeadingFont(font()));
-    const bool arrow = sectionResizeMode(logicalIndex) != ResizeToContents ||
-                       (isSortIndicatorShown() && sortIndicatorSection() == logicalIndex);
+    const bool arrow = isSortIndicatorShown() && sortIndicatorSection() == logicalIndex;
     return {
         TwoLineWidth(metrics, ShownHeading(logicalIndex)) + 2 * kPadding + (arrow ? kArrowRoom : 0),
         2 * metrics.height() + 2 * kPadding};
+}
+
+// A column sized to its contents is sized again by the header itself when the sort moves;
+// one the user (or the window) sized once widens here, when it must, for the arrow.
+void SortedHeader::MakeRoomForArrow(int logicalIndex) {
+    if (logicalIndex < 0 || logicalIndex >= count()) return;
+    const ResizeMode mode = sectionResizeMode(logicalIndex);
+    if (mode != Interactive && mode != Fixed) return;
+    const int needed = sectionSizeHint(logicalIndex);
+    if (sectionSize(logicalIndex) < needed) resizeSection(logicalIndex, needed);
 }
 
 // A brief heading tells its whole text when the pointer rests on it.

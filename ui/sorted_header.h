@@ -33,6 +33,8 @@ protected:
     QSize sectionSizeFromContents(int logicalIndex) const override;
 
 private:
+    void MakeRoomForArrow(int logicalIndex);
+
     QHash<QString, QString> brief_;
     bool shownBrief_ = false;
 };

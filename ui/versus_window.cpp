@@ -13,10 +13,15 @@
 #include <cmath>
 
 #include "battle/score_ratio.h"
+#include "chart_series.h"
 #include "chart_view.h"
 #include "dark_look.h"
+#include "one_decimal_score.h"
 #include "path_text.h"
+#include "row_height_delegate.h"
 #include "shown_text.h"
+#include "sorted_header.h"
+#include "window_placement.h"
 
 namespace skald::ui {
 
@@ -24,6 +29,9 @@ namespace {
 
 constexpr int kPathRole = Qt::UserRole;
 constexpr int kMostLabels = 8;
+constexpr int kBattleColumn = 2;
+// The two players' lines: as the scores chart draws the War Belt and the Battle score.
+constexpr QRgb kColours[2] = {0xf0a830, 0x6fb4f0};
 
 QString SideWord(const std::string& stance) {
     return stance == "Attacker" ? VersusWindow::tr("Attacker") : VersusWindow::tr("Defender");
@@ -49,18 +57,27 @@ VersusWindow::VersusWindow(std::string decimalSeparator, QWidget* parent)
     ApplyDarkLook(this);
     record_->setObjectName(QStringLiteral("VersusRecord"));
     record_->setTextFormat(Qt::PlainText);
+    record_->setWordWrap(true);
+    QFont bold = record_->font();
+    bold.setBold(true);
+    record_->setFont(bold);
     list_->setObjectName(QStringLiteral("VersusList"));
     list_->setRootIsDecorated(false);
     list_->setUniformRowHeights(true);
     list_->setAllColumnsShowFocus(true);
+    list_->setAlternatingRowColors(true);
+    list_->setHeader(new SortedHeader(list_));
+    list_->setItemDelegate(
+        new RowHeightDelegate(fontMetrics().height() + 6, list_));  // as a table's
     list_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    list_->header()->setStretchLastSection(false);
     chart_->setObjectName(QStringLiteral("VersusChart"));
+    chart_->setMinimumHeight(260);  // room for the axes, their titles and the legend
     for (int p = 0; p < 2; ++p) {
-        series_[p] = new QLineSeries(chart_->chart());
+        series_[p] = NewChartSeries({}, kColours[p], p == 0 ? Qt::SolidLine : Qt::DashLine, p == 1,
+                                    chart_->chart());
         series_[p]->setObjectName(p == 0 ? QStringLiteral("VersusFirstSeries")
                                          : QStringLiteral("VersusSecondSeries"));
-        series_[p]->setPointsVisible(true);
-        chart_->chart()->addSeries(series_[p]);
         connect(series_[p], &QLineSeries::doubleClicked, this, [this](const QPointF& point) {
             const double x = std::round(point.x());
             if (x >= 0 && x < static_cast<double>(logs_.size()))
@@ -68,9 +85,14 @@ VersusWindow::VersusWindow(std::string decimalSeparator, QWidget* parent)
         });
     }
     chart_->chart()->legend()->setAlignment(Qt::AlignBottom);
+    chart_->chart()->setMargins(QMargins(8, 8, 24, 8));  // room for the last date's label
     auto* split = new QSplitter(Qt::Vertical, this);
     split->addWidget(list_);
     split->addWidget(chart_);
+    split->setStretchFactor(0, 1);
+    split->setStretchFactor(1, 2);
+    split->setSizes({1, 2});  // a third for the list, the rest for the chart
+    split->setChildrenCollapsible(false);
     auto* column = new QVBoxLayout(this);
     column->addWidget(record_);
     column->addWidget(split, 1);
@@ -94,14 +116,10 @@ void VersusWindow::ShowRecord(const VersusRecord& r) {
                             tr("Score of %1").arg(first), tr("Score of %1").arg(second)});
     for (const VersusBattle& b : r.battles) {
         auto* item = new QTreeWidgetItem(list_);
-        const QStringList cells = {FromUtf8(b.date),
-                                   FromUtf8(b.time),
-                                   FromUtf8(b.battleName),
-                                   SideWord(b.stances[0]),
-                                   SideWord(b.stances[1]),
-                                   WinnerWords(r, b),
-                                   FromUtf8(ScoreText(b.warBeltScores[0], decimalSeparator_)),
-                                   FromUtf8(ScoreText(b.warBeltScores[1], decimalSeparator_))};
+        const QStringList cells = {FromUtf8(b.date),          FromUtf8(b.time),
+                                   FromUtf8(b.battleName),    SideWord(b.stances[0]),
+                                   SideWord(b.stances[1]),    WinnerWords(r, b),
+                                   Score(b.warBeltScores[0]), Score(b.warBeltScores[1])};
         for (int c = 0; c < cells.size(); ++c) item->setText(c, cells[c]);
         item->setTextAlignment(6, Qt::AlignRight | Qt::AlignVCenter);
         item->setTextAlignment(7, Qt::AlignRight | Qt::AlignVCenter);
@@ -109,7 +127,10 @@ void VersusWindow::ShowRecord(const VersusRecord& r) {
         item->setToolTip(0, FromUtf8(b.file));
     }
     if (list_->topLevelItemCount() > 0) list_->setCurrentItem(list_->topLevelItem(0));
+    // The name's column takes the room the others leave, so that the columns fill the width.
+    list_->header()->setSectionResizeMode(kBattleColumn, QHeaderView::Stretch);
     Plot(r);
+    if (!isVisible() && parentWidget()) PlaceOver(this, parentWidget()->window());
 }
 
 // One point per battle where a player had a score, in the order of the list (the season's).
@@ -149,15 +170,23 @@ void VersusWindow::Plot(const VersusRecord& r) {
         }
     }
     byBattle->setRange(-0.5, std::max(0.5, count - 0.5));
+    byBattle->setTitleText(tr("Battle date"));
     auto* percent = new QValueAxis;
     percent->setRange(0, highest);
+    if (highest > 100) percent->applyNiceNumbers();  // past 100 %: ticks at round scores
     percent->setLabelFormat(QStringLiteral("%d %"));
+    percent->setTitleText(tr("War Belt score"));
     chart->addAxis(byBattle, Qt::AlignBottom);
     chart->addAxis(percent, Qt::AlignLeft);
     for (QLineSeries* s : series_) {
         s->attachAxis(byBattle);
         s->attachAxis(percent);
     }
+}
+
+QString VersusWindow::Score(const std::optional<double>& score) const {
+    return OneDecimalScore(FromUtf8(ScoreText(score, decimalSeparator_)),
+                           FromUtf8(decimalSeparator_));
 }
 
 void VersusWindow::OnActivated(QTreeWidgetItem* item) {

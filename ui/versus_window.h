@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
 #include <string>
 
 #include "season/versus_record.h"
@@ -37,6 +38,7 @@ signals:
 private:
     void Plot(const VersusRecord& record);
     void OnActivated(QTreeWidgetItem* item);
+    QString Score(const std::optional<double>& score) const;
 
     std::string decimalSeparator_;
     QLabel* record_;

@@ -1,8 +1,11 @@
 #include "read/text_rules.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <optional>
 
 namespace skald {
 
@@ -253,7 +256,43 @@ std::string NumberText(long long n) {
     return std::to_string(n);
 }
 
+namespace {
+
+// The tenths of `magnitude` (not negative) rounded as the fixed conversion with one decimal
+// rounds them, from the exact binary value, to the nearest and a tie to even: none outside
+// the range where that is worked out in 64 bits, which the general conversion then takes. A
+// double is mantissa x 2^(exponent - 1075) with a mantissa of 53 bits; ten times that
+// mantissa, shifted right, is the tenths, and the bits shifted out decide the rounding.
+std::optional<std::uint64_t> RoundedTenths(double magnitude) {
+    if (magnitude < 0.05) return 0;  // every double below this one is below 0.05 itself
+    if (!(magnitude < 0x1p50)) return std::nullopt;
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const std::uint64_t mantissa =
+        (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    const int shift = 1075 - static_cast<int>(bits >> 52);  // from 3 to 57 in this range
+    const std::uint64_t scaled = mantissa * 10;
+    const std::uint64_t tenths = scaled >> shift;
+    const std::uint64_t rest = scaled & ((std::uint64_t{1} << shift) - 1);
+    const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+    return tenths + (rest > half || (rest == half && (tenths & 1)));
+}
+
+}  // namespace
+
 std::string PercentText(double x, std::string_view decimalSeparator) {
+    // Every score is a percentage of a few digits: it is written from its rounded tenths,
+    // which the general conversion below writes alike, far more slowly.
+    if (const std::optional<std::uint64_t> tenths = RoundedTenths(std::fabs(x))) {
+        char digits[24];
+        std::string text;
+        if (std::signbit(x) && *tenths != 0) text += '-';
+        text.append(digits, std::to_chars(digits, digits + sizeof digits, *tenths / 10).ptr);
+        if (*tenths % 10 != 0) {
+            text += decimalSeparator;
+            text += static_cast<char>('0' + *tenths % 10);
+        }
+        return text + " %";
+    }
     // Large enough for any double in fixed notation with one decimal.
     char buffer[400];
     const auto result =

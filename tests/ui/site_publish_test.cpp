@@ -2,6 +2,7 @@
 // writes for the folder shown, written on a thread of its own, and what the user is told.
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -136,6 +137,34 @@ TEST(PublishFolderDialogTest, TakesAFolderThatIsNotThereYet) {
         EXPECT_TRUE(dialog.testOption(QFileDialog::DontUseNativeDialog));
     }
     EXPECT_FALSE(QFileInfo::exists(parent.path() + "/new archive"));  // publishing makes it
+}
+
+// As a user does it: the new name typed, then "Publish here" clicked, or Enter pressed.
+TEST(PublishFolderDialogTest, APublishHereClickOrEnterTakesANewFolderTyped) {
+    QTemporaryDir parent;
+    for (const bool click : {true, false}) {
+        SCOPED_TRACE(click ? "clicked" : "Enter");
+        PublishFolderDialog dialog(nullptr);
+        dialog.setDirectory(parent.path());
+        dialog.open();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(name, nullptr);
+        name->setFocus();
+        QTest::keyClicks(name, "new archive");
+        QApplication::processEvents();
+        auto* buttons = dialog.findChild<QDialogButtonBox*>("buttonBox");
+        ASSERT_NE(buttons, nullptr);
+        QPushButton* publish = buttons->button(QDialogButtonBox::Open);
+        ASSERT_NE(publish, nullptr);
+        EXPECT_TRUE(publish->isEnabled());
+        if (click)
+            QTest::mouseClick(publish, Qt::LeftButton);
+        else
+            QTest::keyClick(name, Qt::Key_Return);
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(QDir::cleanPath(dialog.Chosen()), parent.path() + "/new archive");
+    }
 }
 
 }  // namespace

@@ -381,9 +381,12 @@ TEST_F(StandingsTest, APlayersBattleOpensInTheMainWindow) {
     for (int i = 0; i < 2; ++i) {
         const auto cells =
             PlayerBattleCells(expected[static_cast<std::size_t>(1 - i)], SystemDecimalSeparator());
-        for (int c = 0; c < kPlayerBattleColumns; ++c)
-            EXPECT_EQ(list->topLevelItem(i)->text(c), QString::fromStdString(cells[c]))
+        for (int c = 0; c < kPlayerBattleColumns; ++c) {
+            const bool score = c == kPlayerBattleColumns - 1;  // the War Belt score
+            EXPECT_EQ(list->topLevelItem(i)->text(c),
+                      score ? WindowScore(cells[c]) : QString::fromStdString(cells[c]))
                 << i << "," << c;
+        }
     }
     EXPECT_EQ(list->topLevelItem(0)->text(0), "internet_rematch.log");
 

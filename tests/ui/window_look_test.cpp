@@ -15,6 +15,7 @@
 #include "language.h"
 #include "message_splash.h"
 #include "player_battles_window.h"
+#include "standings_model.h"
 #include "standings_view.h"
 #include "standings_window.h"
 #include "ui_test_support.h"
@@ -187,21 +188,29 @@ TEST_F(WindowLookTest, APlayersUnitsFitTheirWindowWithoutScrollingSideways) {
 }
 
 // A column sized to its heading widens for the sort arrow once sorted by, so that the arrow
-// never stands on the heading's text.
-TEST_F(WindowLookTest, AUnitsColumnMakesRoomForTheSortArrow) {
-    PlayerBattlesWindow window(".", nullptr);
-    window.ShowPlayer("[Wolf]Asgeir", {}, BusyUnits());
-    window.Tabs()->setCurrentIndex(1);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QHeaderView* header = const_cast<StandingsView*>(window.Units())->horizontalHeader();
-    const int dead = 8;
-    const int before = header->sectionSize(dead);
-    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
-                      QPoint(header->sectionViewportPosition(dead) + 5, header->height() / 2));
-    QTest::qWait(0);
-    EXPECT_EQ(header->sortIndicatorSection(), dead);
-    EXPECT_GE(header->sectionSize(dead), before + 12);
+// never stands on the heading's text: one the header sizes to its contents (a player's
+// units), and one sized once, as the standings size theirs after a read.
+TEST_F(WindowLookTest, AColumnSortedByMakesRoomForTheSortArrow) {
+    for (const bool toContents : {true, false}) {
+        SCOPED_TRACE(toContents ? "sized to its contents" : "sized once");
+        StandingsView view(".", nullptr);
+        view.Source()->SetTable(UnitsTable(BusyUnits(), UnitOwner::Player));
+        QHeaderView* header = view.horizontalHeader();
+        if (toContents)
+            header->setSectionResizeMode(QHeaderView::ResizeToContents);
+        else
+            view.resizeColumnsToContents();
+        view.resize(1200, 300);
+        view.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+        const int dead = 8;
+        const int before = header->sectionSize(dead);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(dead) + 5, header->height() / 2));
+        QTest::qWait(0);
+        EXPECT_EQ(header->sortIndicatorSection(), dead);
+        EXPECT_GE(header->sectionSize(dead), before + 12);
+    }
 }
 
 }  // namespace

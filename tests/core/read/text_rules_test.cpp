@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <ostream>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace skald {
 namespace {
@@ -194,6 +198,52 @@ const PercentCase kPercentCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Values, PercentTextTest, testing::ValuesIn(kPercentCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The text the general fixed conversion with one decimal gives, the shortest form made as
+// PercentText makes it: what every score must read.
+std::string GeneralPercentText(double x) {
+    char buffer[400];
+    std::string text(
+        buffer, std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, 1).ptr);
+    if (text.size() >= 2 && text.compare(text.size() - 2, 2, ".0") == 0)
+        text.resize(text.size() - 2);
+    if (text == "-0") text = "0";
+    return text + " %";
+}
+
+// The scores of every army a log can hold (parts and costs of 16 bits, and the War Belt
+// report's cost + 0.01), the ties and the edges of the quick path, and doubles at random
+// over many magnitudes, all read as the general conversion reads them.
+TEST(PercentText, ReadsAsTheGeneralConversionForEveryScore) {
+    std::vector<double> values = {0.05,
+                                  std::nextafter(0.05, 0.0),
+                                  0.15,
+                                  0.25,
+                                  0.35,
+                                  0.45,
+                                  0.75,
+                                  1e-300,
+                                  0x1p50,
+                                  std::nextafter(0x1p50, 0.0),
+                                  1e300,
+                                  -0.05,
+                                  -0.25,
+                                  -1e-9,
+                                  5e-324,
+                                  99.95,
+                                  99.949999999999989};
+    for (int k = 0; k < 4000; ++k) values.push_back(k + 0.25 * (k % 4));
+    std::mt19937 random(29);
+    std::uniform_int_distribution<int> part(-32768, 32767), cost(1, 32767);
+    for (int i = 0; i < 200000; ++i) {
+        const int p = part(random), c = cost(random);
+        values.push_back(static_cast<double>(p) / c * 100);
+        values.push_back(p / (c + 0.01) * 100);
+    }
+    std::uniform_real_distribution<double> exponent(-12, 18);
+    for (int i = 0; i < 100000; ++i) values.push_back(std::pow(10.0, exponent(random)));
+    for (const double x : values) ASSERT_EQ(PercentText(x), GeneralPercentText(x)) << x;
+}
 
 }  // namespace
 }  // namespace skald
