@@ -26,7 +26,7 @@ constexpr ListColumn kListColumns[] = {
     {5, TextColumn::Short},   // Won
     {9, TextColumn::Figure},  // War Belt score
     {kBattleScore, TextColumn::Figure},
-    {1, TextColumn::Short},   // Date
+    {1, TextColumn::Date},
     {2, TextColumn::Short},   // Time
     {4, TextColumn::Short},   // Side
     {6, TextColumn::Figure},  // Cost

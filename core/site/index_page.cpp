@@ -205,7 +205,7 @@ std::string BattlesHtml(const std::vector<const IndexedBattle*>& newest) {
     using enum TextColumn;
     return HeadingHtml("h2", "Battles") + TextTableHtml(
                                               {"Battle", "Date", "Time", "Winners", "Players"},
-                                              rows, {Name, Short, Short, Short, List},
+                                              rows, {Name, Date, Short, Short, List},
                                               [&](std::size_t r, std::size_t c) {
                                                   return c == 0 ? newest[r]->page : std::string();
                                               },

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "read/iso_date.h"
 #include "site/html_text.h"
 
 namespace skald {
@@ -148,6 +149,17 @@ void PutSortFigure(std::string& html, std::string_view text) {
     AppendHtmlEscaped(html, text);
 }
 
+// A date's cell sorts by its day as a number, yyyymmdd, so that the sort script orders the
+// days and not the texts.
+void PutDateCellStart(std::string& html, std::string_view date) {
+    std::string day;
+    for (const char c : IsoDate(date))
+        if (c != '-') day += c;
+    html += "<td class=\"text short\" data-sort=\"";
+    html += day.empty() ? std::string_view("-1") : std::string_view(day);
+    html += "\">";
+}
+
 bool IsTextKind(FieldKind kind) {
     return kind == FieldKind::Text || kind == FieldKind::Names;
 }
@@ -278,6 +290,9 @@ std::string TextTableHtml(const std::vector<std::string_view>& headings,
                     break;
                 case TextColumn::List:
                     html += "<td class=\"text list\">";
+                    break;
+                case TextColumn::Date:
+                    PutDateCellStart(html, text);
                     break;
                 case TextColumn::Figure:
                     html += "<td data-sort=\"";

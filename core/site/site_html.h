@@ -50,10 +50,11 @@ StandingsTable WithColumns(const StandingsTable& table,
 std::string FilterBoxHtml();
 
 // How a column of a table of texts is set and sorted: a name (wrapped when long), a short
-// text kept on one line (a date, a side, a file name), a list of names (given room to wrap
-// into few lines), or a figure (right-aligned, sorted by its number, an empty cell below
-// every figure). All but the figures sort by their text.
-enum class TextColumn { Name, Short, List, Figure };
+// text kept on one line (a time, a side, a file name), a list of names (given room to wrap
+// into few lines), a battle's date ("dd/mm/yy", kept on one line and sorted by the day it
+// names, a text that names none below every day), or a figure (right-aligned, sorted by its
+// number, an empty cell below every figure). The others sort by their text.
+enum class TextColumn { Name, Short, List, Date, Figure };
 
 // A table of texts under `headings`, each column of its kind in `kinds` (a name past its
 // end); `tableClass`, when not empty, is added to the table's classes.

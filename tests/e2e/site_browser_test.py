@@ -289,6 +289,14 @@ def check_index(browser, out, artifacts):
     if len(days) < 5 or days != sorted(days, reverse=True):
         raise Failure(f"the battles run {dates}, not newest first")
     log(f"index: {len(dates)} battles newest first")
+    # Two clicks on "Date" sort them by the day, oldest first, not by the text.
+    date_heading = heading % (BATTLES, 1)
+    browser.evaluate(date_heading)
+    browser.evaluate(date_heading)
+    oldest = browser.evaluate(FIRST_COLUMN % (BATTLES, 1))
+    if [(d[6:8], d[3:5], d[0:2]) for d in oldest] != sorted(days):
+        raise Failure(f"sorting by date gave {oldest}")
+    log("index: the battles sort by their day")
 
     check_layout(browser, url, "the index")
     browser.open(url, 390, 844, mobile=True)
