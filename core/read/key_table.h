@@ -93,16 +93,6 @@ bool ApplyKey(const KeyField<Record>& k, std::string_view regel, Record& record,
     return true;
 }
 
-// Applies the first row of `table` whose key `regel` starts with. The keys of one table are
-// distinct prefixes, so testing them in order and stopping at the first match is the same as
-// testing every row.
-template <typename Record, typename Table>
-void ApplyKeys(const Table& table, std::string_view regel, Record& record, ReadWarnings* warnings,
-               int line) {
-    for (const KeyField<Record>& k : table)
-        if (ApplyKey(k, regel, record, warnings, line)) return;
-}
-
 // The rows of a key table by the first byte of their keys, each byte's rows in the table's
 // order: a line is compared only with the keys that begin as it does. Most lines of a log
 // begin as no header key does, or as one or two of its 22 keys.
@@ -134,8 +124,9 @@ private:
     std::array<uint8_t, N> next_{};
 };
 
-// ApplyKeys through an index of the table: the same row is applied, having been compared with
-// fewer keys.
+// Applies the first row of `table` whose key `regel` starts with, looked up through the
+// table's index. The keys of one table are distinct prefixes, so testing them in order and
+// stopping at the first match is the same as testing every row.
 template <typename Record, std::size_t N>
 void ApplyKeys(const std::array<KeyField<Record>, N>& table, const KeyIndex<N>& index,
                std::string_view regel, Record& record, ReadWarnings* warnings, int line) {

@@ -18,7 +18,7 @@ using P = PlayerRecord;
 using U = UnitRecord;
 using C = Conversion;
 
-const std::array<KeyField<P>, 11> kPlayerKeys = {{
+constexpr std::array<KeyField<P>, 11> kPlayerKeys = {{
     {"Player Type::", 14, kToEnd, C::TrimmedText, &P::playerType},
     {"Stance::", 9, kToEnd, C::TrimmedText, &P::stance},
     {"Florins Allocated::", 20, kToEnd, C::Leading32, nullptr, &P::florinsAllocated},
@@ -32,13 +32,16 @@ const std::array<KeyField<P>, 11> kPlayerKeys = {{
     {"Total Enemy Captured::", 23, kToEnd, C::Leading16, nullptr, nullptr, &P::totalEnemyCaptured},
 }};
 
-const std::array<KeyField<U>, 5> kUnitKeys = {{
+constexpr std::array<KeyField<U>, 5> kUnitKeys = {{
     {kUnitTypeKey, 11, kToEnd, C::TrimmedText, &U::unitType},
     {"Is General:", 12, kToEnd, C::TrimmedText, &U::isGeneral},
     {"Kills This Battle:", 19, kToEnd, C::Strict16, nullptr, nullptr, &U::kills},
     {"Losses This Battle:", 20, kToEnd, C::Strict16, nullptr, nullptr, &U::losses},
     {"Inital Cost of Unit:", 21, kToEnd, C::Strict16, nullptr, nullptr, &U::initialCost},
 }};
+
+constexpr KeyIndex kPlayerIndex(kPlayerKeys);
+constexpr KeyIndex kUnitIndex(kUnitKeys);
 
 constexpr std::size_t kPlayerNameFrom = 14;
 constexpr std::size_t kPlayerNameLength = 110;
@@ -126,8 +129,8 @@ void CutSoldierRow(std::string_view regel, NextTab nextTab, SoldierRecord& soldi
 
 // The number in the `count` bytes at `digits` when they are one to three digits, as most
 // columns hold.
-inline bool PlainDigits(const char* digits, std::size_t count, int16_t& value) {
-    auto digit = [digits](std::size_t i) {
+inline bool PlainDigits(const char* digits, uint32_t count, int16_t& value) {
+    auto digit = [digits](uint32_t i) {
         return static_cast<unsigned>(static_cast<unsigned char>(digits[i])) - unsigned{'0'};
     };
     unsigned v;
@@ -152,8 +155,8 @@ inline bool PlainDigits(const char* digits, std::size_t count, int16_t& value) {
 }
 
 // The status of a row: three characters after the tab at `tab13` (the one ending column 13)
-// up to the next tab after its first character, which the bits of `tabs` give. `after`, when
-// known, holds the bits of the first word's tabs after `tab13`.
+// up to the next tab after its first character, which the bits of `tabs` give. `after` holds
+// the bits of the first word's tabs after `tab13` (more do no harm).
 void SetStatus(std::string_view regel, const LineTabs& tabs, std::size_t tab13,
                SoldierRecord& soldier, uint64_t after) {
     const std::size_t start = tab13 + 4;
@@ -161,16 +164,17 @@ void SetStatus(std::string_view regel, const LineTabs& tabs, std::size_t tab13,
         soldier.status.clear();
         return;
     }
-    const uint64_t inWord = start < 63 ? after & (~uint64_t{0} << (start + 1)) : 0;
-    const std::size_t end =
-        inWord ? static_cast<unsigned>(std::countr_zero(inWord))
-               : tabs.FirstFrom(std::max<std::size_t>(start + 1, 64), regel.size());
+    std::size_t end = regel.size();
+    if (const uint64_t inWord = start < 63 ? after & (~uint64_t{0} << (start + 1)) : 0)
+        end = static_cast<unsigned>(std::countr_zero(inWord));
+    else if (regel.size() > 64)  // a row within the first word has no bits in the others
+        end = tabs.FirstFrom(std::max<std::size_t>(start + 1, 64), regel.size());
     SetText(soldier.status, std::string_view(regel.data() + start, end - start));
 }
 
 // The offset of the lowest tab of `bits`, not 0, which is then taken away.
-inline std::size_t TakeLowestTab(uint64_t& bits) {
-    const auto at = static_cast<unsigned>(std::countr_zero(bits));
+inline uint32_t TakeLowestTab(uint64_t& bits) {
+    const auto at = static_cast<uint32_t>(std::countr_zero(bits));
     bits &= bits - 1;
     return at;
 }
@@ -178,24 +182,31 @@ inline std::size_t TakeLowestTab(uint64_t& bits) {
 // A row as the game writes it: whole in its tab bits, a first column, tabs 0 to 12 among the
 // first 64 bytes and one to three digits in each column read. Its columns 3, 5, ..., 13 are
 // cut between pairs of tabs as the bits give them. False for any other row, having told no
-// warning; the fields may then hold part of the row.
+// warning and stored nothing.
 inline bool ReadPlainSoldierRow(std::string_view regel, const LineTabs& tabs,
                                 SoldierRecord& soldier) {
     uint64_t bits = tabs.words[0];
     if (!tabs.whole || bits == 0 || (bits & 1)) return false;  // bit 0: column 1 is empty
     bits &= bits - 1;                                          // over the tab ending column 1
-    std::size_t to = 0;
+    uint32_t to = 0;
     // The next column of an odd number, between the next two tabs.
-    auto column = [&](int16_t& field) {
+    auto column = [&](int16_t& number) {
         if (bits == 0) return false;
-        const std::size_t from = TakeLowestTab(bits);
+        const uint32_t from = TakeLowestTab(bits);
         if (bits == 0) return false;
         to = TakeLowestTab(bits);
-        return PlainDigits(regel.data() + from + 1, to - from - 1, field);
+        return PlainDigits(regel.data() + from + 1, to - from - 1, number);
     };
-    if (!column(soldier.honour) || !column(soldier.column5) || !column(soldier.armour) ||
-        !column(soldier.weapon) || !column(soldier.column11) || !column(soldier.column13))
+    int16_t honour, column5, armour, weapon, column11, column13;
+    if (!column(honour) || !column(column5) || !column(armour) || !column(weapon) ||
+        !column(column11) || !column(column13))
         return false;
+    soldier.honour = honour;
+    soldier.column5 = column5;
+    soldier.armour = armour;
+    soldier.weapon = weapon;
+    soldier.column11 = column11;
+    soldier.column13 = column13;
     SetStatus(regel, tabs, to, soldier, bits);
     return true;
 }
@@ -346,12 +357,12 @@ private:
 
 void ReadDataPlayer(std::string_view regel, PlayerRecord& player, ReadWarnings* warnings,
                     int lineNumber) {
-    ApplyKeys(kPlayerKeys, regel, player, warnings, lineNumber);
+    ApplyKeys(kPlayerKeys, kPlayerIndex, regel, player, warnings, lineNumber);
 }
 
 void ReadDataUnit(std::string_view regel, UnitRecord& unit, ReadWarnings* warnings,
                   int lineNumber) {
-    ApplyKeys(kUnitKeys, regel, unit, warnings, lineNumber);
+    ApplyKeys(kUnitKeys, kUnitIndex, regel, unit, warnings, lineNumber);
 }
 
 void ReadDataSoldier(std::string_view& regel, LineCursor& log, UnitRecord* unit,

@@ -158,14 +158,6 @@ Rounded<Int> RoundInto(double x) {
 
 }  // namespace
 
-bool StartsWithKey(std::string_view regel, std::string_view key) {
-    // A line is tested against every key of a table in turn and most differ from a key in
-    // its first byte: that byte is looked at before the rest is compared.
-    if (key.empty()) return true;
-    return regel.size() >= key.size() && regel[0] == key[0] &&
-           regel.compare(0, key.size(), key) == 0;
-}
-
 std::string_view Trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(' ');
     if (first == std::string_view::npos) return {};
@@ -235,10 +227,11 @@ std::optional<double> PlainWholeNumber(std::string_view text) {
 }  // namespace
 
 std::optional<double> StrictNumber(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return std::nullopt;
-    const auto last = text.find_last_not_of(" \t");
-    const std::string_view core = text.substr(first, last - first + 1);
+    auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    if (text.empty()) return std::nullopt;
+    const std::string_view core = text;
     if (const auto plain = PlainWholeNumber(core)) return plain;
     NumberScanner scanner(core, /*skipBlanks=*/false);
     if (!scanner.Scan() || scanner.end() != core.size()) return std::nullopt;

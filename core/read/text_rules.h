@@ -12,7 +12,13 @@
 namespace skald {
 
 // True when `regel` begins with `key`, compared byte for byte (a shorter line never matches).
-bool StartsWithKey(std::string_view regel, std::string_view key);
+// Inline: a line is tested against the keys of a table in turn, and most differ from a key in
+// their first byte, which is looked at before the rest is compared.
+inline bool StartsWithKey(std::string_view regel, std::string_view key) {
+    if (key.empty()) return true;
+    return regel.size() >= key.size() && regel[0] == key[0] &&
+           regel.compare(0, key.size(), key) == 0;
+}
 
 // The text less leading and trailing space characters; tabs stay.
 std::string_view Trimmed(std::string_view text);
