@@ -15,7 +15,9 @@
 // The window stands in a temporary working folder holding the log, the unit pictures of the
 // demo folder and its unit production table. Before each click the outputs are emptied (not
 // timed), and after it each is checked against what the core alone reads (not timed): a
-// click that filled nothing stops the benchmark with an error.
+// click that filled nothing stops the benchmark with an error. Under callgrind neither is
+// counted either, so that the instructions of a click are those of the click alone, as its
+// time is (perf counts them with the click).
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -33,6 +35,11 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#endif
 
 #include "battle/army_table.h"
 #include "battle/battle_log.h"
@@ -49,6 +56,14 @@ namespace {
 using namespace skald;
 
 const QString kLogName = QStringLiteral("internet_full.log");
+
+// The labels the summary of a log fills: emptied before each click, like everything else the
+// click fills, so that each click fits every one of them again.
+constexpr const char* kSummaryLabels[] = {
+    "DefLAB",      "attLAB",       "GameNameLabel", "provinceLAB", "seasonLAB",
+    "WinnersLab",  "terminate",    "hostLAB",       "datumLAB",    "tijdLAB",
+    "gametimeLAB", "timelimitLAB", "AttKokuLAB",    "defkokuLAB",  "unitsizeLAB",
+    "fatigueLAB",  "moraleLAB",    "ammoLAB",       "camLAB"};
 
 // Counts the events of drawing the application delivers: layout requests, update requests
 // and paints, to whatever receiver.
@@ -97,6 +112,9 @@ public:
         warBelt = form->findChild<QListWidget*>(QStringLiteral("WarBeltList"));
         grid = form->findChild<QTableWidget*>(QStringLiteral("ArmyGrid"));
         gameName = form->findChild<QLabel*>(QStringLiteral("GameNameLabel"));
+        for (const char* name : kSummaryLabels)
+            if (QLabel* label = form->findChild<QLabel*>(QString::fromLatin1(name)))
+                summary_.push_back(label);
         for (int u = 0; u < kShownUnits; ++u)
             pictures_[u] = form->findChild<QLabel*>(QStringLiteral("unitpic%1").arg(u));
         if (grid) drawing_.table = grid->viewport();
@@ -122,7 +140,8 @@ public:
     QString Problem() const {
         if (!folder_.isValid()) return QStringLiteral("no temporary folder");
         if (!ready_) return QStringLiteral("the window was never exposed");
-        if (!list || !warBelt || !grid || !gameName) return QStringLiteral("a control is missing");
+        if (!list || !warBelt || !grid || !gameName || summary_.size() != std::size(kSummaryLabels))
+            return QStringLiteral("a control is missing");
         for (const QLabel* pic : pictures_)
             if (!pic) return QStringLiteral("a unit picture box is missing");
         if (list->findItems(kLogName, Qt::MatchExactly).size() != 1)
@@ -134,7 +153,7 @@ public:
     void Empty() {
         QGuiApplication::clipboard()->clear();
         warBelt->clear();
-        gameName->clear();
+        for (QLabel* label : summary_) label->clear();
         for (int r = 0; r < grid->rowCount(); ++r)
             for (int c = 1; c < grid->columnCount(); ++c) grid->item(r, c)->setText(QString());
         for (QLabel* pic : pictures_) {
@@ -166,6 +185,10 @@ public:
     QString Wrong() const {
         if (messages) return QStringLiteral("a message was shown: ") + lastMessage;
         if (gameName->text() != expectedName_) return QStringLiteral("the summary is empty");
+        QStringList summary;
+        for (const QLabel* label : summary_) summary << label->text();
+        if (shownSummary_.isEmpty()) shownSummary_ = summary;  // as the first click showed it
+        if (summary != shownSummary_) return QStringLiteral("the summary differs");
         for (int r = 0; r < kArmyRows; ++r)
             for (int c = 1; c < kArmyColumns; ++c)
                 if (grid->item(r, c)->text() != QString::fromStdString(expectedTable_.cells[r][c]))
@@ -200,9 +223,27 @@ private:
     QString previous_;
     bool ready_ = false;
     std::array<QLabel*, kShownUnits> pictures_{};
+    std::vector<QLabel*> summary_;
+    mutable QStringList shownSummary_;
     WarBeltReport expected_;
     ArmyTable expectedTable_;
     QString expectedName_;
+};
+
+// What callgrind leaves out of its count while one lives (nothing outside valgrind).
+class NotCounted {
+public:
+    NotCounted() { Toggle(); }
+    ~NotCounted() { Toggle(); }
+    NotCounted(const NotCounted&) = delete;
+    NotCounted& operator=(const NotCounted&) = delete;
+
+private:
+    static void Toggle() {
+#if __has_include(<valgrind/callgrind.h>)
+        CALLGRIND_TOGGLE_COLLECT;
+#endif
+    }
 };
 
 // Made at the first click, gone before the application.
@@ -218,6 +259,7 @@ bench::Subject ClickToDrawn() {
     bench::Subject click;
     click.name = "click_to_drawn";
     click.prepare = [] {
+        const NotCounted notCounted;
         if (!theWindow) theWindow = std::make_unique<ClickWindow>();
         Require(theWindow->Problem());
         theWindow->Empty();
@@ -227,6 +269,7 @@ bench::Subject ClickToDrawn() {
             throw std::runtime_error("the drawing after the click never ended");
     };
     click.check = [] {
+        const NotCounted notCounted;
         Require(theWindow->Wrong());
         mostTablePaints = std::max(mostTablePaints, theWindow->tablePaints);
     };

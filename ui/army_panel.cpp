@@ -4,13 +4,14 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSignalBlocker>
 
 #include "accessible_text.h"
-#include "army_cell_delegate.h"
 #include "battle/score_explanation.h"
 #include "fitted_text.h"
 #include "fonts.h"
 #include "form1_layout.h"
+#include "laid_out_text_delegate.h"
 #include "message_box.h"
 #include "shown_text.h"
 
@@ -111,7 +112,7 @@ QLabel* SmallLabel(QWidget* parent, const QString& text, const QRect& place, qre
 }  // namespace
 
 ArmyPanel::ArmyPanel(QWidget* parent)
-    : QFrame(parent), grid_(new QTableWidget(this)), cells_(new ArmyCellDelegate(grid_)) {
+    : QFrame(parent), grid_(new QTableWidget(this)), cells_(new LaidOutTextDelegate(grid_)) {
     setObjectName(QStringLiteral("FrameAttacker"));
     SetAccessibleName(this, tr("Army of the selected player"));
     QPalette palette = this->palette();
@@ -229,40 +230,55 @@ void ArmyPanel::SetupArmyGrid() {
 }
 
 void ArmyPanel::ClearArmyGrid() {
+    const QSignalBlocker quiet(grid_->model());
     for (int r = 0; r < grid_->rowCount(); ++r)
         for (int c = 1; c < grid_->columnCount(); ++c)
             if (QTableWidgetItem* cell = grid_->item(r, c)) {
                 cell->setText(QString());
                 if (r == kUnitNameRow || r >= kWorthRow) cell->setToolTip(QString());
             }
+    CellsChanged();
 }
 
-// Painted once as a whole, as a drawing is.
+// The grid is told of its changed cells at once: told of each cell, it marked each for
+// painting on its own, and a screen reader heard of each.
+void ArmyPanel::CellsChanged() {
+    QAbstractItemModel* model = grid_->model();
+    if (grid_->rowCount() > 0 && grid_->columnCount() > 1)
+        emit model->dataChanged(model->index(0, 1),
+                                model->index(grid_->rowCount() - 1, grid_->columnCount() - 1));
+}
+
 void ArmyPanel::ExplainCells(const PlayerRecord& player, std::string_view decimalSeparator) {
-    grid_->setUpdatesEnabled(false);
-    for (int r : {kWorthRow, kBattleScoreRow, kWarBeltScoreRow})
-        for (int c = 1; c < grid_->columnCount(); ++c)
-            if (QTableWidgetItem* cell = grid_->item(r, c))
-                cell->setToolTip(
-                    FromUtf8(ExplainArmyCell(player, r, c, decimalSeparator).value_or("")));
-    grid_->setUpdatesEnabled(true);
+    {
+        const QSignalBlocker quiet(grid_->model());
+        for (int r : {kWorthRow, kBattleScoreRow, kWarBeltScoreRow})
+            for (int c = 1; c < grid_->columnCount(); ++c)
+                if (QTableWidgetItem* cell = grid_->item(r, c))
+                    cell->setToolTip(
+                        FromUtf8(ExplainArmyCell(player, r, c, decimalSeparator).value_or("")));
+    }
+    CellsChanged();
 }
 
 // Every cell changes, so the grid is marked for painting as a whole, once: left to mark its
 // cells one by one, it gathered hundreds of separate rectangles, and its next painting was
 // clipped to all of them, each line and each text.
 void ArmyPanel::Draw(const ArmyTable& table) {
-    grid_->setUpdatesEnabled(false);
     // A cell marked in the table drawn before means nothing in this one.
     grid_->selectionModel()->clear();
     cells_->ForgetLayouts();
-    ClearArmyGrid();
-    for (int r = 0; r < grid_->rowCount(); ++r)
-        for (int c = 1; c < grid_->columnCount(); ++c)
-            if (QTableWidgetItem* cell = grid_->item(r, c))
-                cell->setText(BoundedUtf8(table.cells[r][c]));
-    NameUnits(table);
-    grid_->setUpdatesEnabled(true);
+    {
+        const QSignalBlocker quiet(grid_->model());
+        for (int r = 0; r < grid_->rowCount(); ++r)
+            for (int c = 1; c < grid_->columnCount(); ++c)
+                if (QTableWidgetItem* cell = grid_->item(r, c)) {
+                    cell->setText(BoundedUtf8(table.cells[r][c]));
+                    if (r == kUnitNameRow || r >= kWorthRow) cell->setToolTip(QString());
+                }
+        NameUnits(table);
+    }
+    CellsChanged();
     if (table.playerDrawn)
         ShowPictures(table);
     else

@@ -14,7 +14,7 @@
 
 namespace skald::ui {
 
-class ArmyCellDelegate;
+class LaidOutTextDelegate;
 
 // The one message of a drawing with missing unit pictures.
 extern const char* const kMissingPicturesMessage;
@@ -48,12 +48,13 @@ protected:
 private:
     qreal scale_ = 1;
     void PlaceLabels();
+    void CellsChanged();
     void ShowPictures(const ArmyTable& table);
     void HidePictures();
     void NameUnits(const ArmyTable& table);
 
     QTableWidget* grid_;
-    ArmyCellDelegate* cells_;
+    LaidOutTextDelegate* cells_;
     std::array<QLabel*, kShownUnits> unitpic_{};
     UnitPictures pictures_;
 };

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QStringList>
 #include <QTextLayout>
+#include <QVariant>
 #include <algorithm>
 
 #include "accessible_text.h"
@@ -15,6 +16,8 @@ namespace skald::ui {
 namespace {
 
 constexpr qsizetype kTooltipLine = 80;
+// The property of a label that holds what it was last fitted from, and what it then showed.
+const char* const kFittedFrom = "skaldFittedFrom";
 
 QString Cut(QString text) {
     if (text.size() <= kShownTextLimit) return text;
@@ -103,6 +106,14 @@ QString TooltipText(const QString& text) {
 }
 
 void ShowFitted(QLabel* label, const QString& text, const QString& tip) {
+    // Fitting lays the text out; the same text fitted again into the same room and font,
+    // while the label still shows what it was given, would come out the same (a click fits
+    // the summary twice: as read, and again once the players are tallied).
+    const QVariantList from{text, tip, label->size(), label->font()};
+    const QVariantList last = label->property(kFittedFrom).toList();
+    if (last.size() == from.size() + 1 && last.mid(0, from.size()) == from &&
+        last.back().toString() == label->text())
+        return;
     const int lines = std::max(1, label->height() / QFontMetrics(label->font()).lineSpacing());
     bool cut = false;
     // The label lays out exactly the lines it is given.
@@ -112,6 +123,7 @@ void ShowFitted(QLabel* label, const QString& text, const QString& tip) {
     if (cut) tooltip += (tip.isEmpty() ? QString() : QStringLiteral("\n")) + TooltipText(text);
     label->setToolTip(tooltip);
     SetAccessibleName(label, cut ? text : QString());
+    label->setProperty(kFittedFrom, QVariantList(from) << label->text());
 }
 
 void ShowFitted(QAbstractButton* button, const QString& text, int width) {

@@ -34,8 +34,9 @@ struct Form1::ShownBattle {
 
 std::unique_ptr<Form1::ShownBattle> Form1::KeepShownBattle(bool playersRead) {
     auto shown = std::make_unique<ShownBattle>();
-    // Allocated before anything is moved, in case memory runs out.
-    auto fresh = playersRead ? std::make_unique<Players>() : nullptr;
+    // Allocated before anything is moved, in case memory runs out. Every member of the table
+    // has its initial value written in, so it is made without first zeroing its 900 KB.
+    auto fresh = playersRead ? std::make_unique_for_overwrite<Players>() : nullptr;
     shown->summary = records_.summary;
     shown->captions = players_->Captions();
     for (int i = 0; i < warBeltList_->count(); ++i)

@@ -7,6 +7,7 @@
 #include "accessible_text.h"
 #include "fonts.h"
 #include "form1_layout.h"
+#include "laid_out_text_delegate.h"
 
 namespace skald::ui {
 
@@ -21,6 +22,10 @@ WarBeltList::WarBeltList(QWidget* parent) : QListWidget(parent) {
                                 "victorious men and the War Belt score; also on the clipboard"));
     // Every line is one line of one fixed-width font: the list need not measure each.
     setUniformItemSizes(true);
+    auto* lines = new LaidOutTextDelegate(this);
+    setItemDelegate(lines);
+    // Emptied for the report of the next log: the lines of this one are not shown again.
+    connect(model(), &QAbstractItemModel::modelReset, lines, &LaidOutTextDelegate::ForgetLayouts);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Base, QColor(layout::kWarBeltBack));
     palette.setColor(QPalette::Text, Qt::black);

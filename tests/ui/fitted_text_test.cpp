@@ -108,6 +108,36 @@ TEST_F(FittedTextTest, AValueOfMegabytesIsCutBeforeTheLabelGetsIt) {
 #endif
 }
 
+// A text fitted again is fitted anew whenever the outcome could differ: a new text, a label
+// of another size or font, or a label that was given another text meanwhile.
+TEST(ShowFittedTest, FittingAgainFollowsTheTextTheRoomAndTheLabel) {
+    QLabel label;
+    label.setFont(LayoutFont(QStringLiteral("Arial"), 8.25));
+    label.resize(400, 16);
+    ShowFitted(&label, kLongHost);
+    ASSERT_EQ(label.text(), kLongHost);
+    ShowFitted(&label, kLongHost);
+    EXPECT_EQ(label.text(), kLongHost) << "the same text fitted again";
+
+    label.resize(80, 16);
+    ShowFitted(&label, kLongHost);
+    EXPECT_TRUE(label.text().endsWith(QChar(0x2026))) << "narrower: elided";
+    EXPECT_EQ(AsOneLine(label.toolTip()), kLongHost);
+
+    label.setFont(LayoutFont(QStringLiteral("Arial"), 4));
+    label.resize(400, 16);
+    ShowFitted(&label, kLongHost);
+    EXPECT_EQ(label.text(), kLongHost) << "wider: whole again";
+    EXPECT_TRUE(label.toolTip().isEmpty());
+
+    label.clear();
+    ShowFitted(&label, kLongHost);
+    EXPECT_EQ(label.text(), kLongHost) << "emptied by another hand, shown again";
+    ShowFitted(&label, QStringLiteral("Gormax"), QStringLiteral("Host"));
+    EXPECT_EQ(label.text(), QStringLiteral("Gormax"));
+    EXPECT_EQ(label.toolTip(), QStringLiteral("Host"));
+}
+
 // Qt measures the kept text and the "…" apart, so its elided text can be a pixel wider than
 // the room it was given; what a label shows never is.
 TEST(ElidedTest, EveryElidedTextFitsItsWidth) {

@@ -1,4 +1,4 @@
-#include "army_cell_delegate.h"
+#include "laid_out_text_delegate.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -35,7 +35,7 @@ struct TextKeyHash {
     }
 };
 
-// A text laid out as the style lays it out: within the cell less its margins, aligned in a
+// A text laid out as the style lays it out: within the item less its margins, aligned in a
 // line as wide as that. `layout` is empty when the text takes more than that one line.
 struct LaidOutText {
     std::unique_ptr<QTextLayout> layout;
@@ -62,26 +62,17 @@ std::unique_ptr<QTextLayout> LayOut(const TextKey& key, const QFont& font, QSize
     return layout;
 }
 
-// A cell without its text, as the style draws it: its panel alone, which is all the style
-// draws of a cell without a text, a check box, an icon or the focus.
-void DrawPanel(const QStyle& style, const QStyleOptionViewItem& cell, QPainter& painter) {
-    painter.save();
-    painter.setClipRect(cell.rect);
-    style.drawPrimitive(QStyle::PE_PanelItemViewItem, &cell, &painter, cell.widget);
-    painter.restore();
-}
-
 }  // namespace
 
-// The texts of the table drawn, each laid out once. A table has 270 cells; the bound only
-// keeps the texts of tables drawn in other fonts (a layout scaled again and again) from
-// piling up.
+// The texts the view shows, each laid out once. The army table has 270 cells and the War
+// Belt list a few dozen lines; the bound only keeps the texts of a view that is never told
+// to forget from piling up.
 //
-// A cell's font is a fresh copy each painting, which would find its glyphs anew for every
+// An item's font is a fresh copy each painting, which would find its glyphs anew for every
 // text laid out in it; the texts are laid out in the first equal font instead, kept through
 // the tables, so that its glyphs are found once and stay at hand.
-struct ArmyCellDelegate::Layouts {
-    static constexpr std::size_t kMostTexts = 2048;
+struct LaidOutTextDelegate::Layouts {
+    static constexpr std::size_t kMostTexts = 1024;
     static constexpr std::size_t kMostFonts = 16;
     std::unordered_map<TextKey, LaidOutText, TextKeyHash> texts;
     std::vector<QFont> fonts;
@@ -103,17 +94,17 @@ struct ArmyCellDelegate::Layouts {
     }
 };
 
-ArmyCellDelegate::ArmyCellDelegate(QObject* parent)
+LaidOutTextDelegate::LaidOutTextDelegate(QObject* parent)
     : QStyledItemDelegate(parent), layouts_(std::make_unique<Layouts>()) {}
 
-ArmyCellDelegate::~ArmyCellDelegate() = default;
+LaidOutTextDelegate::~LaidOutTextDelegate() = default;
 
-void ArmyCellDelegate::ForgetLayouts() {
+void LaidOutTextDelegate::ForgetLayouts() {
     layouts_->texts.clear();
 }
 
-void ArmyCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
-                             const QModelIndex& index) const {
+void LaidOutTextDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                const QModelIndex& index) const {
     QStyleOptionViewItem cell = option;
     initStyleOption(&cell, index);
     if (LeftToTheStyle(cell)) {
@@ -122,33 +113,35 @@ void ArmyCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     }
     const QWidget* widget = cell.widget;
     const QStyle* style = widget ? widget->style() : QApplication::style();
-    if (cell.text.isEmpty()) {
-        DrawPanel(*style, cell, *painter);
-        return;
+    const LaidOutText* text = nullptr;
+    QRect textRect;
+    if (!cell.text.isEmpty()) {
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        textRect = cell.rect.adjusted(margin, 0, -margin, 0);
+        text = &layouts_->Find({cell.text, cell.font, textRect.size(), cell.displayAlignment,
+                                cell.direction,
+                                (cell.features & QStyleOptionViewItem::WrapText) != 0});
+        if (!text->layout) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
     }
 
-    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
-    const QRect textRect = cell.rect.adjusted(margin, 0, -margin, 0);
-    const LaidOutText& text =
-        layouts_->Find({cell.text, cell.font, textRect.size(), cell.displayAlignment,
-                        cell.direction, (cell.features & QStyleOptionViewItem::WrapText) != 0});
-    if (!text.layout) {
-        QStyledItemDelegate::paint(painter, option, index);
-        return;
-    }
-
-    // The cell without its text, as the style draws it; then the text, in the style's pen.
-    DrawPanel(*style, cell, *painter);
-    QPalette::ColorGroup group =
-        cell.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
-    if (group == QPalette::Normal && !(cell.state & QStyle::State_Active))
-        group = QPalette::Inactive;
+    // The item without its text as the style draws it, its panel alone (all the style draws
+    // of an item without a check box, an icon or the focus); then the text in the style's pen.
     painter->save();
     painter->setClipRect(cell.rect);
-    painter->setPen(cell.palette.color(group, QPalette::Text));
-    const QRect placed =
-        QStyle::alignedRect(Qt::LayoutDirectionAuto, cell.displayAlignment, text.size, textRect);
-    text.layout->draw(painter, QPointF(textRect.x(), placed.top()));
+    style->drawPrimitive(QStyle::PE_PanelItemViewItem, &cell, painter, widget);
+    if (text) {
+        QPalette::ColorGroup group =
+            cell.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+        if (group == QPalette::Normal && !(cell.state & QStyle::State_Active))
+            group = QPalette::Inactive;
+        painter->setPen(cell.palette.color(group, QPalette::Text));
+        const QRect placed = QStyle::alignedRect(Qt::LayoutDirectionAuto, cell.displayAlignment,
+                                                 text->size, textRect);
+        text->layout->draw(painter, QPointF(textRect.x(), placed.top()));
+    }
     painter->restore();
 }
 
