@@ -8,7 +8,8 @@ Each row of the results file (tab-separated) compares one figure with one baseli
 baseline in the same rounds, the plain ratio of the two figures otherwise; q1 and q3 are its
 quartiles (equal to it for instruction counts, which do not vary). A row whose limit is "-"
 is shown for comparison and judged by nothing. A goal is met when every row of it with a
-limit is.
+limit is; a row without a figure (its benchmark failed) misses it. On a loaded machine the
+instruction counts are the figures to go by, the times a side note.
 
 Usage: python3 bench/goal_table.py RESULTS   (exit status 0 when every goal is met)
 """
@@ -28,16 +29,23 @@ def main(path):
         if len(fields) != 10:
             continue
         goal, label, figure, unit, base_label, base, ratio, q1, q3, limit = fields
-        goals.setdefault(goal, []).append(
-            (label, float(figure), unit, base_label, float(base), float(ratio), float(q1),
-             float(q3), limit))
+        try:
+            numbers = [float(v) for v in (figure, base, ratio, q1, q3)]
+        except ValueError:
+            numbers = None  # a benchmark that gave no figure: told, and the goal missed
+        goals.setdefault(goal, []).append((label, numbers, unit, base_label, limit))
     missed = 0
     print(f"{'goal':34s} {'figure':>28s}   {'baseline':>30s}  {'ratio':>6s} {'(quartiles)':>13s}"
           f" {'limit':>7s}")
     for goal, rows in goals.items():
         verdict = "PASS"
         print(goal)
-        for label, figure, unit, base_label, base, ratio, q1, q3, limit in rows:
+        for label, numbers, unit, base_label, limit in rows:
+            if numbers is None:
+                print(f"  {label:32s} {'no figure':>16s} vs {base_label:>18s}")
+                verdict = "MISS"
+                continue
+            figure, base, ratio, q1, q3 = numbers
             judged = ""
             if limit != "-":
                 met = ratio <= float(limit)

@@ -21,6 +21,10 @@
 #              against one thread too; by instructions, one thread against the line split
 #              (the least that every core can make of it, so held to the same limits) and
 #              every core against one thread (at most 1.1 times)  (bench/batch_bench)
+#   site       the site (PublishSite, pages made and thrown away, one thread) of 1,000, 10,000
+#              and 100,000 generated logs: its cost per log flat, at 100,000 at most 1.25 times
+#              that at 1,000 by time, at 10,000 by instructions (callgrind, within the making
+#              of the site; SKALD_BENCH_SITE_COUNTED sets the largest count)  (bench/site_bench)
 #   per log    skald-report's text report of the smallest log (2.8 KB) and of the largest
 #              (800 KB) on one thread against their line split (at most 1.3 times), by time
 #              and by instructions: no fixed cost of a report that a small log pays for a
@@ -47,7 +51,7 @@ jobs=$(nproc 2>/dev/null || echo 2)
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSKALD_BUILD_BENCH=ON \
   -DSKALD_BUILD_GUI=ON -DSKALD_BUILD_TESTS=OFF >/dev/null
 targets=(skald startup_probe minimal_qt_window write_full_log read_bench click_bench skald-report
-  standings_bench batch_bench)
+  standings_bench batch_bench site_bench)
 if [ "$goals_only" -eq 0 ]; then
   mapfile -t benches < <(cmake --build "$build" --target help | grep -oE '[A-Za-z0-9_]+_bench' | sort -u)
   targets+=("${benches[@]}")
@@ -233,8 +237,10 @@ per_log_row() {
 per_log_row smallest "smallest log (2.8 KB)" 200
 per_log_row largest "largest log (800 KB)" 4
 if [ "$counter" != none ]; then
-  # Counted on fewer logs: instructions do not depend on the count, callgrind's time does.
-  counted_logs=SKALD_BENCH_LOGS=${SKALD_BENCH_COUNTED_LOGS:-300}
+  # Counted on fewer logs: instructions hardly depend on the count, callgrind's time does.
+  # Enough of them that the one report each thread makes for itself weighs as little as in
+  # the timed batch.
+  counted_logs=SKALD_BENCH_LOGS=${SKALD_BENCH_COUNTED_LOGS:-1500}
   split_count=$(instructions "$build/bench/batch_bench" line_split "$counted_logs")
   for subject in text:2 html:3 standings:1.5; do
     limit=${subject#*:} subject=${subject%:*}
@@ -260,13 +266,32 @@ if [ "$counter" != none ]; then
 fi
 
 echo
+echo "== the site's cost per log (bench/site_bench)"
+"$build/bench/site_bench" | tee "$work/site"
+# site_ms LOGS: the milliseconds per log of the site of LOGS logs, its pages thrown away.
+site_ms() { awk -F'\t' -v n="$1" '$1 == n {print $2}' "$work/site"; }
+site_last=$(awk -F'\t' '$1 ~ /^[0-9]+$/ {n = $1} END {print n}' "$work/site")
+row "site, cost per log" "at $site_last logs" "$(site_ms "$site_last")" ms "at 1000 logs" \
+  "$(site_ms 1000)" "$(python3 -c "print($(site_ms "$site_last") / $(site_ms 1000))")" \
+  "$(python3 -c "print($(site_ms "$site_last") / $(site_ms 1000))")" \
+  "$(python3 -c "print($(site_ms "$site_last") / $(site_ms 1000))")" 1.25
+if [ "$counter" = callgrind ] || command -v valgrind >/dev/null; then
+  site_counted=${SKALD_BENCH_SITE_COUNTED:-10000}
+  bench/site_cost.sh "$build" "$site_counted" | tee "$work/site.count"
+  site_per() { awk -F'\t' -v n="$1" '$1 == n {print $2}' "$work/site.count"; }
+  site_ratio=$(python3 -c "print($(site_per "$site_counted") / $(site_per 1000))")
+  row "site, cost per log, instructions" "at $site_counted logs" "$(site_per "$site_counted")" \
+    instructions "at 1000 logs" "$(site_per 1000)" "$site_ratio" "$site_ratio" "$site_ratio" 1.25
+fi
+
+echo
 echo "== the goals"
 python3 bench/goal_table.py "$results" || true
 
 if [ "$goals_only" -eq 0 ]; then
   for program in "$build"/bench/*_bench; do
     case "$(basename "$program")" in
-      click_bench | read_bench | standings_bench) continue ;;  # their figures are above
+      click_bench | read_bench | standings_bench | batch_bench | site_bench) continue ;;  # above
     esac
     echo
     echo "== $(basename "$program")"

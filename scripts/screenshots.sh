@@ -31,7 +31,14 @@ fi
 pids=()
 numberfile=$(mktemp)
 season=
-cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; }
+# The programs first, then their X server, each waited for: a program whose X server goes
+# first ends on a broken connection instead of on the signal.
+cleanup() {
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+    kill "${pids[i]}" 2>/dev/null || true
+    wait "${pids[i]}" 2>/dev/null || true
+  done
+}
 trap 'cleanup; rm -f "$numberfile"; [ -z "$season" ] || rm -rf "$season"' EXIT
 
 if [ -n "${GENERATED:-}" ]; then

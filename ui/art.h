@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 namespace skald::ui {
 
@@ -24,18 +25,30 @@ inline const QString kIcon = QStringLiteral(":/assets/skald.svg");
 
 // The picture at `resource` stretched over `size` logical pixels, drawn at `ratio` device
 // pixels per logical pixel; a box of `fallback` when the resource is missing or unreadable.
-QPixmap RenderArt(const QString& resource, QSize size, qreal ratio, const QColor& fallback);
+// `opaque`: the picture covers every pixel, and is held without an alpha channel.
+QPixmap RenderArt(const QString& resource, QSize size, qreal ratio, const QColor& fallback,
+                  bool opaque = false);
+
+// Whether `size` logical pixels are a whole number of device pixels at `ratio`. A box that
+// ends inside a device pixel leaves that pixel partly transparent, even under a picture that
+// fills the box.
+bool WholeDevicePixels(QSize size, qreal ratio);
 
 // The picture at `resource` as an icon: the 48 and 64 pixel PNGs the build drew of it when
 // there are any, else drawn from the SVG at the usual icon sizes.
 QIcon ArtIcon(const QString& resource, const QColor& fallback);
 
+// The icon `make` gives, made on the first question that needs its pictures (its sizes, a
+// picture, a paint); until then nothing of it is read or drawn.
+QIcon DeferredIcon(std::function<QIcon()> make);
+
 // One picture as a widget paints it: drawn for the widget's size and pixel ratio, and drawn
 // again only when either has changed.
 class CachedArt {
 public:
-    CachedArt(const QString& resource, const QColor& fallback)
-        : resource_(resource), fallback_(fallback) {}
+    // `fillsItsBox`: the picture covers every pixel of its box (no transparent part).
+    CachedArt(const QString& resource, const QColor& fallback, bool fillsItsBox = false)
+        : resource_(resource), fallback_(fallback), fillsItsBox_(fillsItsBox) {}
 
     // The picture stretched over `widget`, at the widget's pixel ratio.
     const QPixmap& For(const QWidget& widget);
@@ -43,6 +56,7 @@ public:
 private:
     QString resource_;
     QColor fallback_;
+    bool fillsItsBox_;
     QPixmap drawn_;
 };
 
@@ -51,13 +65,22 @@ private:
 class ArtPicture : public QWidget {
     Q_OBJECT
 public:
-    ArtPicture(const QString& resource, const QColor& fallback, QWidget* parent = nullptr);
+    // `fillsItsBox`: the picture covers every pixel of its box (no transparent part). Where
+    // the box is a whole number of device pixels the widget then says it paints all of
+    // itself, and what lies beneath it is not drawn.
+    ArtPicture(const QString& resource, const QColor& fallback, QWidget* parent = nullptr,
+               bool fillsItsBox = false);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void SayWhetherOpaque();
+
     CachedArt art_;
+    bool fillsItsBox_;
 };
 
 }  // namespace skald::ui

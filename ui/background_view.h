@@ -25,7 +25,7 @@ protected:
 
 private:
     QWidget* picture1_;
-    CachedArt background_{art::kBackground, QColor(0x1c130b)};
+    CachedArt background_{art::kBackground, QColor(0x1c130b), true};
 };
 
 }  // namespace skald::ui

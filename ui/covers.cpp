@@ -35,7 +35,7 @@ void CoverState::LogClicked() {
 }
 
 CoverPicture::CoverPicture(const QString& resource, QWidget* parent)
-    : ArtPicture(resource, QColor(0x3a2a18), parent) {
+    : ArtPicture(resource, QColor(0x3a2a18), parent, true) {
     setMouseTracking(true);
 }
 

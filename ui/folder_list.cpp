@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QKeySequence>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStyle>
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <string>
 #include <system_error>
 
+#include "art.h"
 #include "path_text.h"
 #include "read/utf8_path.h"
 #include "room_below.h"
@@ -67,6 +69,13 @@ QStringList FoldersInside(const QString& folder, bool showHidden) {
 }  // namespace
 
 FolderList::FolderList(QWidget* parent) : QListWidget(parent) {
+    const QPointer<FolderList> self(this);
+    const auto styleIcon = [self](QStyle::StandardPixmap icon) {
+        return DeferredIcon(
+            [self, icon] { return self ? self->style()->standardIcon(icon) : QIcon(); });
+    };
+    openIcon_ = styleIcon(QStyle::SP_DirOpenIcon);
+    closedIcon_ = styleIcon(QStyle::SP_DirIcon);
     setObjectName(QStringLiteral("Dir2"));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setIconSize(QSize(16, 16));
@@ -113,19 +122,19 @@ void FolderList::Refresh() {
 
 void FolderList::Fill() {
     clear();
-    const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
-    const QIcon closed = style()->standardIcon(QStyle::SP_DirIcon);
     const QStringList chain = FoldersDownTo(path_);
     const QString indent = QStringLiteral("  ");
     for (int depth = 0; depth < chain.size(); ++depth) {
-        auto* item = new QListWidgetItem(open, indent.repeated(depth) + FolderName(chain[depth]));
+        auto* item =
+            new QListWidgetItem(openIcon_, indent.repeated(depth) + FolderName(chain[depth]));
         item->setData(kPathRole, chain[depth]);
         addItem(item);
     }
     setCurrentRow(count() - 1);
     const QString parent = path_.endsWith(QLatin1Char('/')) ? path_ : path_ + QLatin1Char('/');
     for (const QString& name : FoldersInside(path_, showHidden_)) {
-        auto* item = new QListWidgetItem(closed, indent.repeated(chain.size()) + ShownPath(name));
+        auto* item =
+            new QListWidgetItem(closedIcon_, indent.repeated(chain.size()) + ShownPath(name));
         item->setData(kPathRole, parent + name);
         addItem(item);
     }

@@ -6,6 +6,7 @@
 // left out until the user asks for them with Ctrl+H, as in a desktop file chooser.
 #pragma once
 
+#include <QIcon>
 #include <QListWidget>
 #include <QString>
 
@@ -41,6 +42,9 @@ private:
     FolderWatch watch_;
     bool showHidden_ = false;
     QAction* showHiddenAction_;
+    // The style's folder icons, read once and only when the list is drawn.
+    QIcon openIcon_;
+    QIcon closedIcon_;
 };
 
 }  // namespace skald::ui

@@ -86,7 +86,7 @@ void Form1::PlaceLogoAndFrame(QWidget* picture1) {
     border->setGeometry(layout::kFrameAttacker.adjusted(-out, -out, out, out));
     army_ = new ArmyPanel(picture1);
     army_->setGeometry(layout::kFrameAttacker);
-    auto* logo = new ArtPicture(art::kLogo, QColor(0x2a1c10), picture1);
+    auto* logo = new ArtPicture(art::kLogo, QColor(0x2a1c10), picture1, true);
     logo->setObjectName(QStringLiteral("logo"));
     SetAccessibleName(logo, tr("Skald logo"));
     logo->setGeometry(layout::kLogo);

@@ -3,8 +3,10 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTreeView>
 
 #include "dark_look.h"
 
@@ -21,6 +23,13 @@ PublishFolderDialog::PublishFolderDialog(QWidget* parent)
     setLabelText(QFileDialog::Accept, tr("Publish here"));
     setLabelText(QFileDialog::FileName, tr("Folder:"));
     ApplyDarkLook(this);
+    // The folders' details whole: the size, kind and date as wide as they need, the name the rest.
+    if (auto* details = findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        details->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        details->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+        details->header()->setStretchLastSection(false);
+    }
+    resize(820, 500);
     // Qt's dialog disables its button for a folder not found whenever the name or the folder
     // shown changes; a new name for the site is enabled again once it has.
     if (auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))

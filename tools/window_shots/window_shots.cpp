@@ -5,9 +5,9 @@
 //   window_shots FOLDER OUTPUT_PREFIX
 //
 // Writes OUTPUT_PREFIX-NAME.png for the standings (players, then clans), a player's battles
-// (the list, the units, the scores chart), the compare window, the fates chart of a player's
-// army, the publish dialog and the message when publishing is done. The site goes into a
-// new folder in the system's temporary folder, removed at the end.
+// (the list, the units at the window's own size and 784 px wide, the scores chart), the compare
+// window, the fates chart of a player's army, the publish dialog and the message when publishing is
+// done. The site goes into a new folder in the system's temporary folder, removed at the end.
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -123,6 +123,10 @@ void ShootStandings(skald::ui::Form1& form, const QString& site) {
     Shot("8-battles");
     battles->Tabs()->setCurrentIndex(1);
     Shot("9-units");
+    const QSize opened = battles->size();
+    battles->resize(784, opened.height());  // the smallest screen's width
+    Shot("9-units-784px");
+    battles->resize(opened);
     battles->Tabs()->setCurrentIndex(2);
     Shot("10-scores-chart");
     battles->close();
