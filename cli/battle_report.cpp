@@ -26,11 +26,14 @@ private:
 
 // Everything of `report` as a fresh one holds it, but the players' slots, which the read
 // clears where the last one wrote, and the army tables, which are made again in place.
-void ResetAllButPlayers(BattleReport& report) {
+// The War Belt report is left for the read to overwrite, which it always does when it makes
+// one: its lines are then copied into those of the log before, without new memory.
+void ResetAllButPlayers(BattleReport& report, bool warBeltMade) {
     report.status = FileStatus::Read;
     report.reason.clear();
     report.records.summary = BattleSummary{};
     report.warnings.clear();
+    if (warBeltMade) return;
     report.warBeltList.clear();
     report.warBeltScores.clear();
     report.clipboard.clear();
@@ -38,7 +41,7 @@ void ResetAllButPlayers(BattleReport& report) {
 
 void ReadRecordsInto(BattleReport& report, const std::string& file, std::string_view bytes,
                      std::string_view decimalSeparator, bool recordsOnly = false) {
-    ResetAllButPlayers(report);
+    ResetAllButPlayers(report, !recordsOnly);
     report.file = file;
     CapturingHost host(report);
     ReadOptions options;
