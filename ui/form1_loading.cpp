@@ -88,6 +88,7 @@ BattleLogRead Form1::LoadBattleLog(const QString& path) {
         options.showStats = chooser_->ShowStats();
         options.decimalSeparator = DecimalSeparator();
         read = ReadBattleLog(PathBytes(path), records_, *this, options);
+        reportComing_ = false;  // also when memory ran out before the report was ready
         if (read.status != FileStatus::Read)
             covers_->SetState(coversBefore);
         else if (!options.showStats)
@@ -115,9 +116,11 @@ void Form1::EndBusy() {
 }
 
 // Paints at once what changed since the window was last painted (the covers of a fresh
-// click, a cleared list): the rest of it is on the screen already. Repainting the whole
+// click, the busy pointer): the rest of it is on the screen already. Repainting the whole
 // window instead drew every control again, the army grid's cells and the background too,
-// at each of the read's steps.
+// at each of the read's steps. Once the lines are read only the War Belt report is left to
+// build, which takes no time worth showing: a repaint asked for then is left to the event
+// loop, which paints the army table and the list once, filled, with the rest of the click.
 void Form1::Repaint() {
     if (reportComing_) return;
     QEvent paintNow(QEvent::UpdateRequest);
