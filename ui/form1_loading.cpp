@@ -88,7 +88,6 @@ BattleLogRead Form1::LoadBattleLog(const QString& path) {
         options.showStats = chooser_->ShowStats();
         options.decimalSeparator = DecimalSeparator();
         read = ReadBattleLog(PathBytes(path), records_, *this, options);
-        reportComing_ = false;  // also when memory ran out before the report was ready
         if (read.status != FileStatus::Read)
             covers_->SetState(coversBefore);
         else if (!options.showStats)
@@ -116,13 +115,11 @@ void Form1::EndBusy() {
 }
 
 // Paints at once what changed since the window was last painted (the covers of a fresh
-// click, the busy pointer): the rest of it is on the screen already. Repainting the whole
-// window instead drew every control again, the army grid's cells and the background too,
-// at each of the read's steps. Once the lines are read only the War Belt report is left to
-// build, which takes no time worth showing: a repaint asked for then is left to the event
-// loop, which paints the army table and the list once, filled, with the rest of the click.
+// click, the busy pointer, the cleared War Belt list with the army table already filled):
+// the rest of it is on the screen already. Repainting the whole window instead drew every
+// control again, the army grid's cells and the background too, at each of the read's steps;
+// the army table is filled before the list is cleared, so this paints it once a click.
 void Form1::Repaint() {
-    if (reportComing_) return;
     QEvent paintNow(QEvent::UpdateRequest);
     QCoreApplication::sendEvent(this, &paintNow);
 }
@@ -145,8 +142,10 @@ void Form1::PlayersTallied() {
 }
 
 void Form1::WarBeltReportOutdated() {
-    reportComing_ = true;
     warBeltList_->clear();
+    // A list lays itself out anew only from the event loop; marked now, the repaint that
+    // follows shows it cleared.
+    warBeltList_->viewport()->update();
 }
 
 void Form1::WarBeltReportBegun() {
@@ -156,7 +155,6 @@ void Form1::WarBeltReportBegun() {
 void Form1::WarBeltReportReady(const WarBeltReport& report) {
     for (const std::string& line : report.listLines) warBeltList_->addItem(FromUtf8(line));
     QGuiApplication::clipboard()->setText(FromUtf8(report.clipboardText));
-    reportComing_ = false;
 }
 
 }  // namespace skald::ui
