@@ -47,13 +47,16 @@ void MemchrSplit(const std::string& path) {
 }  // namespace
 
 std::vector<Subject> ReadSubjects() {
-    const std::string path = FullBattleLogFile().string();
+    return ReadSubjectsOf(FullBattleLogFile().string(), "");
+}
+
+std::vector<Subject> ReadSubjectsOf(const std::string& path, const std::string& suffix) {
     auto records = std::make_shared<BattleRecords>();
     auto host = std::make_shared<CoreHost>();
     return {
-        {"line_split", [path] { LineSplit(path); }},
-        {"memchr_split", [path] { MemchrSplit(path); }},
-        {"full_read",
+        {"line_split" + suffix, [path] { LineSplit(path); }},
+        {"memchr_split" + suffix, [path] { MemchrSplit(path); }},
+        {"full_read" + suffix,
          [path, records, host] {
              const BattleLogRead read = ReadBattleLog(path, *records, *host);
              if (read.status != FileStatus::Read) throw std::runtime_error(read.reason);

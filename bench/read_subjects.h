@@ -10,6 +10,7 @@
 //                 runs them
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "interleaved_runs.h"
@@ -17,5 +18,8 @@
 namespace skald::bench {
 
 std::vector<Subject> ReadSubjects();
+
+// The same three readings of the log at `path`, each name followed by `suffix`.
+std::vector<Subject> ReadSubjectsOf(const std::string& path, const std::string& suffix);
 
 }  // namespace skald::bench

@@ -939,8 +939,8 @@ Bleib dran, vielleicht ist das in der nächsten Version behoben.</translation>
         <translation>Abgebrochen: die Webseiten von %1 liegen in %2</translation>
     </message>
     <message>
-        <source>The web pages of %1 are in %2; open index.html there</source>
-        <translation>Die Webseiten von %1 liegen in %2; dort index.html öffnen</translation>
+        <source>The web pages of %1 are in %2</source>
+        <translation>Die Webseiten von %1 liegen in %2</translation>
     </message>
     <message>
         <source>Open in browser</source>

@@ -939,8 +939,8 @@ Blijf op de hoogte, misschien is dit in de volgende versie verholpen.</translati
         <translation>Gestopt: de webpagina&apos;s van %1 staan in %2</translation>
     </message>
     <message>
-        <source>The web pages of %1 are in %2; open index.html there</source>
-        <translation>De webpagina&apos;s van %1 staan in %2; open daar index.html</translation>
+        <source>The web pages of %1 are in %2</source>
+        <translation>De webpagina&apos;s van %1 staan in %2</translation>
     </message>
     <message>
         <source>Open in browser</source>

@@ -134,9 +134,6 @@ private:
     std::unique_ptr<LayoutScale> scale_;  // taken when the layout is first scaled
     bool fitted_ = false;                 // to the screen, when first shown
     bool summaryShown_ = false;           // a log's summary was read
-    // Between the War Belt report outdated and the new one ready: a repaint then waits for
-    // the report, so that the list and the army table are painted once, filled.
-    bool reportComing_ = false;
 
     BattleRecords records_;
     ArmyTable shownArmy_;  // the army table ArmyGrid shows

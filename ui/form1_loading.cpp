@@ -115,11 +115,11 @@ void Form1::EndBusy() {
 }
 
 // Paints at once what changed since the window was last painted (the covers of a fresh
-// click, a cleared list): the rest of it is on the screen already. Repainting the whole
-// window instead drew every control again, the army grid's cells and the background too,
-// at each of the read's steps.
+// click, the busy pointer, the cleared War Belt list with the army table already filled):
+// the rest of it is on the screen already. Repainting the whole window instead drew every
+// control again, the army grid's cells and the background too, at each of the read's steps;
+// the army table is filled before the list is cleared, so this paints it once a click.
 void Form1::Repaint() {
-    if (reportComing_) return;
     QEvent paintNow(QEvent::UpdateRequest);
     QCoreApplication::sendEvent(this, &paintNow);
 }
@@ -142,8 +142,10 @@ void Form1::PlayersTallied() {
 }
 
 void Form1::WarBeltReportOutdated() {
-    reportComing_ = true;
     warBeltList_->clear();
+    // A list lays itself out anew only from the event loop; marked now, the repaint that
+    // follows shows it cleared.
+    warBeltList_->viewport()->update();
 }
 
 void Form1::WarBeltReportBegun() {
@@ -153,7 +155,6 @@ void Form1::WarBeltReportBegun() {
 void Form1::WarBeltReportReady(const WarBeltReport& report) {
     for (const std::string& line : report.listLines) warBeltList_->addItem(FromUtf8(line));
     QGuiApplication::clipboard()->setText(FromUtf8(report.clipboardText));
-    reportComing_ = false;
 }
 
 }  // namespace skald::ui

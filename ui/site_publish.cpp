@@ -117,8 +117,7 @@ void SitePublishRow::OnFinished() {
     else if (done->Stopped())
         text = tr("Stopped: the web pages of %1 are in %2").arg(Logs(done->Written()), where);
     else
-        text = tr("The web pages of %1 are in %2; open index.html there")
-                   .arg(Logs(done->Written()), where);
+        text = tr("The web pages of %1 are in %2").arg(Logs(done->Written()), where);
     std::vector<MessageAction> actions;
     if (done->Failure().empty()) {
         const QString site = outdir_;

@@ -38,8 +38,10 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
 
-private:
+    // Whether `column` holds names or tags rather than figures.
     bool IsText(int column) const;
+
+private:
     QString ShownText(int column, const StandingsField& field) const;
 
     std::string decimalSeparator_;

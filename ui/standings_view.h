@@ -22,8 +22,17 @@ public:
     int SourceRow(const QModelIndex& index) const;
     // Shows only the rows that hold `text` (StandingsFilter).
     void SetFilter(const QString& text);
+    // Every column as wide as its contents, the room to spare given to the names, so that a
+    // wide window widens the player's or clan's name and not the last column of figures.
+    void FitColumns();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void GiveSpareWidthToNames();
+
+    bool spareOwed_ = false;  // fitted while hidden, before the view had its width
     StandingsModel* source_;
     StandingsFilter* sorted_;
 };

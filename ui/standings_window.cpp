@@ -215,8 +215,8 @@ void StandingsWindow::ShowOutcome(StandingsOutcome& outcome) {
     table_->Source()->SetRows(shown_.Table());
     clans_->Source()->SetTable(ClansTable(shown_.Clans()));
     // Once a read: the columns stay where the user puts them.
-    table_->resizeColumnsToContents();
-    clans_->resizeColumnsToContents();
+    table_->FitColumns();
+    clans_->FitColumns();
     if (!outcome.listingFailure.empty())
         footer_->setText(
             tr("The folder cannot be listed: %1").arg(FromUtf8(outcome.listingFailure)));

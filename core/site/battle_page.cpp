@@ -107,14 +107,28 @@ std::string WarningsHtml(const std::vector<ReadWarning>& warnings) {
     return html + "</ul>";
 }
 
+// The bytes of a battle page's body but its armies, and of one unit in its army's table and
+// fates chart, a little over.
+constexpr std::size_t kBattleBodyBytes = 8192;
+constexpr std::size_t kUnitBytes = 2560;
+
 }  // namespace
 
 std::string BattlePageHtml(const BattleRecords& records, std::string_view path,
                            const std::vector<ReadWarning>& warnings, const Aliases& aliases,
                            UnitPictures& pictures) {
     const BattleSummary& s = records.summary;
-    std::string body = BannerHtml(records, aliases) + SummaryHtml(s, path);
     const Players& players = *records.players;
+    // Room for the whole body at once, a little over: each army's table and chart grow with its
+    // units.
+    std::size_t units = 0;
+    for (int slot = 0; slot < kShownPlayers; ++slot)
+        if (players[slot].InUse())
+            for (int u = 0; u < kShownUnits; ++u) units += players[slot].units[u].InUse();
+    std::string body;
+    body.reserve(kBattleBodyBytes + units * kUnitBytes);
+    body += BannerHtml(records, aliases);
+    body += SummaryHtml(s, path);
     for (int slot = 0; slot < kShownPlayers; ++slot) {
         if (!players[slot].InUse()) continue;
         body += PlayerHeading(players[slot], aliases);

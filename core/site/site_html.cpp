@@ -130,6 +130,10 @@ constexpr std::string_view kFilterScript = R"(
 })();
 )";
 
+// The markup of a table's cell, a little over, beside its text: a table's buffer is reserved
+// once for all its cells.
+constexpr std::size_t kCellBytes = 64;
+
 std::uint32_t Fnv1a(std::string_view text) {
     std::uint32_t hash = 2166136261u;
     for (const char c : text) {
@@ -225,8 +229,10 @@ std::string SiteSlug(std::string_view name) {
 
 std::string StandingsTableHtml(const StandingsTable& table, const CellLink& linkOf,
                                std::string_view caption, bool filtered) {
-    std::string html = filtered ? "<div class=\"scroll\"><table class=\"sortable filtered\">"
-                                : "<div class=\"scroll\"><table class=\"sortable\">";
+    std::string html;
+    html.reserve(256 + table.columns.size() * (table.rows.size() + 1) * kCellBytes);
+    html += filtered ? "<div class=\"scroll\"><table class=\"sortable filtered\">"
+                     : "<div class=\"scroll\"><table class=\"sortable\">";
     if (!caption.empty()) html += "<caption>" + HtmlEscaped(caption) + "</caption>";
     html += "<thead><tr>";
     for (const StandingsColumn& column : table.columns) {
@@ -241,7 +247,8 @@ std::string StandingsTableHtml(const StandingsTable& table, const CellLink& link
             PutCell(html, table.rows[r][c], table.columns[c].kind, linkOf ? linkOf(r, c) : "");
         html += "</tr>";
     }
-    return html + "</tbody></table></div>";
+    html += "</tbody></table></div>";
+    return html;
 }
 
 std::string TextTableHtml(const std::vector<std::string_view>& headings,
@@ -251,7 +258,12 @@ std::string TextTableHtml(const std::vector<std::string_view>& headings,
     const auto kindOf = [&](std::size_t c) {
         return c < kinds.size() ? kinds[c] : TextColumn::Name;
     };
-    std::string html = "<div class=\"scroll\"><table class=\"sortable";
+    std::size_t bytes = 256 + headings.size() * kCellBytes;
+    for (const std::vector<std::string>& row : rows)
+        for (const std::string& text : row) bytes += 2 * text.size() + kCellBytes;
+    std::string html;
+    html.reserve(bytes);
+    html += "<div class=\"scroll\"><table class=\"sortable";
     if (!tableClass.empty()) {
         html += ' ';
         html += tableClass;
@@ -296,7 +308,8 @@ std::string TextTableHtml(const std::vector<std::string_view>& headings,
         }
         html += "</tr>";
     }
-    return html + "</tbody></table></div>";
+    html += "</tbody></table></div>";
+    return html;
 }
 
 std::string CardHtml(std::string_view label, const std::string& valueHtml, bool name,

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "exit_status.h"
@@ -24,7 +25,8 @@ protected:
     void SetUp() override {
         folder_ = std::filesystem::temp_directory_path() /
                   ("skald_conventions_" +
-                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                   "_" + std::to_string(std::random_device{}()));
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
         // Listed in name order, whatever the order they were written in.

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -36,7 +37,8 @@ protected:
     void SetUp() override {
         folder_ = std::filesystem::temp_directory_path() /
                   (std::string("skald-memory-") +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
+                   std::to_string(std::random_device{}()));
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
         std::string log = ReadAll(HostileFixture("small_battle.log"));

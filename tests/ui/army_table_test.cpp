@@ -5,11 +5,13 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QListWidget>
 #include <QScreen>
 #include <QTableWidget>
 #include <QTest>
 
 #include "folder_list.h"
+#include "form1_layout.h"
 #include "ui_test_support.h"
 
 namespace skald::ui::test {
@@ -191,6 +193,42 @@ TEST_F(ArmyTableTest, OneClickPaintsTheTableOnce) {
         ASSERT_FALSE(shown.isNull());
         EXPECT_TRUE(shown == drawn) << log << ": the screen shows another table";
     }
+}
+
+// Lines of the War Belt list at each of its paints.
+class ListPaints : public QObject {
+public:
+    explicit ListPaints(const QListWidget* list) : list_(list) {}
+    std::vector<int> lines;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) lines.push_back(list_->count());
+        return false;
+    }
+
+private:
+    const QListWidget* list_;
+};
+
+// While a click reads, the War Belt list is shown cleared; then it shows the new report.
+TEST_F(ArmyTableTest, TheWarBeltListShowsClearedDuringTheRead) {
+    auto* list = Find<QListWidget>("WarBeltList");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    ClickLog("internet_duel.log");
+    MoveMouse(layout::kWarBeltList.center());  // its cover goes and stays gone for the clicks
+    ASSERT_TRUE(list->isVisible() && list->visibleRegion().boundingRect() == list->rect());
+    for (int round = 0; round < 10; ++round) QCoreApplication::processEvents();
+    ASSERT_GT(list->count(), 0);
+    ListPaints paints(list);
+    list->viewport()->installEventFilter(&paints);
+    ClickLog("internet_second.log");
+    for (int round = 0; round < 10; ++round) QCoreApplication::processEvents();
+    list->viewport()->removeEventFilter(&paints);
+    ASSERT_FALSE(paints.lines.empty());
+    EXPECT_EQ(paints.lines.front(), 0) << "the cleared list was never shown";
+    EXPECT_EQ(paints.lines.back(), list->count());
+    EXPECT_GT(list->count(), 0);
 }
 
 }  // namespace

@@ -15,8 +15,10 @@
 #include <QLineSeries>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSemaphore>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -324,6 +326,36 @@ TEST_F(StandingsTest, TheSortArrowPointsTheWayTheRowsRun) {
     EXPECT_EQ(arrowPointsDown(), std::optional<bool>(false));
 }
 
+// A wide window widens the names, not the last column of figures; each column keeps at
+// least the room its texts need.
+TEST_F(StandingsTest, TheRoomToSpareGoesToTheNames) {
+    StandingsWindow* window = OpenStandings(MakeLeague());
+    ASSERT_NE(window, nullptr);
+    window->resize(1800, 700);
+    ASSERT_TRUE(WaitForRead(window));
+    for (const char* name : {"StandingsTable", "ClansTable"}) {
+        auto* table = In<QTableView>(window, name);
+        window->findChild<QTabWidget*>()->setCurrentWidget(table);
+        QHeaderView* header = table->horizontalHeader();
+        const int last = header->count() - 1;
+        int names = -1;
+        for (int c = 0; c < header->count() && names < 0; ++c)
+            if (table->model()
+                    ->headerData(c, Qt::Horizontal)
+                    .toString()
+                    .contains(QRegularExpression(QStringLiteral("^(Player|Clan)$"))))
+                names = c;
+        ASSERT_GE(names, 0) << name;
+        EXPECT_GT(header->sectionSize(names), header->sectionSize(last)) << name;
+        for (int r = 0; r < table->model()->rowCount(); ++r)
+            EXPECT_LT(table->fontMetrics().horizontalAdvance(
+                          table->model()->index(r, last).data().toString()),
+                      header->sectionSize(last))
+                << name << " row " << r;
+        EXPECT_GE(header->sectionSize(last), header->sectionSizeHint(last)) << name;
+    }
+}
+
 // The standings open over the main window, wholly on the screen, and a player's battles over
 // the standings, wherever the main window stands.
 TEST_F(StandingsTest, TheWindowsOpenOverTheWindowTheyComeFrom) {
@@ -352,6 +384,19 @@ TEST_F(StandingsTest, TheWindowsOpenOverTheWindowTheyComeFrom) {
         << battles->Summary()->text().toStdString();
     EXPECT_TRUE(battles->Summary()->text().contains("Rating: 6.7"))
         << battles->Summary()->text().toStdString();
+
+    // Two players compared: their record over the standings too, wholly on the screen.
+    battles->hide();
+    QItemSelectionModel* chosen = table->selectionModel();
+    chosen->clearSelection();
+    for (int row : {0, 1})
+        chosen->select(table->model()->index(row, kStandingsNameColumn),
+                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QTest::mouseClick(In<QPushButton>(window, "StandingsCompare"), Qt::LeftButton);
+    const VersusWindow* versus = window->CompareWindow();
+    ASSERT_TRUE(versus->isVisible());
+    EXPECT_TRUE(free.contains(versus->frameGeometry()));
+    EXPECT_TRUE(versus->frameGeometry().intersects(window->frameGeometry()));
 }
 
 // Enter on a player lists that player's battles; a double click on one shows it in the main
