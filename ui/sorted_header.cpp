@@ -15,7 +15,6 @@ constexpr QRgb kHeaderBack = 0x2a1c10;
 constexpr QRgb kHeaderRule = 0x5a4028;
 constexpr QRgb kArrowColour = 0xe0b060;
 constexpr int kPadding = 4;
-constexpr int kArrowRoom = 12;  // the arrow's width and the gap before it
 
 // A heading's text wraps at word breaks and stays within two lines.
 constexpr int kTextFlags = Qt::TextWordWrap | Qt::AlignVCenter;
@@ -71,9 +70,9 @@ QString SortedHeader::ShownHeading(int logicalIndex) const {
 QSize SortedHeader::sectionSizeFromContents(int logicalIndex) const {
     const QFontMetrics metrics(HeadingFont(font()));
     const bool arrow = isSortIndicatorShown() && sortIndicatorSection() == logicalIndex;
-    return {
-        TwoLineWidth(metrics, ShownHeading(logicalIndex)) + 2 * kPadding + (arrow ? kArrowRoom : 0),
-        2 * metrics.height() + 2 * kPadding};
+    return {TwoLineWidth(metrics, ShownHeading(logicalIndex)) + 2 * kPadding +
+                (arrow ? SortedHeader::kArrowRoom : 0),
+            2 * metrics.height() + 2 * kPadding};
 }
 
 // A column sized to its contents is sized again by the header itself when the sort moves;
@@ -113,12 +112,12 @@ void SortedHeader::paintSection(QPainter* painter, const QRect& rect, int logica
         alignment.isValid() ? (alignment.toInt() & Qt::AlignHorizontal_Mask) : Qt::AlignLeft;
     const bool sorted = isSortIndicatorShown() && sortIndicatorSection() == logicalIndex;
     QRect textRoom = rect.adjusted(kPadding, kPadding / 2, -kPadding, -kPadding / 2);
-    if (sorted) textRoom.setRight(textRoom.right() - kArrowRoom);
+    if (sorted) textRoom.setRight(textRoom.right() - SortedHeader::kArrowRoom);
     painter->setFont(HeadingFont(font()));
     painter->setPen(QColor(layout::kLightText));
     painter->drawText(textRoom, kTextFlags | horizontal, ShownHeading(logicalIndex));
     if (sorted) {
-        const double cx = rect.right() - kPadding - kArrowRoom / 2.0 + 2;
+        const double cx = rect.right() - kPadding - SortedHeader::kArrowRoom / 2.0 + 2;
         const double cy = rect.center().y() + 0.5;
         const double half = 4.5;
         const double rise = PointsDown(sortIndicatorOrder()) ? 3 : -3;

@@ -16,6 +16,9 @@ class SortedHeader : public QHeaderView {
 public:
     explicit SortedHeader(QWidget* parent);
 
+    // The width a column gains beside its sort arrow while it is the one sorted by.
+    static constexpr int kArrowRoom = 12;  // the arrow's width and the gap before it
+
     // How a sort in `order` is drawn: true when the arrow points down.
     static bool PointsDown(Qt::SortOrder order) { return order == Qt::DescendingOrder; }
 

@@ -1,6 +1,8 @@
 #include "standings_view.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
+#include <QStyle>
 #include <algorithm>
 
 #include "sorted_header.h"
@@ -58,7 +60,9 @@ void StandingsView::showEvent(QShowEvent* event) {
 }
 
 // The last column stretches to the view's edge; what it would take beyond its contents
-// goes to the first column of names instead.
+// goes to the first column of names instead, less the room a sort arrow takes when the sort
+// moves to another column. The rows are laid out only from the event loop, so whether the
+// vertical scroll bar will take its room is worked out here.
 void StandingsView::GiveSpareWidthToNames() {
     QHeaderView* header = horizontalHeader();
     const int last = header->count() - 1;
@@ -66,10 +70,14 @@ void StandingsView::GiveSpareWidthToNames() {
     for (int column = 0; column < last && names < 0; ++column)
         if (source_->IsText(column)) names = column;
     if (names < 0) return;
+    const QSize room = maximumViewportSize();
+    int width = room.width();
+    if (verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff &&
+        verticalHeader()->length() > room.height())
+        width -= style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar());
     header->setStretchLastSection(false);
-    const int lastNeeds = std::max(sizeHintForColumn(last), header->sectionSizeHint(last));
-    header->resizeSection(last, lastNeeds);
-    const int spare = viewport()->width() - header->length();
+    header->resizeSection(last, std::max(sizeHintForColumn(last), header->sectionSizeHint(last)));
+    const int spare = width - header->length() - SortedHeader::kArrowRoom;
     if (spare > 0) header->resizeSection(names, header->sectionSize(names) + spare);
     header->setStretchLastSection(true);
 }

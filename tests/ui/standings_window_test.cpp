@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSemaphore>
 #include <QTabWidget>
 #include <QTableView>
@@ -327,15 +328,28 @@ TEST_F(StandingsTest, TheSortArrowPointsTheWayTheRowsRun) {
 }
 
 // A wide window widens the names, not the last column of figures; each column keeps at
-// least the room its texts need.
+// least the room its texts need, and nothing scrolls sideways, also beside a vertical scroll
+// bar and once a sort has put its arrow in a column.
 TEST_F(StandingsTest, TheRoomToSpareGoesToTheNames) {
     StandingsWindow* window = OpenStandings(MakeLeague());
     ASSERT_NE(window, nullptr);
-    window->resize(1800, 700);
+    window->resize(1800, 200);
     ASSERT_TRUE(WaitForRead(window));
+    const auto settle = [] {
+        for (int round = 0; round < 10; ++round) QCoreApplication::processEvents();
+    };
+    settle();
+    auto* players = In<QTableView>(window, "StandingsTable");
+    ASSERT_TRUE(players->verticalScrollBar()->isVisible()) << "the rows should overflow";
+    EXPECT_EQ(players->horizontalScrollBar()->maximum(), 0);
+    ClickHeading(window, 7);
+    settle();
+    EXPECT_EQ(players->horizontalScrollBar()->maximum(), 0) << "sorted by cost";
     for (const char* name : {"StandingsTable", "ClansTable"}) {
         auto* table = In<QTableView>(window, name);
         window->findChild<QTabWidget*>()->setCurrentWidget(table);
+        settle();
+        EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0) << name;
         QHeaderView* header = table->horizontalHeader();
         const int last = header->count() - 1;
         int names = -1;
