@@ -47,19 +47,32 @@ FileBytes OverLimit(std::uint64_t limit) {
 
 // Reads through `readSome(buffer, capacity)` (the bytes read, 0 at the end, -1 on an error)
 // until the end, into a buffer sized for `expected` bytes so that it is not moved, and held
-// twice, on the way. More than `limit` bytes in all is refused.
+// twice, on the way. More than `limit` bytes in all is refused. The read that finds the end
+// of a file as long as it was told goes into a small buffer of its own: growing the buffer
+// for it would clear a chunk of memory for every file, most of a small log's cost.
 template <typename ReadSome>
 FileBytes ReadToEnd(ReadSome readSome, std::uint64_t expected, std::uint64_t limit) {
     FileBytes result;
     result.status = FileStatus::Read;
     std::string& bytes = result.bytes;
-    // Room for the last read too, the one that finds the end.
+    // Room for the bytes of a file that grew since it was measured too.
     bytes.reserve(static_cast<std::size_t>(expected) + kChunk);
     bytes.resize(static_cast<std::size_t>(expected));
     std::size_t filled = 0;
+    bool endLooked = false;
     for (;;) {
         if (filled == bytes.size()) {
             if (filled > limit) return OverLimit(limit);
+            if (!endLooked) {
+                endLooked = true;
+                char past[512];
+                const long long got = readSome(past, sizeof past);
+                if (got < 0) return Failure(FileStatus::CannotRead, "A read error occurred");
+                if (got == 0) break;
+                bytes.append(past, static_cast<std::size_t>(got));
+                filled += static_cast<std::size_t>(got);
+                continue;
+            }
             bytes.resize(filled + kChunk);
         }
         const long long got = readSome(bytes.data() + filled, bytes.size() - filled);

@@ -129,6 +129,30 @@ TEST_F(ReadFileBytesTest, AStreamIsReadUpToTheLimit) {
     EXPECT_TRUE(refused.bytes.empty());
 }
 
+// Every byte of a stream whatever its length, about the small read that looks for the end
+// and the chunks after it; a file read as it was measured, and one that is told as empty but
+// holds bytes, as the system's own files do.
+TEST_F(ReadFileBytesTest, EveryLengthIsReadWhole) {
+    for (const std::size_t length :
+         {0, 1, 511, 512, 513, 1024, 65535, 65536, 65537, 66048, 66049, 131584, 200000}) {
+        std::string text(length, '\0');
+        for (std::size_t i = 0; i < length; ++i) text[i] = static_cast<char>('a' + i % 23);
+        std::istringstream in(text);
+        const FileBytes read = ReadStreamBytes(in, 1 << 20);
+        EXPECT_EQ(read.status, FileStatus::Read) << length;
+        EXPECT_TRUE(read.bytes == text) << length;
+        EXPECT_EQ(ReadFileBytes(Write("internet_" + std::to_string(length) + ".log", text)).bytes,
+                  text)
+            << length;
+    }
+#if defined(__linux__)
+    const FileBytes told = ReadFileBytes("/proc/self/status");
+    EXPECT_EQ(told.status, FileStatus::Read);
+    EXPECT_NE(told.bytes.find("Name:"), std::string::npos);
+    EXPECT_EQ(told.bytes.back(), '\n');
+#endif
+}
+
 #if defined(_WIN32)
 // A named pipe whose server waits for a client opens at once, and is refused as what it is,
 // without a byte of it read.
