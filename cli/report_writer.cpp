@@ -1,6 +1,7 @@
 #include "report_writer.h"
 
-#include <sstream>
+#include <ostream>
+#include <streambuf>
 
 #include "battle/unit_csv.h"
 #include "forum_report.h"
@@ -9,6 +10,30 @@
 #include "text_report.h"
 
 namespace skald::cli {
+
+namespace {
+
+// A stream buffer that appends what is written to a string, so that a report made through a
+// stream lands where it goes without a string stream's growing copies and a last copy out.
+class AppendingBuffer : public std::streambuf {
+public:
+    explicit AppendingBuffer(std::string& text) : text_(text) {}
+
+protected:
+    int_type overflow(int_type c) override {
+        if (!traits_type::eq_int_type(c, traits_type::eof())) text_ += traits_type::to_char_type(c);
+        return traits_type::not_eof(c);
+    }
+    std::streamsize xsputn(const char* bytes, std::streamsize count) override {
+        text_.append(bytes, static_cast<std::size_t>(count));
+        return count;
+    }
+
+private:
+    std::string& text_;
+};
+
+}  // namespace
 
 ReportWriter::ReportWriter(const ReportOptions& options, std::ostream& out, std::ostream& err)
     : mode_(options.mode),
@@ -55,14 +80,15 @@ void ReportWriter::WriteReportTo(const BattleReport& report, std::ostream& to) c
 }
 
 void ReportWriter::AppendReportTo(const BattleReport& report, std::string& text) const {
-    // The text report, the most common, is made where it goes; the others through a stream.
+    // The text report, the most common, is made where it goes; the others through a stream
+    // that appends to it.
     if (mode_ == ReportMode::Text) {
         AppendTextReport(report, width_, text);
         return;
     }
-    std::ostringstream made;
+    AppendingBuffer appending(text);
+    std::ostream made(&appending);
     WriteReportTo(report, made);
-    text += std::move(made).str();
 }
 
 void ReportWriter::TellFailure(const std::string& path, const std::string& reason) {
