@@ -6,7 +6,8 @@
 #include "full_battle_log.h"
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
+    // An option is no file name: "--help" asks for the usage, not for a log of that name.
+    if (argc != 2 || argv[1][0] == '-') {
         std::fprintf(stderr, "usage: %s FILE\n", argv[0]);
         return 2;
     }
