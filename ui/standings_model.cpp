@@ -52,6 +52,10 @@ int StandingsModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(table_.columns.size());
 }
 
+bool StandingsModel::IsNameList(int column) const {
+    return table_.columns[static_cast<std::size_t>(column)].kind == FieldKind::Names;
+}
+
 bool StandingsModel::IsText(int column) const {
     const FieldKind kind = table_.columns[static_cast<std::size_t>(column)].kind;
     return kind == FieldKind::Text || kind == FieldKind::Names;

@@ -40,6 +40,8 @@ public:
 
     // Whether `column` holds names or tags rather than figures.
     bool IsText(int column) const;
+    // Whether `column` lists names (a clan's members), whole in each cell's tooltip.
+    bool IsNameList(int column) const;
 
 private:
     QString ShownText(int column, const StandingsField& field) const;

@@ -61,8 +61,9 @@ void StandingsView::showEvent(QShowEvent* event) {
 
 // The last column stretches to the view's edge; what it would take beyond its contents
 // goes to the first column of names instead, less the room a sort arrow takes when the sort
-// moves to another column. The rows are laid out only from the event loop, so whether the
-// vertical scroll bar will take its room is worked out here.
+// moves to another column. A last column that lists names (a clan's members) gives up what
+// the view lacks instead of making it scroll sideways. The rows are laid out only from the event
+// loop, so whether the vertical scroll bar will take its room is worked out here.
 void StandingsView::GiveSpareWidthToNames() {
     QHeaderView* header = horizontalHeader();
     const int last = header->count() - 1;
@@ -78,7 +79,11 @@ void StandingsView::GiveSpareWidthToNames() {
     header->setStretchLastSection(false);
     header->resizeSection(last, std::max(sizeHintForColumn(last), header->sectionSizeHint(last)));
     const int spare = width - header->length() - SortedHeader::kArrowRoom;
-    if (spare > 0) header->resizeSection(names, header->sectionSize(names) + spare);
+    if (spare > 0)
+        header->resizeSection(names, header->sectionSize(names) + spare);
+    else if (source_->IsNameList(last))  // cut at the edge, and whole in its tooltip
+        header->resizeSection(
+            last, std::max(header->sectionSizeHint(last), header->sectionSize(last) + spare));
     header->setStretchLastSection(true);
 }
 

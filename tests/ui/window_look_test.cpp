@@ -187,6 +187,38 @@ TEST_F(WindowLookTest, APlayersUnitsFitTheirWindowWithoutScrollingSideways) {
     UseLanguage(QLocale(QLocale::English));
 }
 
+// A clan's members too many for the view's width are cut at its edge, whole in the tooltip,
+// rather than making the table scroll sideways; the figures keep their room.
+TEST_F(WindowLookTest, ALongListOfMembersDoesNotScrollSideways) {
+    ClanStanding wolf;
+    wolf.name = "Wolf";
+    wolf.battles = 12;
+    for (int i = 0; i < 40; ++i)
+        wolf.members.push_back("[Wolf]Asgeir the Far-Travelled " + std::to_string(i));
+    StandingsView view(".", nullptr);
+    view.Source()->SetTable(ClansTable({wolf}));
+    view.resize(900, 300);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    view.FitColumns();
+    QTest::qWait(0);
+    QHeaderView* header = view.horizontalHeader();
+    EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0);
+    const int last = header->count() - 1;
+    EXPECT_GE(header->sectionSize(last), header->sectionSizeHint(last));
+    for (int c = 0; c < last; ++c)
+        EXPECT_GE(header->sectionSize(c), view.model()->index(0, c).data().toString().isEmpty()
+                                              ? 0
+                                              : view.fontMetrics().horizontalAdvance(
+                                                    view.model()->index(0, c).data().toString()))
+            << c;
+    EXPECT_TRUE(view.model()
+                    ->index(0, last)
+                    .data(Qt::ToolTipRole)
+                    .toString()
+                    .contains(QStringLiteral("Far-Travelled 39")));
+}
+
 // A column sized to its heading widens for the sort arrow once sorted by, so that the arrow
 // never stands on the heading's text: one the header sizes to its contents (a player's
 // units), and one sized once, as the standings size theirs after a read.
