@@ -5,11 +5,8 @@
 set -euo pipefail
 exe=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 here=$(cd "$(dirname "$0")" && pwd)
-prefix=$(mktemp -d "${TMPDIR:-/tmp}/skald-zip.XXXXXX")
-export SKALD_WINEPREFIX=$prefix WINEPREFIX=$prefix WINEDEBUG=-all
-export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
-trap 'wineserver -k 2>/dev/null || true; rm -rf "$prefix"' EXIT
-run() { "$here/../../cmake/wine-run.sh" "$@"; }
+# shellcheck source=wine_prefix.sh
+source "$here/wine_prefix.sh" skald-zip
 
 wineboot -i >/dev/null 2>&1 || true
 version=$(run "$exe" --version | tr -d '\r')
