@@ -1,9 +1,11 @@
 #include "json_report.h"
 
+#include <charconv>
 #include <optional>
 #include <type_traits>
 #include <vector>
 
+#include "battle/score_ratio.h"
 #include "json_writer.h"
 #include "read/record_fields.h"
 
@@ -126,6 +128,14 @@ void WriteBattleReportJson(const BattleReport& report, std::ostream& out) {
 
 std::string CompactJson(const Json& document) {
     return document.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+Json ScoreJson(const std::optional<double>& score) {
+    if (!score) return nullptr;
+    const std::string text = ScoreNumberText(*score);
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
 }
 
 }  // namespace skald::cli

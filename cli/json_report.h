@@ -5,6 +5,7 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -24,5 +25,9 @@ using Json = nlohmann::ordered_json;
 
 // A tree on one line, in the same form as the documents of WriteBattleReportJson.
 std::string CompactJson(const Json& document);
+
+// A score as the number its text shows (null without one); read back without the locale's
+// help.
+Json ScoreJson(const std::optional<double>& score);
 
 }  // namespace skald::cli

@@ -1,6 +1,5 @@
 #include "standings_report.h"
 
-#include <charconv>
 #include <string>
 #include <variant>
 #include <vector>
@@ -80,15 +79,6 @@ void WriteTextTable(const StandingsTable& table, std::string_view separator, std
 // The first line as it stands, the lines under it indented.
 void WriteIndented(const std::vector<std::string>& lines, std::ostream& out) {
     for (std::size_t i = 0; i < lines.size(); ++i) out << (i == 0 ? "" : "  ") << lines[i] << '\n';
-}
-
-// The figure the text shows, as a number; read back without the locale's help.
-Json ScoreJson(const std::optional<double>& score) {
-    if (!score) return nullptr;
-    const std::string text = ScoreNumberText(*score);
-    double value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
 }
 
 Json FieldJson(const StandingsField& field) {

@@ -1,6 +1,5 @@
 #include "versus_report.h"
 
-#include <charconv>
 #include <string>
 #include <vector>
 
@@ -34,14 +33,6 @@ std::string WinnerText(const VersusRecord& r, const VersusBattle& b) {
     if (b.won[0]) return r.names[0];
     if (b.won[1]) return r.names[1];
     return "neither";
-}
-
-Json ScoreJson(const std::optional<double>& score) {
-    if (!score) return nullptr;
-    const std::string text = ScoreNumberText(*score);
-    double value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
 }
 
 }  // namespace

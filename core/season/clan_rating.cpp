@@ -33,20 +33,6 @@ std::optional<Rating> MeanRating(const ClanStanding& clan, const RatingOfName& r
     return Rating{mu / rated, sigma / rated};
 }
 
-bool ScoresBefore(const ClanStanding& a, const ClanStanding& b) {
-    const std::optional<double> sa = a.sums.WarBeltScore(), sb = b.sums.WarBeltScore();
-    if (sa.has_value() != sb.has_value()) return sa.has_value();
-    if (sa && *sa != *sb) return *sa > *sb;
-    return a.name < b.name;
-}
-
-bool RanksBefore(const ClanStanding& a, const ClanStanding& b) {
-    if (a.rating.has_value() != b.rating.has_value()) return a.rating.has_value();
-    if (a.rating && a.rating->Ordinal() != b.rating->Ordinal())
-        return a.rating->Ordinal() > b.rating->Ordinal();
-    return ScoresBefore(a, b);
-}
-
 }  // namespace
 
 std::optional<Rating> ClanRating(const ClanStanding& clan,
@@ -62,10 +48,7 @@ std::vector<ClanStanding> RankedClans(std::vector<ClanStanding> clans,
         clan.rank = 0;
     }
     std::sort(clans.begin(), clans.end(), RanksBefore);
-    for (std::size_t i = 0; i < clans.size() && clans[i].rating; ++i) {
-        const bool level = i > 0 && clans[i].rating->Ordinal() == clans[i - 1].rating->Ordinal();
-        clans[i].rank = level ? clans[i - 1].rank : static_cast<int>(i + 1);
-    }
+    RankSorted(clans);
     return clans;
 }
 

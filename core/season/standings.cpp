@@ -16,22 +16,6 @@ bool ScoresBefore(const PlayerStanding& a, const PlayerStanding& b) {
     return a.name < b.name;
 }
 
-// Rated players first, by ordinal; the others by score.
-bool RanksBefore(const PlayerStanding& a, const PlayerStanding& b) {
-    if (a.rating.has_value() != b.rating.has_value()) return a.rating.has_value();
-    if (a.rating && a.rating->Ordinal() != b.rating->Ordinal())
-        return a.rating->Ordinal() > b.rating->Ordinal();
-    return ScoresBefore(a, b);
-}
-
-// Ranks in the order of a sorted table: an equal ordinal shares the rank before it.
-void Rank(std::vector<PlayerStanding>& table) {
-    for (std::size_t i = 0; i < table.size() && table[i].rating; ++i) {
-        const bool level = i > 0 && table[i].rating->Ordinal() == table[i - 1].rating->Ordinal();
-        table[i].rank = level ? table[i - 1].rank : static_cast<int>(i + 1);
-    }
-}
-
 void CountBattle(PlayerStanding& row, bool attacker, bool defender, bool won) {
     ++row.battles;
     if (attacker) ++row.asAttacker;
@@ -77,6 +61,13 @@ void WithType(std::vector<UnitStanding>& table, const std::string& type, const U
 }
 
 }  // namespace
+
+bool RanksBefore(const PlayerStanding& a, const PlayerStanding& b) {
+    if (a.rating.has_value() != b.rating.has_value()) return a.rating.has_value();
+    if (a.rating && a.rating->Ordinal() != b.rating->Ordinal())
+        return a.rating->Ordinal() > b.rating->Ordinal();
+    return ScoresBefore(a, b);
+}
 
 void Standings::Add(const LogDigest& log) {
     std::vector<std::string> names = NamesOf(log);
@@ -227,7 +218,7 @@ std::vector<PlayerStanding> Standings::Table() const {
         table.back().rating = ratings->Of(name);
     }
     std::sort(table.begin(), table.end(), RanksBefore);  // names are unique: one order
-    Rank(table);
+    RankSorted(table);
     return table;
 }
 

@@ -60,6 +60,20 @@ struct ClanStanding : PlayerStanding {
     bool operator==(const ClanStanding&) const = default;
 };
 
+// The leaderboard's order: rated rows first, by their rating's ordinal; then by War Belt
+// score, a row without one after every row with one; then by name.
+bool RanksBefore(const PlayerStanding& a, const PlayerStanding& b);
+
+// Ranks rows sorted by RanksBefore: 1 the best, an equal ordinal sharing the rank before it,
+// 0 for a row without a rating.
+template <typename Row>
+void RankSorted(std::vector<Row>& rows) {
+    for (std::size_t i = 0; i < rows.size() && rows[i].rating; ++i) {
+        const bool level = i > 0 && rows[i].rating->Ordinal() == rows[i - 1].rating->Ordinal();
+        rows[i].rank = level ? rows[i - 1].rank : static_cast<int>(i + 1);
+    }
+}
+
 // One unit type of a player's or a clan's armies, summed over every battle.
 struct UnitStanding {
     std::string owner;     // the player's name or the clan's tag
