@@ -171,6 +171,9 @@ void VersusWindow::Plot(const VersusRecord& r) {
     }
     byBattle->setRange(-0.5, std::max(0.5, count - 0.5));
     byBattle->setTitleText(tr("Battle date"));
+    // Without a battle there is no date: the chart would draw the title of an empty axis
+    // away from the axis, over the table.
+    byBattle->setTitleVisible(count > 0);
     auto* percent = new QValueAxis;
     percent->setRange(0, highest);
     if (highest > 100) percent->applyNiceNumbers();  // past 100 %: ticks at round scores
